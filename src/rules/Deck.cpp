@@ -91,8 +91,15 @@ Card Deck::GetCard(int index) const {
 
 void Deck::SortDeck() {
     if (!init_) return;
-    // Position orders by suit, then rank; stable so duplicate copies keep their order.
-    std::stable_sort(Data(), Data() + count_, [](Card a, Card b) { return a.Position() < b.Position(); });
+    // Insertion sort: hands are short and nearly sorted, and it needs no buffer. Stable, so duplicate
+    // copies keep their order.
+    Card* data = Data();
+    for (int i = 1; i < count_; ++i) {
+        const Card card = data[i];
+        int j = i;
+        for (; j > 0 && data[j - 1].Position() > card.Position(); --j) data[j] = data[j - 1];
+        data[j] = card;
+    }
 }
 
 Deck Deck::GetPointCards() const {

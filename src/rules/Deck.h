@@ -41,6 +41,12 @@ public:
     bool HasCard(Card card) const { return (map_ >> card.Position()) & 1u; }
     bool HasSuit(CardSuitType suit) const { return suits_[static_cast<int>(suit)] > 0; }
     bool HasRank(CardRankType rank) const { return ranks_[static_cast<int>(rank)] > 0; }
+    // Presence bits by Card::Position.
+    uint64_t Mask() const { return map_; }
+    static constexpr uint64_t SuitMask(CardSuitType suit) {
+        return ((uint64_t{1} << RanksNum) - 1) << (static_cast<int>(suit) * RanksNum);
+    }
+    static constexpr uint64_t CardBit(Card card) { return uint64_t{1} << card.Position(); }
     int SuitCount(CardSuitType suit) const { return suits_[static_cast<int>(suit)]; }
     int RankCount(CardRankType rank) const { return ranks_[static_cast<int>(rank)]; }
 

@@ -135,34 +135,38 @@ const Player* GameLogic::GetPlayerBySeat(PlayerSeatType seat) const {
 // ---------------------------------------------------------------- play, tricks and scoring
 
 namespace {
-// The hand's cards that pass the filter, or the whole hand when none does.
-template <typename Keep>
-Deck FilterOrWhole(const Deck& hand, Keep keep) {
-    Deck kept;
-    for (Card card : hand)
-        if (keep(card)) kept.Add(card);
-    return kept.Count() > 0 ? kept : hand;
-}
+constexpr uint64_t kHearts = Deck::SuitMask(CardSuitType::Hearts);
+constexpr uint64_t kPointCards = kHearts | Deck::CardBit(Card::QueenOfSpades);
 
-bool IsHeartOrQueen(Card card) { return card.IsPointCard(); }
+// The cards that pass the filter, or all of them when none does.
+constexpr uint64_t OrAll(uint64_t kept, uint64_t all) { return kept ? kept : all; }
 }  // namespace
 
-Deck GameLogic::GetPlayableCards(const Player& player) const {
-    const Deck& hand = player.Hand();
-    if (hand.HasCard(Card::FirstCard)) return Deck{Card::FirstCard};
-    const Trick& trick = table_.CurrentTrick();
-    if (auto ledSuit = trick.GetLeadingSuit()) {
-        if (hand.HasSuit(*ledSuit)) return FilterOrWhole(hand, [&](Card c) { return c.Suit() == *ledSuit; });
+// The playable cards as presence bits; the hand's order is applied by GetPlayableCards.
+uint64_t GameLogic::PlayableMask(const Player& player) const {
+    const uint64_t hand = player.Hand().Mask();
+    if (hand & Deck::CardBit(Card::FirstCard)) return Deck::CardBit(Card::FirstCard);
+    if (auto ledSuit = table_.CurrentTrick().GetLeadingSuit()) {
+        if (const uint64_t follow = hand & Deck::SuitMask(*ledSuit)) return follow;
         if (!table_.IsFirstTrick()) return hand;
-        return FilterOrWhole(hand, [](Card c) { return !IsHeartOrQueen(c); });
+        return OrAll(hand & ~kPointCards, hand);
     }
-    if (table_.IsFirstTrick()) return FilterOrWhole(hand, [](Card c) { return !IsHeartOrQueen(c); });
+    if (table_.IsFirstTrick()) return OrAll(hand & ~kPointCards, hand);
     if (IsHeartsBroken()) return hand;
-    return FilterOrWhole(hand, [](Card c) { return c.Suit() != CardSuitType::Hearts; });
+    return OrAll(hand & ~kHearts, hand);
+}
+
+Deck GameLogic::GetPlayableCards(const Player& player) const {
+    const uint64_t playable = PlayableMask(player);
+    if (playable == player.Hand().Mask()) return player.Hand();
+    Deck kept;
+    for (Card card : player.Hand())
+        if (playable & Deck::CardBit(card)) kept.Add(card);
+    return kept;
 }
 
 bool GameLogic::IsPlayable(const Player& player, Card card) const {
-    return player.HasCard(card) && GetPlayableCards(player).HasCard(card);
+    return (PlayableMask(player) & Deck::CardBit(card)) != 0;
 }
 
 void GameLogic::SetPlayCard(Player& player, Card card) {

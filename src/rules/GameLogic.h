@@ -115,6 +115,7 @@ private:
         if (Handler) report(*Handler);
     }
 
+    uint64_t PlayableMask(const Player& player) const;
     void Deal(const SeatMap<Deck>* predefinedHands);
     void StartPlaying();
     void FinishRound();

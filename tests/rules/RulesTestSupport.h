@@ -111,3 +111,32 @@ inline void PlayCard(GameLogic& game, const char* card) {
 }
 
 }  // namespace HeartsTest
+
+#include "rules/GameLogicAccess.h"
+
+namespace HeartsTest {
+
+// Starts a no-pass round (the fourth) from fixed hands, so play begins at once.
+inline void StartNoPassRound(GameLogic& game, const SeatMap<Deck>& hands, bool moon = false, bool jack = false) {
+    game.StartGame(100, moon, jack, &hands);
+    GameLogicAccess::FinishedRoundScoresOf(game).resize(3);
+    game.StartRound(&hands);
+}
+
+// South strong: wins the second trick with AD and can take the queen of spades with AS.
+inline SeatMap<Deck> StrongSouthHands() {
+    return Hands(D({"2C", "AC", "KC", "AD", "KD", "QD", "AS", "KS", "AH", "KH", "QH", "JH", "10H"}),
+                 D({"3C", "4C", "5C", "6C", "2D", "3D", "4D", "5D", "2S", "3S", "4S", "2H", "3H"}),
+                 D({"7C", "8C", "9C", "10C", "6D", "7D", "8D", "9D", "5S", "6S", "7S", "QS", "4H"}),
+                 D({"JC", "QC", "10D", "JD", "8S", "9S", "10S", "JS", "5H", "6H", "7H", "8H", "9H"}));
+}
+
+// West is void in clubs and holds the queen of spades, hearts and diamonds.
+inline SeatMap<Deck> VoidWestHands() {
+    return Hands(D({"2C", "3C", "4C", "5C", "6C", "7C", "2D", "3D", "4D", "2S", "3S", "4S", "5S"}),
+                 D({"QS", "2H", "3H", "4H", "5H", "6H", "7H", "5D", "6D", "7D", "8D", "9D", "10D"}),
+                 D({"8C", "9C", "10C", "JC", "QC", "KC", "AC", "6S", "7S", "8S", "9S", "10S", "JS"}),
+                 D({"KS", "AS", "8H", "9H", "10H", "JH", "QH", "KH", "AH", "JD", "QD", "KD", "AD"}));
+}
+
+}  // namespace HeartsTest
