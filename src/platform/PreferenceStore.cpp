@@ -118,41 +118,43 @@ bool PreferenceStore::TryOpen(std::string& error) {
     sqlite3* db = db_.get();
     sqlite3_extended_result_codes(db, 1);
 
-    // The first read of the file happens here, so a file that is no database fails at this point.
-    std::string mode;
-    if (!QueryText(db, "PRAGMA journal_mode = WAL", mode) || mode != "wal") {
-        error = mode.empty() ? LastError(db) : "journal mode " + mode;
-        db_.reset();
-        return false;
-    }
+    // Inspect before configuring: switching to WAL rewrites the header, and a file we do not own must
+    // be kept exactly as found. quick_check is the first read, so a file that is no database fails here.
     std::string check;
     std::int64_t version = 0, tables = 0;
-    bool ok = Execute(db, "PRAGMA synchronous = FULL", error) &&
-              QueryText(db, "PRAGMA quick_check", check) && check == "ok" &&
-              QueryInt(db, "PRAGMA user_version", version) &&
-              QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables);
-    if (!ok) {
-        if (error.empty()) error = check.empty() || check == "ok" ? LastError(db) : check;
+    bool readable = QueryText(db, "PRAGMA quick_check", check) && check == "ok" &&
+                    QueryInt(db, "PRAGMA user_version", version) &&
+                    QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables);
+    if (!readable) {
+        error = check.empty() || check == "ok" ? LastError(db) : check;
         db_.reset();
         return false;
     }
-    if (version == 0 && tables == 0) {
-        if (!Execute(db, kCreateSchema, error)) {
-            db_.reset();
-            return false;
-        }
-        return true;
-    }
-    if (version != kSchemaVersion) {
+    bool fresh = version == 0 && tables == 0;
+    if (!fresh && version != kSchemaVersion) {
         error = "unknown schema version " + std::to_string(version);
         db_.reset();
         return false;
     }
+    if (!fresh && !LoadEntries(error)) {
+        db_.reset();
+        return false;
+    }
+    std::string mode;
+    if (!QueryText(db, "PRAGMA journal_mode = WAL", mode) || mode != "wal" ||
+        !Execute(db, "PRAGMA synchronous = FULL", error) || (fresh && !Execute(db, kCreateSchema, error))) {
+        if (error.empty()) error = mode.empty() ? LastError(db) : "journal mode " + mode;
+        db_.reset();
+        return false;
+    }
+    return true;
+}
 
+bool PreferenceStore::LoadEntries(std::string& error) {
+    sqlite3* db = db_.get();
     Statement select = Prepare(db, "SELECT key, value FROM entries");
     if (!select) {
         error = LastError(db);
-        db_.reset();
         return false;
     }
     int step;
@@ -165,7 +167,6 @@ bool PreferenceStore::TryOpen(std::string& error) {
                 if (value < std::numeric_limits<std::int32_t>::min() ||
                     value > std::numeric_limits<std::int32_t>::max()) {
                     error = "integer out of range under key " + key;
-                    db_.reset();
                     return false;
                 }
                 entries_.emplace(std::move(key), static_cast<std::int32_t>(value));
@@ -173,18 +174,17 @@ bool PreferenceStore::TryOpen(std::string& error) {
             }
             case SQLITE_TEXT: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-                entries_.emplace(std::move(key), std::string(text, sqlite3_column_bytes(select.get(), 1)));
+                entries_.emplace(std::move(key),
+                                 text ? std::string(text, sqlite3_column_bytes(select.get(), 1)) : std::string());
                 break;
             }
             default:
                 error = "unexpected value type under key " + key;
-                db_.reset();
                 return false;
         }
     }
     if (step != SQLITE_DONE) {
         error = LastError(db);
-        db_.reset();
         return false;
     }
     return true;

@@ -52,6 +52,7 @@ private:
 
     void Open();
     bool TryOpen(std::string& error);
+    bool LoadEntries(std::string& error);
     void MoveAside();
     bool Commit(std::string& error);
     void MarkDirty(std::string_view key);
