@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -70,12 +72,39 @@ void Report(int fd, int step) {
     if (::write(fd, line.data(), line.size()) < 0) _exit(3);
 }
 
-void KillAndReap(pid_t child) {
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+// A child process running `body`, which reports its steps on a pipe whose read end is `Steps`. A test
+// that fails early still kills it.
+struct Child {
+    pid_t Pid;
+    int Steps;
+
+    ~Child() {
+        if (Pid > 0) KillAndReap();
+        ::close(Steps);
+    }
+
+    // True when SIGKILL is what ended the child.
+    bool KillAndReap() {
+        ::kill(Pid, SIGKILL);
+        int status = 0;
+        ::waitpid(Pid, &status, 0);
+        Pid = -1;
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+};
+
+Child Spawn(const std::function<void(int steps)>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) std::abort();
+    pid_t pid = ::fork();
+    if (pid < 0) std::abort();
+    if (pid == 0) {
+        ::close(fds[0]);
+        body(fds[1]);
+        _exit(0);
+    }
+    ::close(fds[1]);
+    return Child{pid, fds[0]};
 }
 
 class PreferenceStoreTest : public ::testing::Test {
@@ -159,12 +188,7 @@ TEST_F(PreferenceStoreTest, DeleteAllThenWritesCommitTogether) {
 }
 
 TEST_F(PreferenceStoreTest, KilledProcessLeavesExactlyTheFlushedState) {
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
+    Child child = Spawn([&](int steps) {
         PreferenceStore store(Path());
         store.SetString("a", "flushed");
         store.SetInt("b", 1);
@@ -174,13 +198,11 @@ TEST_F(PreferenceStoreTest, KilledProcessLeavesExactlyTheFlushedState) {
         store.SetInt("c", 2);
         store.DeleteKey("doomed");
         store.DeleteAll();
-        Report(pipeFds[1], 1);
+        Report(steps, 1);
         for (;;) ::pause();
-    }
-    ::close(pipeFds[1]);
-    ASSERT_EQ(ReadStep(pipeFds[0]), 1);
-    ::close(pipeFds[0]);
-    KillAndReap(child);
+    });
+    ASSERT_EQ(ReadStep(child.Steps), 1);
+    ASSERT_TRUE(child.KillAndReap());
 
     EXPECT_EQ(IntegrityCheck(Path()), "ok");
     PreferenceStore store(Path());
@@ -194,30 +216,23 @@ TEST_F(PreferenceStoreTest, KilledProcessLeavesExactlyTheFlushedState) {
 
 TEST_F(PreferenceStoreTest, KilledInTheMiddleOfRepeatedSavesKeepsEverySavedValue) {
     constexpr int kConfirmed = 40;
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
+    Child child = Spawn([&](int steps) {
         PreferenceStore store(Path());
         // Grows the file page by page, so the kill can land inside a commit of real size.
         for (int step = 1;; ++step) {
             store.SetInt("step", step);
             store.SetString("filler" + std::to_string(step % 64), std::string(3000, static_cast<char>('a' + step % 26)));
             if (!store.Save()) _exit(2);
-            Report(pipeFds[1], step);
+            Report(steps, step);
         }
-    }
-    ::close(pipeFds[1]);
+    });
     int confirmed = 0;
     while (confirmed < kConfirmed) {
-        int step = ReadStep(pipeFds[0]);
+        int step = ReadStep(child.Steps);
         ASSERT_GT(step, 0) << "child ended early";
         confirmed = step;
     }
-    KillAndReap(child);
-    ::close(pipeFds[0]);
+    ASSERT_TRUE(child.KillAndReap());
 
     EXPECT_EQ(IntegrityCheck(Path()), "ok");
     PreferenceStore store(Path());
