@@ -24,7 +24,8 @@ std::string EncodeBytes(const Byte* data, std::size_t size) {
     out.reserve((size + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 3 <= size; i += 3) {
-        std::uint32_t group = static_cast<std::uint8_t>(data[i]) << 16 | static_cast<std::uint8_t>(data[i + 1]) << 8 |
+        std::uint32_t group = static_cast<std::uint8_t>(data[i]) << 16 |
+                              static_cast<std::uint8_t>(data[i + 1]) << 8 |
                               static_cast<std::uint8_t>(data[i + 2]);
         out += kAlphabet[group >> 18 & 63];
         out += kAlphabet[group >> 12 & 63];
@@ -72,9 +73,13 @@ void DecodeInto(std::string_view text, Out& out) {
 
 }  // namespace
 
-std::string Base64::Encode(std::span<const std::uint8_t> bytes) { return EncodeBytes(bytes.data(), bytes.size()); }
+std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
+    return EncodeBytes(bytes.data(), bytes.size());
+}
 
-std::string Base64::Encode(std::string_view bytes) { return EncodeBytes(bytes.data(), bytes.size()); }
+std::string Base64::Encode(std::string_view bytes) {
+    return EncodeBytes(bytes.data(), bytes.size());
+}
 
 std::vector<std::uint8_t> Base64::Decode(std::string_view text) {
     std::vector<std::uint8_t> out;

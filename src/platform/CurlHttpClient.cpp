@@ -76,7 +76,9 @@ CurlHttpClient::~CurlHttpClient() {
 
 void CurlHttpClient::Get(const std::string& url, Completion done) {
     if (!multi_) {
-        MainThreadQueue::Instance().Post([done = std::move(done)] { done(HttpResult{0, {}, "HTTP unavailable"}); });
+        MainThreadQueue::Instance().Post([done = std::move(done)] {
+            done(HttpResult{0, {}, "HTTP unavailable"});
+        });
         return;
     }
     {
@@ -102,8 +104,9 @@ void CurlHttpClient::Run() {
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
-            auto it = std::find_if(running.begin(), running.end(),
-                                   [&](const auto& transfer) { return transfer->Easy == message->easy_handle; });
+            auto it = std::find_if(running.begin(), running.end(), [&](const auto& transfer) {
+                return transfer->Easy == message->easy_handle;
+            });
             if (it == running.end()) continue;
             curl_multi_remove_handle(multi_, (*it)->Easy);
             Finish(**it, message->data.result);

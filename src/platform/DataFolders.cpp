@@ -45,6 +45,8 @@ DataFolders DataFolders::UnderRoot(const std::string& root) {
     return DataFolders(Files::Join(root, "data"), Files::Join(root, "cache"));
 }
 
-std::string DataFolders::PreferencesPath() const { return Files::Join(dataPath_, PreferenceStore::kFileName); }
+std::string DataFolders::PreferencesPath() const {
+    return Files::Join(dataPath_, PreferenceStore::kFileName);
+}
 
 }  // namespace Platform

@@ -16,9 +16,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr ScreenOrientation kOrientations[] = {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
-                                               ScreenOrientation::LandscapeLeft,
-                                               ScreenOrientation::LandscapeRight};
+constexpr ScreenOrientation kOrientations[] = {
+    ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown, ScreenOrientation::LandscapeLeft,
+    ScreenOrientation::LandscapeRight};
 constexpr NetworkReachability kReachabilities[] = {NetworkReachability::NotReachable,
                                                    NetworkReachability::ReachableViaCarrierDataNetwork,
                                                    NetworkReachability::ReachableViaLocalAreaNetwork};
@@ -64,7 +64,8 @@ void ReadEnum(const Json& object, const char* key, const Enum (&members)[N], Enu
     std::string name;
     ReadString(object, key, name);
     if (!Member(object, key)) return;
-    auto it = std::find_if(std::begin(members), std::end(members), [&](Enum e) { return name == ToString(e); });
+    auto it =
+        std::find_if(std::begin(members), std::end(members), [&](Enum e) { return name == ToString(e); });
     if (it == std::end(members)) Malformed(key, "has the unknown value \"" + name + "\"");
     out = *it;
 }
@@ -76,7 +77,8 @@ bool IsVersionText(std::string_view text) {
     for (;;) {
         std::size_t dot = text.find('.', start);
         std::string_view part = text.substr(start, dot == std::string_view::npos ? text.npos : dot - start);
-        if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (part.empty() ||
+            !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return false;
         ++parts;
         if (dot == std::string_view::npos) break;
@@ -87,12 +89,14 @@ bool IsVersionText(std::string_view text) {
 
 bool IsProfileName(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
     });
 }
 
 void Validate(const DeviceProfile& profile) {
-    if (profile.ScreenWidth <= 0 || profile.ScreenHeight <= 0) Malformed("screenWidth/screenHeight", "must be > 0");
+    if (profile.ScreenWidth <= 0 || profile.ScreenHeight <= 0)
+        Malformed("screenWidth/screenHeight", "must be > 0");
     if (!(profile.Density > 0)) Malformed("density", "must be > 0");
     const ScreenRect& safe = profile.SafeArea;
     if (safe.X < 0 || safe.Y < 0 || safe.Width < 0 || safe.Height < 0 ||
@@ -100,7 +104,8 @@ void Validate(const DeviceProfile& profile) {
         safe.Y + safe.Height > static_cast<float>(profile.ScreenHeight))
         Malformed("safeArea", "does not lie within the screen");
     const std::string& country = profile.CountryCode;
-    if (country.size() != 2 || !std::all_of(country.begin(), country.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+    if (country.size() != 2 ||
+        !std::all_of(country.begin(), country.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
         Malformed("countryCode", "is not a two-letter upper-case code");
     if (!IsVersionText(profile.AppVersion)) Malformed("appVersion", "is not 2 to 4 dot-separated numbers");
     if (profile.SdkLevel <= 0) Malformed("sdkLevel", "must be > 0");
@@ -110,24 +115,33 @@ void Validate(const DeviceProfile& profile) {
 
 const char* ToString(ScreenOrientation orientation) {
     switch (orientation) {
-        case ScreenOrientation::Portrait: return "Portrait";
-        case ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
-        case ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
-        case ScreenOrientation::LandscapeRight: return "LandscapeRight";
+        case ScreenOrientation::Portrait:
+            return "Portrait";
+        case ScreenOrientation::PortraitUpsideDown:
+            return "PortraitUpsideDown";
+        case ScreenOrientation::LandscapeLeft:
+            return "LandscapeLeft";
+        case ScreenOrientation::LandscapeRight:
+            return "LandscapeRight";
     }
     return "Portrait";
 }
 
 const char* ToString(NetworkReachability reachability) {
     switch (reachability) {
-        case NetworkReachability::NotReachable: return "NotReachable";
-        case NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
-        case NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+        case NetworkReachability::NotReachable:
+            return "NotReachable";
+        case NetworkReachability::ReachableViaCarrierDataNetwork:
+            return "ReachableViaCarrierDataNetwork";
+        case NetworkReachability::ReachableViaLocalAreaNetwork:
+            return "ReachableViaLocalAreaNetwork";
     }
     return "NotReachable";
 }
 
-bool DeviceProfile::IsTablet() const { return std::min(ScreenWidthDp(), ScreenHeightDp()) > kTabletMinDp; }
+bool DeviceProfile::IsTablet() const {
+    return std::min(ScreenWidthDp(), ScreenHeightDp()) > kTabletMinDp;
+}
 
 DeviceProfile DeviceProfile::FromJson(std::string_view text) {
     Json root;
@@ -178,7 +192,8 @@ DeviceProfile DeviceProfile::FromJson(std::string_view text) {
 
 DeviceProfile DeviceProfile::Load(const std::string& devicesFolder, std::string_view name) {
     if (!IsProfileName(name)) {
-        LogSink::Instance().Error("Device profile name \"" + std::string(name) + "\" is invalid; using the default");
+        LogSink::Instance().Error("Device profile name \"" + std::string(name) +
+                                  "\" is invalid; using the default");
         return Default();
     }
     std::string path = Files::Join(devicesFolder, std::string(name) + ".json");
@@ -190,7 +205,8 @@ DeviceProfile DeviceProfile::Load(const std::string& devicesFolder, std::string_
     try {
         return FromJson(*text);
     } catch (const std::exception& e) {
-        LogSink::Instance().Error("Device profile " + path + " is malformed (" + e.what() + "); using the default");
+        LogSink::Instance().Error("Device profile " + path + " is malformed (" + e.what() +
+                                  "); using the default");
         return Default();
     }
 }

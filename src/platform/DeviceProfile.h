@@ -32,7 +32,7 @@ struct DeviceProfile {
     std::string Name = "phone";
     int ScreenWidth = 1080;  // pixels
     int ScreenHeight = 1920;
-    float Density = 2.625f;  // pixels per dp
+    float Density = 2.625f;                 // pixels per dp
     ScreenRect SafeArea{0, 0, 1080, 1824};  // 96 px notch at the top
     ScreenOrientation Orientation = ScreenOrientation::Portrait;
     DeviceLanguage Language = DeviceLanguage::English;

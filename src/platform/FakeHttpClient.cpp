@@ -21,9 +21,15 @@ void FakeHttpClient::Get(const std::string& url, Completion done) {
     Script script = std::move(scripts_.front());
     scripts_.pop_front();
     switch (script.When) {
-        case Reply::Now: Deliver(std::move(done), std::move(script.Result)); break;
-        case Reply::Late: late_.push_back({std::move(script.Result), std::move(done)}); break;
-        case Reply::Never: unanswered_.push_back(std::move(done)); break;
+        case Reply::Now:
+            Deliver(std::move(done), std::move(script.Result));
+            break;
+        case Reply::Late:
+            late_.push_back({std::move(script.Result), std::move(done)});
+            break;
+        case Reply::Never:
+            unanswered_.push_back(std::move(done));
+            break;
     }
 }
 
@@ -31,13 +37,17 @@ void FakeHttpClient::Answer(int status, std::string body) {
     scripts_.push_back({Reply::Now, HttpResult{status, std::move(body), {}}});
 }
 
-void FakeHttpClient::Fail(std::string error) { scripts_.push_back({Reply::Now, HttpResult{0, {}, std::move(error)}}); }
+void FakeHttpClient::Fail(std::string error) {
+    scripts_.push_back({Reply::Now, HttpResult{0, {}, std::move(error)}});
+}
 
 void FakeHttpClient::AnswerLate(int status, std::string body) {
     scripts_.push_back({Reply::Late, HttpResult{status, std::move(body), {}}});
 }
 
-void FakeHttpClient::NeverAnswer() { scripts_.push_back({Reply::Never, {}}); }
+void FakeHttpClient::NeverAnswer() {
+    scripts_.push_back({Reply::Never, {}});
+}
 
 int FakeHttpClient::ReleaseLate() {
     std::vector<Held> held;

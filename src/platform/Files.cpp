@@ -111,7 +111,8 @@ bool Files::WriteAll(const std::string& path, const char* data, std::size_t size
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("Cannot replace");
     // The rename itself must reach the disk too, or a power loss could bring back the old file.
     std::string folder = std::filesystem::path(path).parent_path().string();
-    FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor directory(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0) ::fsync(directory.Get());
     return true;
 }

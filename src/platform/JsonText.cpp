@@ -4,7 +4,9 @@
 
 namespace Platform {
 
-nlohmann::ordered_json JsonText::Parse(std::string_view text) { return nlohmann::ordered_json::parse(text); }
+nlohmann::ordered_json JsonText::Parse(std::string_view text) {
+    return nlohmann::ordered_json::parse(text);
+}
 
 std::string JsonText::Quote(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -13,14 +15,29 @@ std::string JsonText::Quote(std::string_view text) {
     out += '"';
     Utf8::ForEachUtf16Unit(text, [&](char16_t unit) {
         switch (unit) {
-            case u'"': out += "\\\""; return;
-            case u'\\': out += "\\\\"; return;
-            case u'\b': out += "\\b"; return;
-            case u'\f': out += "\\f"; return;
-            case u'\n': out += "\\n"; return;
-            case u'\r': out += "\\r"; return;
-            case u'\t': out += "\\t"; return;
-            default: break;
+            case u'"':
+                out += "\\\"";
+                return;
+            case u'\\':
+                out += "\\\\";
+                return;
+            case u'\b':
+                out += "\\b";
+                return;
+            case u'\f':
+                out += "\\f";
+                return;
+            case u'\n':
+                out += "\\n";
+                return;
+            case u'\r':
+                out += "\\r";
+                return;
+            case u'\t':
+                out += "\\t";
+                return;
+            default:
+                break;
         }
         if (unit >= 0x20 && unit < 0x80) {
             out += static_cast<char>(unit);
@@ -33,6 +50,8 @@ std::string JsonText::Quote(std::string_view text) {
     return out;
 }
 
-std::string JsonText::Pretty(std::string_view text) { return Parse(text).dump(2); }
+std::string JsonText::Pretty(std::string_view text) {
+    return Parse(text).dump(2);
+}
 
 }  // namespace Platform

@@ -32,7 +32,9 @@ Statement Prepare(sqlite3* db, const char* sql) {
     return Statement(statement);
 }
 
-std::string LastError(sqlite3* db) { return sqlite3_errmsg(db); }
+std::string LastError(sqlite3* db) {
+    return sqlite3_errmsg(db);
+}
 
 // Runs a statement that yields one integer (a pragma or a count).
 bool QueryInt(sqlite3* db, const char* sql, std::int64_t& out) {
@@ -81,9 +83,13 @@ std::string TimestampSuffix() {
 
 }  // namespace
 
-void PreferenceStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void PreferenceStore::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
-PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) { Open(); }
+PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
+    Open();
+}
 
 PreferenceStore::~PreferenceStore() = default;
 
@@ -174,8 +180,9 @@ bool PreferenceStore::LoadEntries(std::string& error) {
             }
             case SQLITE_TEXT: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-                entries_.emplace(std::move(key),
-                                 text ? std::string(text, sqlite3_column_bytes(select.get(), 1)) : std::string());
+                entries_.emplace(
+                    std::move(key),
+                    text ? std::string(text, sqlite3_column_bytes(select.get(), 1)) : std::string());
                 break;
             }
             default:
@@ -205,7 +212,9 @@ void PreferenceStore::MoveAside() {
     LogSink::Instance().Error("Preference store kept as " + path_ + suffix);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
 
 std::string PreferenceStore::GetString(std::string_view key) const {
     auto it = entries_.find(key);

@@ -55,9 +55,8 @@ TEST(Base64Test, InvalidTextRaises) {
         "Zg==Zg==",  // padding in the middle
         "Z===",      // too much padding
         "====",
-        "Zh==",      // bits after the last byte not zero
-        "Zm9=",
-        "Zm9v\xC3\xA9==",
+        "Zh==",  // bits after the last byte not zero
+        "Zm9=",     "Zm9v\xC3\xA9==",
     };
     for (const char* text : invalid) EXPECT_THROW(Base64::Decode(text), std::invalid_argument) << text;
 }

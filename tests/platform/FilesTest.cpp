@@ -75,7 +75,8 @@ TEST(FilesTest, JoinPutsExactlyOneSlashBetweenParts) {
         {"/data", "", "/data"},
         {"/", "etc", "/etc"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Files::Join(c.Left, c.Right), c.Joined) << c.Left << " + " << c.Right;
+    for (const Case& c : cases)
+        EXPECT_EQ(Files::Join(c.Left, c.Right), c.Joined) << c.Left << " + " << c.Right;
 }
 
 // Sets or clears an environment variable for one scope.

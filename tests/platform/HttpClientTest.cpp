@@ -102,7 +102,8 @@ TEST_F(CurlHttpClientTest, BodiesOverTheCapAndOtherSchemesFailAsResults) {
     for (const Outcome* capped : {&big, &unsized}) {
         EXPECT_FALSE(capped->Result->IsSuccess());
         EXPECT_EQ(capped->Result->Body, "");
-        EXPECT_NE(capped->Result->Error.find("larger than 1024 bytes"), std::string::npos) << capped->Result->Error;
+        EXPECT_NE(capped->Result->Error.find("larger than 1024 bytes"), std::string::npos)
+            << capped->Result->Error;
     }
     EXPECT_FALSE(file.Result->IsSuccess());
     EXPECT_NE(file.Result->Error, "");

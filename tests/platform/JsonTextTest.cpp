@@ -17,14 +17,10 @@ TEST(JsonTextTest, QuoteEscapesByNameOrAsLowerCaseUtf16Units) {
         const char* Quoted;
     };
     const Case cases[] = {
-        {"plain / text", R"("plain / text")"},
-        {"\"q\" \\", R"("\"q\" \\")"},
-        {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
-        {"\x07", R"("\u0007")"},
-        {std::string(1, '\0'), R"("\u0000")"},
-        {"\x1F\x7F", "\"\\u001f\x7F\""},
-        {"Zoë €", R"("Zo\u00eb \u20ac")"},
-        {"\xF0\x9F\x82\xA1", R"("\ud83c\udca1")"},
+        {"plain / text", R"("plain / text")"}, {"\"q\" \\", R"("\"q\" \\")"},
+        {"\b\f\n\r\t", R"("\b\f\n\r\t")"},     {"\x07", R"("\u0007")"},
+        {std::string(1, '\0'), R"("\u0000")"}, {"\x1F\x7F", "\"\\u001f\x7F\""},
+        {"Zoë €", R"("Zo\u00eb \u20ac")"},     {"\xF0\x9F\x82\xA1", R"("\ud83c\udca1")"},
         {"bad\xFF", R"("bad\ufffd")"},
     };
     for (const Case& c : cases) EXPECT_EQ(JsonText::Quote(c.Text), c.Quoted);
@@ -59,9 +55,15 @@ TEST(HttpStatusTest, NamesStatusCodesAndFallsBackToTheNumber) {
         const char* Name;
     };
     const Case cases[] = {
-        {200, "OK"},           {204, "NoContent"},       {302, "Found"},
-        {404, "NotFound"},     {429, "TooManyRequests"}, {500, "InternalServerError"},
-        {503, "ServiceUnavailable"}, {599, "599"},       {0, "0"},
+        {200, "OK"},
+        {204, "NoContent"},
+        {302, "Found"},
+        {404, "NotFound"},
+        {429, "TooManyRequests"},
+        {500, "InternalServerError"},
+        {503, "ServiceUnavailable"},
+        {599, "599"},
+        {0, "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(Platform::HttpStatus::Name(c.Status), c.Name);
 }

@@ -23,8 +23,8 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
         if (listen_ < 0 || ::bind(listen_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-            ::listen(listen_, 16) != 0 || ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-            ::pipe(wake_) != 0)
+            ::listen(listen_, 16) != 0 ||
+            ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &size) != 0 || ::pipe(wake_) != 0)
             std::abort();
         port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { Run(); });
@@ -40,7 +40,9 @@ public:
         ::close(wake_[1]);
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
 private:
     static constexpr int kReadTimeoutMs = 5000;
@@ -72,11 +74,16 @@ private:
             return;
         }
         std::string response;
-        if (path == "/ok") response = Answer(200, "hello", true);
-        else if (path == "/error") response = Answer(500, "boom", true);
-        else if (path == "/big") response = Answer(200, std::string(64 * 1024, 'x'), true);
-        else if (path == "/big-unsized") response = Answer(200, std::string(64 * 1024, 'x'), false);
-        else response = Answer(404, "", true);
+        if (path == "/ok")
+            response = Answer(200, "hello", true);
+        else if (path == "/error")
+            response = Answer(500, "boom", true);
+        else if (path == "/big")
+            response = Answer(200, std::string(64 * 1024, 'x'), true);
+        else if (path == "/big-unsized")
+            response = Answer(200, std::string(64 * 1024, 'x'), false);
+        else
+            response = Answer(404, "", true);
         for (std::size_t sent = 0; sent < response.size();) {
             ssize_t n = ::send(connection, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
             if (n <= 0) break;  // the client gave up (a size cap), which is fine

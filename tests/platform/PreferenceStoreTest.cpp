@@ -221,7 +221,8 @@ TEST_F(PreferenceStoreTest, KilledInTheMiddleOfRepeatedSavesKeepsEverySavedValue
         // Grows the file page by page, so the kill can land inside a commit of real size.
         for (int step = 1;; ++step) {
             store.SetInt("step", step);
-            store.SetString("filler" + std::to_string(step % 64), std::string(3000, static_cast<char>('a' + step % 26)));
+            store.SetString("filler" + std::to_string(step % 64),
+                            std::string(3000, static_cast<char>('a' + step % 26)));
             if (!store.Save()) _exit(2);
             Report(steps, step);
         }
@@ -304,7 +305,8 @@ const Corruption kCorruptions[] = {
      }},
 };
 
-class PreferenceStoreCorruptionTest : public PreferenceStoreTest, public ::testing::WithParamInterface<Corruption> {};
+class PreferenceStoreCorruptionTest : public PreferenceStoreTest,
+                                      public ::testing::WithParamInterface<Corruption> {};
 
 TEST_P(PreferenceStoreCorruptionTest, UnreadableFileIsKeptAsideAndReplacedByAnEmptyStore) {
     GetParam().Spoil(Path());

@@ -27,9 +27,19 @@ const Case kCases[] = {
     {"OverlongThreeBytes", "\xE0\x80\x80", false, u"\xFFFD\xFFFD\xFFFD"},
     {"Surrogate", "\xED\xA0\x80", false, u"\xFFFD\xFFFD\xFFFD"},
     {"AboveLargest", "\xF4\x90\x80\x80", false, u"\xFFFD\xFFFD\xFFFD\xFFFD"},
-    {"CutOffSequenceIsOneReplacement", "\xF0\x9F\x98" "A", false, u"\xFFFD" "A"},
+    {"CutOffSequenceIsOneReplacement",
+     "\xF0\x9F\x98"
+     "A",
+     false,
+     u"\xFFFD"
+     "A"},
     {"CutOffAtEnd", "A\xE2\x82", false, u"A\xFFFD"},
-    {"StrayContinuation", "\x80" "A", false, u"\xFFFD" "A"},
+    {"StrayContinuation",
+     "\x80"
+     "A",
+     false,
+     u"\xFFFD"
+     "A"},
     {"ByteNeverUsed", "\xFF", false, u"\xFFFD"},
 };
 
