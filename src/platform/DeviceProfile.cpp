@@ -16,12 +16,30 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr ScreenOrientation kOrientations[] = {
-    ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown, ScreenOrientation::LandscapeLeft,
-    ScreenOrientation::LandscapeRight};
-constexpr NetworkReachability kReachabilities[] = {NetworkReachability::NotReachable,
-                                                   NetworkReachability::ReachableViaCarrierDataNetwork,
-                                                   NetworkReachability::ReachableViaLocalAreaNetwork};
+template <typename Enum>
+struct NamedValue {
+    Enum Value;
+    const char* Name;
+};
+
+constexpr NamedValue<ScreenOrientation> kOrientations[] = {
+    {ScreenOrientation::Portrait, "Portrait"},
+    {ScreenOrientation::PortraitUpsideDown, "PortraitUpsideDown"},
+    {ScreenOrientation::LandscapeLeft, "LandscapeLeft"},
+    {ScreenOrientation::LandscapeRight, "LandscapeRight"},
+};
+constexpr NamedValue<NetworkReachability> kReachabilities[] = {
+    {NetworkReachability::NotReachable, "NotReachable"},
+    {NetworkReachability::ReachableViaCarrierDataNetwork, "ReachableViaCarrierDataNetwork"},
+    {NetworkReachability::ReachableViaLocalAreaNetwork, "ReachableViaLocalAreaNetwork"},
+};
+
+template <typename Enum, std::size_t N>
+const char* NameOf(const NamedValue<Enum> (&table)[N], Enum value) {
+    for (const auto& entry : table)
+        if (entry.Value == value) return entry.Name;
+    return table[0].Name;
+}
 
 [[noreturn]] void Malformed(std::string_view key, std::string_view problem) {
     throw std::runtime_error("\"" + std::string(key) + "\" " + std::string(problem));
@@ -60,14 +78,14 @@ void ReadString(const Json& object, const char* key, std::string& out) {
 }
 
 template <typename Enum, std::size_t N>
-void ReadEnum(const Json& object, const char* key, const Enum (&members)[N], Enum& out) {
+void ReadEnum(const Json& object, const char* key, const NamedValue<Enum> (&table)[N], Enum& out) {
+    if (!Member(object, key)) return;
     std::string name;
     ReadString(object, key, name);
-    if (!Member(object, key)) return;
-    auto it =
-        std::find_if(std::begin(members), std::end(members), [&](Enum e) { return name == ToString(e); });
-    if (it == std::end(members)) Malformed(key, "has the unknown value \"" + name + "\"");
-    out = *it;
+    auto it = std::find_if(std::begin(table), std::end(table),
+                           [&](const auto& entry) { return name == entry.Name; });
+    if (it == std::end(table)) Malformed(key, "has the unknown value \"" + name + "\"");
+    out = it->Value;
 }
 
 // Two to four dot-separated whole numbers, the form that version comparisons read.
@@ -114,29 +132,11 @@ void Validate(const DeviceProfile& profile) {
 }  // namespace
 
 const char* ToString(ScreenOrientation orientation) {
-    switch (orientation) {
-        case ScreenOrientation::Portrait:
-            return "Portrait";
-        case ScreenOrientation::PortraitUpsideDown:
-            return "PortraitUpsideDown";
-        case ScreenOrientation::LandscapeLeft:
-            return "LandscapeLeft";
-        case ScreenOrientation::LandscapeRight:
-            return "LandscapeRight";
-    }
-    return "Portrait";
+    return NameOf(kOrientations, orientation);
 }
 
 const char* ToString(NetworkReachability reachability) {
-    switch (reachability) {
-        case NetworkReachability::NotReachable:
-            return "NotReachable";
-        case NetworkReachability::ReachableViaCarrierDataNetwork:
-            return "ReachableViaCarrierDataNetwork";
-        case NetworkReachability::ReachableViaLocalAreaNetwork:
-            return "ReachableViaLocalAreaNetwork";
-    }
-    return "NotReachable";
+    return NameOf(kReachabilities, reachability);
 }
 
 bool DeviceProfile::IsTablet() const {
