@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "LogCapture.h"
@@ -261,6 +262,10 @@ struct Corruption {
     const char* Name;
     void (*Spoil)(const std::string& path);
 };
+
+void PrintTo(const Corruption& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 void MakeValidStore(const std::string& path, int entries) {
     PreferenceStore store(path);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using Platform::Utf8;
@@ -14,6 +15,10 @@ struct Case {
     bool Valid;
     std::u16string Units;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 const Case kCases[] = {
     {"Ascii", "Hi!", true, u"Hi!"},
