@@ -5,7 +5,15 @@
 namespace Platform {
 
 nlohmann::ordered_json JsonText::Parse(std::string_view text) {
-    return nlohmann::ordered_json::parse(text);
+    // Printing and destroying a value recurse once per level, so a hostile document nested a hundred
+    // thousand levels deep would overflow the stack; no record of ours comes near the limit.
+    auto limitDepth = [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+        if (depth >= kMaxDepth)
+            throw nlohmann::json::parse_error::create(
+                101, 0, "nested deeper than " + std::to_string(kMaxDepth) + " levels", nullptr);
+        return true;
+    };
+    return nlohmann::ordered_json::parse(text, limitDepth);
 }
 
 std::string JsonText::Quote(std::string_view text) {

@@ -11,7 +11,9 @@ namespace Platform {
 
 class JsonText {
 public:
-    // Raises nlohmann::json::parse_error on malformed text.
+    static constexpr int kMaxDepth = 256;
+
+    // Raises nlohmann::json::parse_error on malformed text and on nesting deeper than kMaxDepth.
     static nlohmann::ordered_json Parse(std::string_view text);
 
     // A JSON string literal, quotes included: \" \\ \b \f \n \r \t by name, every other control

@@ -47,6 +47,11 @@ TEST(JsonTextTest, MalformedTextRaises) {
     for (const char* text : {"", "{", "{\"a\":}", "[1,]", "{'a':1}", "\"\xFF\""})
         EXPECT_THROW(JsonText::Parse(text), nlohmann::json::parse_error) << text;
     EXPECT_THROW(JsonText::Pretty("nope"), nlohmann::json::parse_error);
+
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(JsonText::Pretty(nested(JsonText::kMaxDepth)));
+    EXPECT_THROW(JsonText::Parse(nested(JsonText::kMaxDepth + 1)), nlohmann::json::parse_error);
+    EXPECT_THROW(JsonText::Pretty(nested(100000)), nlohmann::json::parse_error) << "and no stack overflow";
 }
 
 TEST(HttpStatusTest, NamesStatusCodesAndFallsBackToTheNumber) {
