@@ -203,13 +203,17 @@ void PreferenceStore::MoveAside() {
     // Two failures within one second must not overwrite the first kept copy.
     for (int n = 1; std::filesystem::exists(path_ + suffix, ec); ++n)
         suffix = TimestampSuffix() + "-" + std::to_string(n);
+    bool kept = false;
     for (const char* companion : kCompanionSuffixes) {
         std::string from = path_ + companion;
         if (!std::filesystem::exists(from, ec)) continue;
         std::filesystem::rename(from, path_ + suffix + companion, ec);
-        if (ec) LogSink::Instance().Error("Cannot move " + from + " aside: " + ec.message());
+        if (ec)
+            LogSink::Instance().Error("Cannot move " + from + " aside: " + ec.message());
+        else if (companion[0] == '\0')
+            kept = true;
     }
-    LogSink::Instance().Error("Preference store kept as " + path_ + suffix);
+    if (kept) LogSink::Instance().Error("Preference store kept as " + path_ + suffix);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
