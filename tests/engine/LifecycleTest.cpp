@@ -89,6 +89,39 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsAndUpdatesFromTheNextFrame
     EXPECT_THAT(TakeJournal(), ElementsAre("c.Start", "c.Update", "c.LateUpdate"));
 }
 
+TEST_F(LifecycleTest, ActivatedFromAnotherUpdateStartsInTheNextFrame) {
+    auto& sleeper = World().CreateObject("Sleeper", nullptr, false);
+    AddProbe(sleeper, "z");
+    auto& waker = AddProbe(World().CreateObject("Waker"), "w");
+    waker.RecordUpdates = false;
+    Frame();
+    TakeJournal();
+    waker.OnUpdateDo = [&](Probe& self) {
+        sleeper.SetActive(true);
+        journal.push_back("after activation");
+        self.OnUpdateDo = nullptr;
+    };
+    Frame();
+    EXPECT_THAT(TakeJournal(), ElementsAre("z.Awake", "z.OnEnable", "after activation"));
+    Frame();
+    EXPECT_THAT(TakeJournal(), ElementsAre("z.Start", "z.Update", "z.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, CreatedAndDestroyedInTheSameFrameNeverStarts) {
+    auto& maker = AddProbe(World().CreateObject("Maker"), "m");
+    maker.RecordUpdates = false;
+    Frame();
+    TakeJournal();
+    maker.OnUpdateDo = [&](Probe& self) {
+        auto& brief = World().CreateObject("Brief");
+        AddProbe(brief, "b");
+        World().Destroy(brief);
+        self.OnUpdateDo = nullptr;
+    };
+    Frames(2);
+    EXPECT_THAT(TakeJournal(), ElementsAre("b.Awake", "b.OnEnable", "b.OnDisable", "b.OnDestroy"));
+}
+
 TEST_F(LifecycleTest, ComponentCreatedInStartStartsInTheSameFrame) {
     auto& first = AddProbe(World().CreateObject("First"), "f");
     first.RecordUpdates = false;
