@@ -73,38 +73,26 @@ TEST_F(LifecycleTest, DestroyOnlyWhereCreationRan) {
     EXPECT_THAT(TakeJournal(), ElementsAre("d.OnDestroy"));  // no OnDisable: it was not enabled
 }
 
-TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsAndUpdatesFromTheNextFrame) {
+TEST_F(LifecycleTest, CreatedOrActivatedDuringAnotherUpdateStartsInTheNextFrame) {
+    auto& sleeper = World().CreateObject("Sleeper", nullptr, false);
+    AddProbe(sleeper, "z");
     auto& spawner = AddProbe(World().CreateObject("Spawner"), "s");
     spawner.RecordUpdates = false;
     Frame();
     TakeJournal();
     spawner.OnUpdateDo = [&](Probe& self) {
         AddProbe(World().CreateObject("Child"), "c");
-        journal.push_back("after add");
-        self.OnUpdateDo = nullptr;
-    };
-    Frame();
-    EXPECT_THAT(TakeJournal(), ElementsAre("c.Awake", "c.OnEnable", "after add"));
-    Frame();
-    EXPECT_THAT(TakeJournal(), ElementsAre("c.Start", "c.Update", "c.LateUpdate"));
-}
-
-TEST_F(LifecycleTest, ActivatedFromAnotherUpdateStartsInTheNextFrame) {
-    auto& sleeper = World().CreateObject("Sleeper", nullptr, false);
-    AddProbe(sleeper, "z");
-    auto& waker = AddProbe(World().CreateObject("Waker"), "w");
-    waker.RecordUpdates = false;
-    Frame();
-    TakeJournal();
-    waker.OnUpdateDo = [&](Probe& self) {
         sleeper.SetActive(true);
-        journal.push_back("after activation");
+        journal.push_back("update goes on");
         self.OnUpdateDo = nullptr;
     };
     Frame();
-    EXPECT_THAT(TakeJournal(), ElementsAre("z.Awake", "z.OnEnable", "after activation"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("c.Awake", "c.OnEnable", "z.Awake", "z.OnEnable", "update goes on"));
     Frame();
-    EXPECT_THAT(TakeJournal(), ElementsAre("z.Start", "z.Update", "z.LateUpdate"));
+    // Start in enable order, updates in creation order.
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("c.Start", "z.Start", "z.Update", "c.Update", "z.LateUpdate", "c.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, CreatedAndDestroyedInTheSameFrameNeverStarts) {
