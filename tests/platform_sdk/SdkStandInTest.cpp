@@ -52,7 +52,10 @@ TEST_F(SdkStandInTest, CallsAreRecordedInMemoryAndAsTypedJsonLines) {
     FakeSdk sdk;
     SdkRecorder::Instance().SetTimeSource([] { return SdkTime{7, 1.5}; });
     sdk.Send("first", 3, 2.0);
-    sdk.Send("s\xC3\xA9" "cond", 4, 0.25);
+    sdk.Send(
+        "s\xC3\xA9"
+        "cond",
+        4, 0.25);
 
     auto calls = sdk.Calls("Send");
     ASSERT_EQ(calls.size(), 2u);
@@ -70,7 +73,9 @@ TEST_F(SdkStandInTest, CallsAreRecordedInMemoryAndAsTypedJsonLines) {
     EXPECT_EQ(lines[1]["method"], "Send");
     EXPECT_EQ(lines[1]["frame"], 7);
     EXPECT_EQ(lines[1]["time"], 1.5);
-    EXPECT_EQ(lines[1]["args"][0]["string"], "s\xC3\xA9" "cond");
+    EXPECT_EQ(lines[1]["args"][0]["string"],
+              "s\xC3\xA9"
+              "cond");
     // A whole-numbered double stays a double, not a long.
     EXPECT_TRUE(lines[0]["args"][2].contains("double"));
     EXPECT_EQ(lines[0]["args"][1]["long"], 3);

@@ -19,7 +19,9 @@ Crashlytics& Crashlytics::Instance() {
     return crashlytics;
 }
 
-void Crashlytics::Log(std::string_view text) { RecordCall("Log", {std::string(text)}); }
+void Crashlytics::Log(std::string_view text) {
+    RecordCall("Log", {std::string(text)});
+}
 
 void Crashlytics::LogException(std::string_view typeName, std::string_view message) {
     RecordCall("LogException", {std::string(typeName), std::string(message)});
@@ -41,7 +43,8 @@ std::vector<std::string> Crashlytics::LogLines() const {
 
 std::vector<NonFatalReport> Crashlytics::NonFatalReports() const {
     std::vector<NonFatalReport> reports;
-    for (const auto& call : Calls("LogException")) reports.push_back({TextArgument(call, 0), TextArgument(call, 1)});
+    for (const auto& call : Calls("LogException"))
+        reports.push_back({TextArgument(call, 0), TextArgument(call, 1)});
     return reports;
 }
 

@@ -42,8 +42,8 @@ void SdkRecorder::SetTimeSource(std::function<SdkTime()> source) {
 void SdkRecorder::Record(std::string_view sdk, std::string_view method, std::vector<SdkValue> arguments) {
     std::lock_guard lock(mutex_);
     SdkTime now = timeSource_ ? timeSource_() : SdkTime{};
-    SdkCall call{nextSequence_++, now.Frame, now.Seconds, std::string(sdk), std::string(method),
-                 std::move(arguments)};
+    SdkCall call{nextSequence_++,  now.Frame,           now.Seconds,
+                 std::string(sdk), std::string(method), std::move(arguments)};
     AppendToJournal(call);
     calls_.push_back(std::move(call));
 }
@@ -53,8 +53,9 @@ void SdkRecorder::AppendToJournal(const SdkCall& call) {
     std::error_code error;
     auto folder = dataFolder_ / "sdk";
     std::filesystem::create_directories(folder, error);
-    nlohmann::json line = {{"seq", call.Sequence}, {"frame", call.Frame}, {"time", call.Time},
-                           {"sdk", call.Sdk},      {"method", call.Method}, {"args", nlohmann::json::array()}};
+    nlohmann::json line = {{"seq", call.Sequence},  {"frame", call.Frame},
+                           {"time", call.Time},     {"sdk", call.Sdk},
+                           {"method", call.Method}, {"args", nlohmann::json::array()}};
     for (const auto& argument : call.Arguments) line["args"].push_back(ToJson(argument));
     std::ofstream out(folder / (call.Sdk + ".jsonl"), std::ios::app);
     // Replace invalid UTF-8 rather than throw: the texts come from anywhere.

@@ -34,13 +34,16 @@ void SdkStandIn::Answer(std::string_view method, std::function<void(bool succeed
     SdkScript script = ScriptFor(method);
     std::function<void()> delivery = [answer = std::move(answer), ok = !script.FailAnswer] { answer(ok); };
     switch (script.Delivery) {
-        case SdkDelivery::Now: MainThreadQueue::Instance().Post(std::move(delivery)); break;
+        case SdkDelivery::Now:
+            MainThreadQueue::Instance().Post(std::move(delivery));
+            break;
         case SdkDelivery::Held: {
             std::lock_guard lock(mutex_);
             held_.emplace_back(std::string(method), std::move(delivery));
             break;
         }
-        case SdkDelivery::Never: break;
+        case SdkDelivery::Never:
+            break;
     }
 }
 

@@ -1,0 +1,80 @@
+#include "Debug.h"
+
+#include <algorithm>
+
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Logging/ExceptionText.h"
+#include "Tarrow/Logging/HandledException.h"
+#include "Tarrow/Logging/IPreferenceStore.h"
+#include "Tarrow/Utilities/ColorHelper.h"
+#include "Tarrow/Utilities/DebugColor.h"
+#include "platform/sdk/Crashlytics.h"
+
+namespace Tarrow {
+
+namespace {
+
+// A failing crash reporter must not take the caller down with it.
+template <class Call>
+void ToCrashReporter(Call&& call) {
+    try {
+        call(Platform::Sdk::Crashlytics::Instance());
+    } catch (const std::exception& e) {
+        Platform::LogSink::Instance().Write(Platform::LogLevel::Error,
+                                            "Crash reporter call failed: " + ExceptionText::Full(e));
+    }
+}
+
+}  // namespace
+
+void Debug::Write(Platform::LogLevel level, std::string_view message) {
+    Platform::LogSink::Instance().Write(level, message);
+}
+
+void Debug::LogException(const std::exception& exception) {
+    Write(Platform::LogLevel::Exception, ExceptionText::Full(exception));
+}
+
+void Debug::LogException(const std::exception_ptr& exception) {
+    if (exception) Write(Platform::LogLevel::Exception, ExceptionText::Full(exception));
+}
+
+void Debug::Assert(bool condition, std::string_view message) {
+    if (!condition) Write(Platform::LogLevel::Assert, message);
+}
+
+void Debug::Log(std::string_view message, std::optional<Color> color, std::string_view context) {
+    Color c = color.value_or(DefaultContextColor);
+    Write(Platform::LogLevel::Info, "[<b>" + std::string(context) + "</b>]: <color=#" +
+                                        ColorHelper::Encode32(c) + ">" + std::string(message) + "</color>");
+}
+
+void Debug::LogHandledException(const HandledException& exception) {
+    Log("Handled exception: " + exception.Message(), DebugColor::Magenta);
+    ToCrashReporter([&](auto& crashlytics) {
+        crashlytics.LogException(HandledException::FullTypeName, exception.Message());
+    });
+}
+
+void Debug::LogBreadcrumb(std::string_view text) {
+    if (!breadcrumbsEnabled_) return;
+    ToCrashReporter([&](auto& crashlytics) { crashlytics.Log(text); });
+}
+
+void Debug::SetDefinitiveBreadcrumbValue(bool value) {
+    breadcrumbsEnabled_ = value;
+    definitiveBreadcrumbValueAlreadySet_ = true;
+    if (auto store = ServiceLocator<IPreferenceStore>::Instance()) {
+        store->SetInt(BreadcrumbsIdentifier, value ? 1 : 0);
+    } else {
+        LogError("Debug: no preference store, the breadcrumb switch is not kept for the next start");
+    }
+}
+
+void Debug::SetTemporaryBreadcrumbValue() {
+    if (definitiveBreadcrumbValueAlreadySet_) return;
+    auto store = ServiceLocator<IPreferenceStore>::Instance();
+    breadcrumbsEnabled_ = store && store->GetInt(BreadcrumbsIdentifier) != 0;
+}
+
+}  // namespace Tarrow

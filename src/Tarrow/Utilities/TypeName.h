@@ -1,0 +1,38 @@
+#pragma once
+// Type names as the library prints them ("Tarrow.ThreadManager"): every class that is named in a log
+// line, an object name or a breadcrumb declares its full dotted name once, as
+//     static constexpr std::string_view FullTypeName = "Tarrow.ThreadManager";
+// A mangled compiler name never reaches a user-visible text.
+
+#include <concepts>
+#include <string_view>
+
+namespace Tarrow {
+
+template <class T>
+concept NamedType = requires {
+    { T::FullTypeName } -> std::convertible_to<std::string_view>;
+};
+
+class TypeName {
+public:
+    constexpr explicit TypeName(std::string_view full) : full_(full) {}
+
+    template <NamedType T>
+    static constexpr TypeName Of() {
+        return TypeName(T::FullTypeName);
+    }
+
+    // Namespace included, dot-separated.
+    constexpr std::string_view Full() const { return full_; }
+    // Without the namespace.
+    constexpr std::string_view Short() const {
+        auto dot = full_.rfind('.');
+        return dot == std::string_view::npos ? full_ : full_.substr(dot + 1);
+    }
+
+private:
+    std::string_view full_;
+};
+
+}  // namespace Tarrow
