@@ -18,7 +18,7 @@ using Platform::Sdk::Crashlytics;
 
 namespace Game::Tests {
 struct FetchingService {
-    static constexpr std::string_view FullTypeName = "Game.Tests.FetchingService";
+    static constexpr std::string_view kFullTypeName = "Game.Tests.FetchingService";
 };
 }  // namespace Game::Tests
 

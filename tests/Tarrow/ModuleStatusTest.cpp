@@ -10,7 +10,7 @@ using namespace Tarrow;
 namespace {
 
 struct FakeModule : IModuleStatus {
-    static constexpr std::string_view FullTypeName = "Tarrow.Modules.FakeModule";
+    static constexpr std::string_view kFullTypeName = "Tarrow.Modules.FakeModule";
     ModuleStatus status = ModuleStatus::WaitingInitialization;
     ModuleStatus Status() const override { return status; }
 };

@@ -18,7 +18,7 @@ struct AppsFlyerConversionData;  // the attribution SDK's conversion report
 
 class EventManager : public IEventManager {
 public:
-    static constexpr std::string_view FullTypeName = "Tarrow.EventManager";
+    static constexpr std::string_view kFullTypeName = "Tarrow.EventManager";
 
     // The one hub, created on first use.
     static EventManager& Instance();

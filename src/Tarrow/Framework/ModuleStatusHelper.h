@@ -21,7 +21,8 @@ public:
     template <class M>
     requires NamedType<M> && std::derived_from<M, IModuleStatus>
     static void AssertReadyStatus(const M& module) {
-        if (module.Status() != ModuleStatus::Ready) throw ModuleNotInitializedException(M::FullTypeName);
+        if (module.Status() != ModuleStatus::Ready)
+            throw ModuleNotInitializedException(TypeName::Of(module).Full());
     }
 
     // The status name in its debug colour; Disabled and unknown values stay uncoloured.

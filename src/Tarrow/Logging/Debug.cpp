@@ -52,7 +52,7 @@ void Debug::Log(std::string_view message, std::optional<Color> color, std::strin
 void Debug::LogHandledException(const HandledException& exception) {
     Log("Handled exception: " + exception.Message(), DebugColor::Magenta);
     ToCrashReporter([&](auto& crashlytics) {
-        crashlytics.LogException(HandledException::FullTypeName, exception.Message());
+        crashlytics.LogException(HandledException::kFullTypeName, exception.Message());
     });
 }
 

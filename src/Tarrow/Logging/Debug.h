@@ -55,7 +55,7 @@ public:
     template <NamedType T>
     static void LogBreadcrumb(const T* obj, std::string_view memberName = "No_containing_member") {
         if (!breadcrumbsEnabled_) return;
-        std::string text(obj ? TypeName::Of<T>().Short() : std::string_view("Null object"));
+        std::string text(obj ? TypeName::Of(*obj).Short() : std::string_view("Null object"));
         LogBreadcrumb(text + " " + std::string(memberName));
     }
 

@@ -13,12 +13,12 @@ namespace Tarrow {
 
 class HandledException : public std::exception {
 public:
-    static constexpr std::string_view FullTypeName = "Tarrow.HandledException";
+    static constexpr std::string_view kFullTypeName = "Tarrow.HandledException";
 
     // obj is the object the failure is about (its type is named); none gives "Null object".
     template <NamedType T>
     HandledException(const T* obj, std::exception_ptr inner = nullptr, OptionalText message = std::nullopt)
-        : HandledException(obj ? OptionalText(T::FullTypeName) : std::nullopt, inner, message, 0) {}
+        : HandledException(obj ? OptionalText(TypeName::Of(*obj).Full()) : std::nullopt, inner, message, 0) {}
     HandledException(std::nullptr_t, std::exception_ptr inner = nullptr, OptionalText message = std::nullopt)
         : HandledException(std::nullopt, inner, message, 0) {}
 

@@ -11,7 +11,7 @@ namespace Tarrow {
 
 class ThreadManager {
 public:
-    static constexpr std::string_view FullTypeName = "Tarrow.ThreadManager";
+    static constexpr std::string_view kFullTypeName = "Tarrow.ThreadManager";
     using Action = std::function<void()>;
 
     static bool IsMainThread();

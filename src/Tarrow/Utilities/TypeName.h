@@ -1,7 +1,7 @@
 #pragma once
 // Type names as the library prints them ("Tarrow.ThreadManager"): every class that is named in a log
 // line, an object name or a breadcrumb declares its full dotted name once, as
-//     static constexpr std::string_view FullTypeName = "Tarrow.ThreadManager";
+//     static constexpr std::string_view kFullTypeName = "Tarrow.ThreadManager";
 // A mangled compiler name never reaches a user-visible text.
 
 #include <concepts>
@@ -11,7 +11,7 @@ namespace Tarrow {
 
 template <class T>
 concept NamedType = requires {
-    { T::FullTypeName } -> std::convertible_to<std::string_view>;
+    { T::kFullTypeName } -> std::convertible_to<std::string_view>;
 };
 
 class TypeName {
@@ -20,7 +20,18 @@ public:
 
     template <NamedType T>
     static constexpr TypeName Of() {
-        return TypeName(T::FullTypeName);
+        return TypeName(T::kFullTypeName);
+    }
+
+    // The object's run-time type when it names itself (components do), else its declared type.
+    template <NamedType T>
+    static constexpr TypeName Of(const T& object) {
+        if constexpr (requires {
+                          { object.FullTypeName() } -> std::convertible_to<std::string_view>;
+                      })
+            return TypeName(object.FullTypeName());
+        else
+            return TypeName(T::kFullTypeName);
     }
 
     // Namespace included, dot-separated.
