@@ -1,0 +1,188 @@
+#pragma once
+// The running game: scene objects, scenes, time, routines and the frame loop. One call of Step runs exactly
+// one frame, in this order:
+//
+//   1 clocks        frame time read from the clock
+//   2 OS events     the events hook, then pause, focus and quit transitions
+//   3 continuations unscaled task delays that are due, then the continuation queue is drained
+//   4 start         Start of components enabled since the last start step (and of any enabled meanwhile)
+//   5 update        Update in component creation order
+//   6 routines      routines whose wait is over; then LateUpdate
+//   7 tweens        the tweens hook, then delayed calls and timers
+//   8 end of frame  end-of-frame waits, deferred destroys, a requested scene load, a requested quit
+//   9 render        the render hook (none headless)
+//
+// Run loops Step and paces to the target frame rate. Component.h gives the callback order.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/DelayedCalls.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTable.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Signal.h"
+#include "engine/StartupHooks.h"
+#include "engine/Time.h"
+
+namespace Engine {
+
+enum class FrameHook { Events, Tweens, Render };
+
+// What the platform reports about the app window; the world turns them into pause and focus transitions.
+enum class AppEvent { Minimized, Restored, FocusLost, FocusGained, CloseRequested };
+
+class World {
+public:
+    explicit World(std::unique_ptr<Clock> clock);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that is running: the last one made, while it lives.
+    static World* Current();
+
+    // --- objects
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr, bool active = true);
+    // Marks at once (handles read null, no more updates, its routines stop); callbacks and removal at the
+    // end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Keeps a root object and its subtree across scene loads; a child is first moved to the root.
+    void DontDestroyOnLoad(GameObject& object);
+    // The first active object with exactly this name, in hierarchy order.
+    GameObject* Find(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    const std::vector<GameObject*>& Roots() const { return roots_; }
+
+    // --- scenes
+    void AddScene(std::string name, std::function<void(World&)> builder);
+    // Loads at the end of this frame; false (logged) for a scene nobody added.
+    bool LoadScene(std::string_view name);
+    const std::string& ActiveSceneName() const { return activeScene_; }
+    Signal<const std::string&>& SceneLoaded() { return sceneLoaded_; }
+    Signal<const std::string&>& SceneUnloaded() { return sceneUnloaded_; }
+
+    // --- start-up, frames, app state
+    // Runs the start-up hook phases around building the first scene, at once. Call once, before Step.
+    void Start(std::string_view firstScene, const StartupHooks& hooks = StartupHooks::Registered());
+    void Step();
+    void Run();
+    void SetHook(FrameHook hook, std::function<void()> action);
+    void PostAppEvent(AppEvent event);
+    bool HasFocus() const { return focused_; }
+    bool IsPaused() const { return paused_; }
+    // At the end of this frame: OnApplicationQuit everywhere, the quitting notification, then every object
+    // is destroyed and Step does nothing more.
+    void Quit() { quitRequested_ = true; }
+    bool HasQuit() const { return hasQuit_; }
+    Signal<>& Quitting() { return quitting_; }
+
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    Clock& GetClock() { return *clock_; }
+    RoutineScheduler& Routines() { return routines_; }
+
+    // --- delayed calls and timers (frame step 7)
+    DelayedCallId InvokeAfter(double seconds, std::function<void()> call, TimeBase base = TimeBase::Scaled,
+                              GameObject* owner = nullptr);
+    DelayedCallId InvokeEvery(double intervalSeconds, std::function<void()> call,
+                              TimeBase base = TimeBase::Scaled, GameObject* owner = nullptr);
+    bool CancelCall(DelayedCallId id) { return delayedCalls_.Cancel(id); }
+    // Posts `continuation` to the continuation queue once `delay` of unscaled time has passed (step 3).
+    void PostAfter(std::chrono::nanoseconds delay, std::function<void()> continuation);
+
+    size_t ObjectCount() const { return objects_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void AttachComponent(GameObject& object, Component& component);
+    void SetComponentEnabled(Component& component, bool enabled);
+    void SetParent(GameObject& object, GameObject* parent);
+    void SetSiblingIndex(GameObject& object, int index);
+    void UpdateActiveState(GameObject& object);
+
+    void Awaken(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void MarkDestroyed(GameObject& object);
+    void RemoveObject(GameObject& object);
+    void ProcessDestroys();
+    void LoadNow(const std::string& name);
+    void QuitNow();
+    void DestroyAll();
+    void DeliverAppEvents();
+    void SetFocus(bool focused);
+    void SetPause(bool paused);
+    void RunStarts();
+    void RunHook(FrameHook hook);
+    void NotifyChildrenChanged(GameObject& parent);
+    std::vector<GameObject*>& SiblingsOf(GameObject& object);
+
+    template <class Callback>
+    void Call(Component& component, const char* name, Callback callback);
+    template <class Callback>
+    void Broadcast(const char* name, Callback callback);
+
+    ObjectTable table_;  // first: outlives every object
+    std::unique_ptr<Clock> clock_;
+    std::chrono::nanoseconds startNanos_{0};
+    Time time_;
+    RoutineScheduler routines_;
+    DelayedCalls delayedCalls_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_;  // creation order
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> componentsToDestroy_;
+    std::vector<GameObject*> objectsToDestroy_;
+    bool removedSome_ = false;
+    std::vector<std::pair<std::chrono::nanoseconds, std::function<void()>>> delays_;
+    std::unordered_map<std::string, std::function<void(World&)>> scenes_;
+    std::string activeScene_;
+    std::string requestedScene_;
+    Signal<const std::string&> sceneLoaded_{"SceneLoaded"};
+    Signal<const std::string&> sceneUnloaded_{"SceneUnloaded"};
+    Signal<> quitting_{"Quitting"};
+    std::function<void()> hooks_[3];
+    std::vector<AppEvent> appEvents_;
+    bool focused_ = true;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool hasQuit_ = false;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (Component* component : components_) {
+        if (component->IsDestroyed() || (!includeInactive && !component->Owner().ActiveInHierarchy()))
+            continue;
+        if (auto* found = dynamic_cast<T*>(component)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> all;
+    for (Component* component : components_) {
+        if (component->IsDestroyed() || (!includeInactive && !component->Owner().ActiveInHierarchy()))
+            continue;
+        if (auto* found = dynamic_cast<T*>(component)) all.push_back(found);
+    }
+    return all;
+}
+
+}  // namespace Engine
