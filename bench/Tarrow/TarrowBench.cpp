@@ -1,4 +1,5 @@
-// Costs of the library core's per-frame paths: raising a hub event, the main-thread hand-over, hashing.
+// Costs of the library core's per-frame paths: raising a hub event, the main-thread hand-over (one frame
+// that drains the work of another thread), hashing.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,9 @@
 #include "Tarrow/Events/EventManager.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "Tarrow/Utilities/MD5.h"
+#include "engine/ManualClock.h"
+#include "engine/World.h"
+#include "platform/LogSink.h"
 #include "platform/MainThreadQueue.h"
 
 namespace {
@@ -22,6 +26,11 @@ BENCHMARK(RaiseCountedEventWithFourListeners);
 
 void QueueFromAnotherThreadAndDrain(benchmark::State& state) {
     Platform::MainThreadQueue::Instance().BindMainThread();
+    Platform::LogSink::Instance().SetEcho(false);
+    auto clock = std::make_unique<Engine::ManualClock>();
+    auto* manual = clock.get();
+    Engine::World world(std::move(clock));
+    Tarrow::ThreadManager::Create();
     const auto count = state.range(0);
     long ran = 0;
     for (auto _ : state) {
@@ -30,7 +39,8 @@ void QueueFromAnotherThreadAndDrain(benchmark::State& state) {
             for (long i = 0; i < count; ++i) Tarrow::ThreadManager::RunOnMainThread([&] { ++ran; });
         }).join();
         state.ResumeTiming();
-        Tarrow::ThreadManager::DrainQueue();
+        manual->AdvanceSeconds(1.0 / 60);
+        world.Step();
     }
     state.SetItemsProcessed(state.iterations() * count);
     benchmark::DoNotOptimize(ran);

@@ -5,9 +5,12 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/ExceptionText.h"
 #include "Tarrow/Logging/HandledException.h"
+#include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Logging/IPreferenceStore.h"
 #include "Tarrow/Utilities/ColorHelper.h"
 #include "Tarrow/Utilities/DebugColor.h"
+#include "engine/Async.h"
+#include "engine/StartupHookRegistrar.h"
 #include "platform/sdk/Crashlytics.h"
 
 namespace Tarrow {
@@ -25,7 +28,27 @@ void ToCrashReporter(Call&& call) {
     }
 }
 
+const Engine::StartupHookRegistrar initializeLogging(Engine::StartupPhase::CodeLoaded, "Debug::Initialize",
+                                                     [] { Debug::Initialize(); });
+
 }  // namespace
+
+bool Debug::isDebugBuild() {
+    return HEARTS_DEVELOPMENT_BUILD != 0;
+}
+
+void Debug::Initialize(bool developmentBuild) {
+    Platform::LogSink::Instance().SetEnabled(developmentBuild);
+    // Not awaited: its first look at the gate happens inside this call.
+    PeriodicallyCheckForTestApp();
+    SetTemporaryBreadcrumbValue();
+}
+
+Engine::Task<void> Debug::PeriodicallyCheckForTestApp() {
+    while (!ServiceLocator<IDebugDeviceGate>::Instance()) co_await Engine::Delay(TestAppCheckIntervalMs);
+    Platform::LogSink::Instance().SetEnabled(
+        ServiceLocator<IDebugDeviceGate>::Instance()->IsLocalDebugDevice());
+}
 
 void Debug::Write(Platform::LogLevel level, std::string_view message) {
     Platform::LogSink::Instance().Write(level, message);

@@ -11,6 +11,7 @@
 #include "Tarrow/Utilities/Color.h"
 #include "Tarrow/Utilities/TextFormat.h"
 #include "Tarrow/Utilities/TypeName.h"
+#include "engine/Task.h"
 #include "platform/LogSink.h"
 
 namespace Tarrow {
@@ -58,6 +59,17 @@ public:
         std::string text(obj ? TypeName::Of(*obj).Short() : std::string_view("Null object"));
         LogBreadcrumb(text + " " + std::string(memberName));
     }
+
+    // Whether this is a development build.
+    static bool isDebugBuild();
+
+    // The start-up hook (code loaded, before any scene): the engine log on for development builds, then
+    // set once by the debug-device gate as soon as it exists; breadcrumbs from the stored switch.
+    static void Initialize() { Initialize(isDebugBuild()); }
+    static void Initialize(bool developmentBuild);
+    // Waits, looking every 5 s, for the gate; then sets the engine log switch to its answer once.
+    static Engine::Task<void> PeriodicallyCheckForTestApp();
+    static constexpr int TestAppCheckIntervalMs = 5000;
 
     // The remote setting decides for good; stored for the next start (not flushed).
     static void SetDefinitiveBreadcrumbValue(bool value);

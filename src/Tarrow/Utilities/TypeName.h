@@ -1,11 +1,13 @@
 #pragma once
-// Type names as the library prints them ("Tarrow.ThreadManager"): every class that is named in a log
-// line, an object name or a breadcrumb declares its full dotted name once, as
-//     static constexpr std::string_view kFullTypeName = "Tarrow.ThreadManager";
+// Type names as the library prints them ("Tarrow.ThreadManager"). Every class named in a log line, an
+// object name or a breadcrumb declares its full dotted name once, as components do with ENGINE_TYPE_NAME:
+//     static constexpr std::string_view kFullTypeName = "Tarrow.EventManager";
 // A mangled compiler name never reaches a user-visible text.
 
 #include <concepts>
 #include <string_view>
+
+#include "engine/TypeName.h"
 
 namespace Tarrow {
 
@@ -37,10 +39,7 @@ public:
     // Namespace included, dot-separated.
     constexpr std::string_view Full() const { return full_; }
     // Without the namespace.
-    constexpr std::string_view Short() const {
-        auto dot = full_.rfind('.');
-        return dot == std::string_view::npos ? full_ : full_.substr(dot + 1);
-    }
+    constexpr std::string_view Short() const { return Engine::ShortTypeName(full_); }
 
 private:
     std::string_view full_;
