@@ -8,10 +8,10 @@
 
 #include "Tarrow/Framework/IModuleStatus.h"
 #include "Tarrow/Framework/IModuleStatusSetter.h"
+#include "Tarrow/Framework/InstanceSlot.h"
 #include "Tarrow/Framework/ModuleStatusHelper.h"
 #include "Tarrow/Logging/Debug.h"
 #include "engine/Component.h"
-#include "engine/Handle.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
 
@@ -21,11 +21,11 @@ template <class T>
 class Module : public Engine::Component, public IModuleStatus, public IModuleStatusSetter {
 public:
     // The module's single instance; none until CreateInstance runs or after its object is destroyed.
-    static T* Instance() { return InstanceHandle().Get(); }
+    static T* Instance() { return Slot().Get(); }
 
     // Returns Instance, creating it first when there is none.
     static T* CreateInstance() {
-        if (T* existing = InstanceHandle().Get()) return existing;
+        if (T* existing = Slot().Get()) return existing;
         Engine::World* world = Engine::World::Current();
         if (!world) {
             Debug::LogError("Module " + std::string(Engine::TypeName<T>::Short) +
@@ -34,7 +34,7 @@ public:
         }
         auto& object = world->CreateObject("Tarrow - " + std::string(Engine::TypeName<T>::Short));
         T& module = object.template AddComponent<T>();
-        InstanceHandle() = &module;
+        Slot().Set(&module);
         world->DontDestroyOnLoad(object);
         static_cast<Module&>(module).OnInstanceCreated();
         return &module;
@@ -61,10 +61,10 @@ protected:
 
 private:
     ModuleStatus status_ = ModuleStatus::WaitingInitialization;
-    // In a function so the handle is made only once T is complete.
-    static Engine::Handle<T>& InstanceHandle() {
-        static Engine::Handle<T> handle;
-        return handle;
+    // In a function so the slot is made only once T is complete.
+    static InstanceSlot<T>& Slot() {
+        static InstanceSlot<T> slot;
+        return slot;
     }
 };
 

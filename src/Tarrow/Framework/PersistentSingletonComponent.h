@@ -3,11 +3,11 @@
 // first finds or creates it, not when the engine creates the component. Once the app is quitting no new
 // instance is made.
 
+#include <memory>
 #include <string>
 
-#include "Tarrow/Utilities/ScopeExit.h"
+#include "Tarrow/Framework/InstanceSlot.h"
 #include "engine/Component.h"
-#include "engine/Handle.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
 
@@ -17,55 +17,58 @@ template <class T>
 class PersistentSingletonComponent : public Engine::Component {
 public:
     static T* Instance() {
-        if (T* stored = StoredHandle().Get()) return stored;
+        if (T* stored = Slot().Get()) return stored;
         Engine::World* world = Engine::World::Current();
-        if (!world || quittingWorld_ == world) return nullptr;
+        if (!world || world->HasQuit() || QuitMarkerOf(*world).Quitting) return nullptr;
         T* instance = world->FindObjectOfType<T>();
         if (!instance) {
             auto& object = world->CreateObject(std::string(Engine::TypeName<T>::Full));
             instance = &object.AddComponent<T>();
         }
-        StoredHandle() = instance;
-        storedIdentity_ = instance;
+        Slot().Set(instance);
         world->DontDestroyOnLoad(instance->Owner());
         static_cast<PersistentSingletonComponent&>(*instance).OnAwake();
         return instance;
     }
 
     // The stored instance, without finding or creating one.
-    static T* UnsafeInstance() { return StoredHandle().Get(); }
+    static T* UnsafeInstance() { return Slot().Get(); }
     static void Create() { Instance(); }
 
 protected:
     void Awake() override {
-        if (StoredHandle() && StoredHandle().Get() != this) GetWorld().Destroy(Owner());
-        Engine::World* world = &GetWorld();
-        quitToken_ = world->Quitting().Subscribe([world] { quittingWorld_ = world; });
+        if (Slot().Get() && !Slot().Holds(static_cast<const T*>(this))) GetWorld().Destroy(Owner());
+        QuitMarkerOf(GetWorld());
     }
 
     void OnDestroy() override {
-        GetWorld().Quitting().Unsubscribe(quitToken_);
-        if (storedIdentity_ != this) return;
-        ScopeExit clear([] {
-            StoredHandle().Reset();
-            storedIdentity_ = nullptr;
-        });
-        OnDestruction();
+        if (Slot().Holds(static_cast<const T*>(this))) Slot().ClearAfter([this] { OnDestruction(); });
     }
 
     virtual void OnAwake() {}
     virtual void OnDestruction() {}
 
 private:
-    // In a function so the handle is made only once T is complete.
-    static Engine::Handle<T>& StoredHandle() {
-        static Engine::Handle<T> handle;
-        return handle;
+    // In a function so the slot is made only once T is complete.
+    static InstanceSlot<T>& Slot() {
+        static InstanceSlot<T> slot;
+        return slot;
     }
-    static inline const PersistentSingletonComponent* storedIdentity_ = nullptr;
-    // The world whose quitting notification has come; a later world starts afresh.
-    static inline const Engine::World* quittingWorld_ = nullptr;
-    int quitToken_ = 0;
+    // Whether the world's quitting notification has come. The world's own quitting listener owns the
+    // marker, so it goes with that world and a later world starts afresh.
+    struct QuitMarker {
+        const Engine::World* World = nullptr;
+        bool Quitting = false;
+    };
+    static const QuitMarker& QuitMarkerOf(Engine::World& world) {
+        static std::weak_ptr<QuitMarker> current;
+        auto marker = current.lock();
+        if (marker && marker->World == &world) return *marker;
+        marker = std::make_shared<QuitMarker>(QuitMarker{&world, false});
+        world.Quitting().Subscribe([marker] { marker->Quitting = true; });
+        current = marker;
+        return *marker;
+    }
 };
 
 }  // namespace Tarrow
