@@ -40,6 +40,7 @@ public:
     virtual std::string_view FullTypeName() const = 0;
     std::string_view ShortTypeName() const { return Engine::ShortTypeName(FullTypeName()); }
 
+    // Set once the component is attached: use it from Awake on, not in the constructor.
     GameObject& Owner() const { return *owner_; }
     World& GetWorld() const;
 

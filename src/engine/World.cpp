@@ -26,7 +26,8 @@ World::World(std::unique_ptr<Clock> clock)
 }
 
 World::~World() {
-    if (!hasQuit_) DestroyAll();
+    // Also after a quit: objects made by the last OnDestroy calls still get theirs.
+    DestroyAll();
     if (current == this) current = nullptr;
 }
 

@@ -73,20 +73,41 @@ TEST_F(LifecycleTest, DestroyOnlyWhereCreationRan) {
     EXPECT_THAT(TakeJournal(), ElementsAre("d.OnDestroy"));  // no OnDisable: it was not enabled
 }
 
-TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsAndUpdatesFromTheNextFrame) {
+TEST_F(LifecycleTest, CreatedOrActivatedDuringAnotherUpdateStartsInTheNextFrame) {
+    auto& sleeper = World().CreateObject("Sleeper", nullptr, false);
+    AddProbe(sleeper, "z");
     auto& spawner = AddProbe(World().CreateObject("Spawner"), "s");
     spawner.RecordUpdates = false;
     Frame();
     TakeJournal();
     spawner.OnUpdateDo = [&](Probe& self) {
         AddProbe(World().CreateObject("Child"), "c");
-        journal.push_back("after add");
+        sleeper.SetActive(true);
+        journal.push_back("update goes on");
         self.OnUpdateDo = nullptr;
     };
     Frame();
-    EXPECT_THAT(TakeJournal(), ElementsAre("c.Awake", "c.OnEnable", "after add"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("c.Awake", "c.OnEnable", "z.Awake", "z.OnEnable", "update goes on"));
     Frame();
-    EXPECT_THAT(TakeJournal(), ElementsAre("c.Start", "c.Update", "c.LateUpdate"));
+    // Start in enable order, updates in creation order.
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("c.Start", "z.Start", "z.Update", "c.Update", "z.LateUpdate", "c.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, CreatedAndDestroyedInTheSameFrameNeverStarts) {
+    auto& maker = AddProbe(World().CreateObject("Maker"), "m");
+    maker.RecordUpdates = false;
+    Frame();
+    TakeJournal();
+    maker.OnUpdateDo = [&](Probe& self) {
+        auto& brief = World().CreateObject("Brief");
+        AddProbe(brief, "b");
+        World().Destroy(brief);
+        self.OnUpdateDo = nullptr;
+    };
+    Frames(2);
+    EXPECT_THAT(TakeJournal(), ElementsAre("b.Awake", "b.OnEnable", "b.OnDisable", "b.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, ComponentCreatedInStartStartsInTheSameFrame) {

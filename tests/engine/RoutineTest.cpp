@@ -56,6 +56,10 @@ struct WaitCase {
     double TimeScale = 1.0;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(RoutineWaitTest, ResumesInTheRightFrame) {
@@ -174,6 +178,10 @@ struct StopCase {
     bool Stops;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class RoutineStopTest : public RoutineTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(RoutineStopTest, StopsOnlyWithItsHostObjectOrByHandle) {
@@ -252,16 +260,24 @@ Routine Parent(Journal& journal, bool catchIt) {
     journal.push_back("parent goes on");
 }
 
+Routine ThrowingCondition(const Engine::World& world, Journal& journal) {
+    co_await Wait::Until([&world]() -> bool {
+        if (world.GetTime().FrameCount() >= 3) throw std::runtime_error("routine broke");
+        return false;
+    });
+    journal.push_back("never");
+}
+
 TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineAndIsLogged) {
     int steps = 0;
     host.StartRoutine(CountFrames(steps));
     host.StartRoutine(ThrowAfterAFrame(journal));
     host.StartRoutine(Parent(journal, false));
-    journal.clear();
+    host.StartRoutine(ThrowingCondition(World(), journal));
     Failures();
     Frames(3);
     const auto failures = Failures();
-    ASSERT_EQ(failures.size(), 2u);  // the nested one is logged once, by its parent's end
+    ASSERT_EQ(failures.size(), 3u);  // the nested one is logged once, by its parent's end
     for (const auto& failure : failures) {
         EXPECT_EQ(failure.Level, Platform::LogLevel::Exception);
         EXPECT_EQ(failure.Message, "Routine: routine broke");
