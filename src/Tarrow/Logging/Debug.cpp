@@ -50,8 +50,12 @@ Engine::Task<void> Debug::PeriodicallyCheckForTestApp() {
         ServiceLocator<IDebugDeviceGate>::Instance()->IsLocalDebugDevice());
 }
 
-void Debug::Write(Platform::LogLevel level, std::string_view message) {
-    Platform::LogSink::Instance().Write(level, message);
+void Debug::Write(Platform::LogLevel level, std::string_view message, std::string_view context) {
+    Platform::LogSink::Instance().Write(level, message, context);
+}
+
+void Debug::LogException(const std::exception& exception, const LogContext& context) {
+    Write(Platform::LogLevel::Exception, ExceptionText::Full(exception), context.Name());
 }
 
 void Debug::LogException(const std::exception& exception) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "Tarrow/Logging/LogContext.h"
 #include "Tarrow/Utilities/Color.h"
 #include "Tarrow/Utilities/TextFormat.h"
 #include "Tarrow/Utilities/TypeName.h"
@@ -31,17 +32,41 @@ public:
     static void LogException(const std::exception_ptr& exception);
     static void Assert(bool condition, std::string_view message);
 
+    // The same with the scene object the line is about.
+    static void Log(std::string_view message, const LogContext& context) {
+        Write(Platform::LogLevel::Info, message, context.Name());
+    }
+    static void LogWarning(std::string_view message, const LogContext& context) {
+        Write(Platform::LogLevel::Warning, message, context.Name());
+    }
+    static void LogError(std::string_view message, const LogContext& context) {
+        Write(Platform::LogLevel::Error, message, context.Name());
+    }
+    static void LogException(const std::exception& exception, const LogContext& context);
+
     template <class... Args>
     static void LogFormat(std::string_view format, const Args&... args) {
-        WriteFormatted(Platform::LogLevel::Info, format, args...);
+        WriteFormatted(Platform::LogLevel::Info, {}, format, args...);
     }
     template <class... Args>
     static void LogWarningFormat(std::string_view format, const Args&... args) {
-        WriteFormatted(Platform::LogLevel::Warning, format, args...);
+        WriteFormatted(Platform::LogLevel::Warning, {}, format, args...);
     }
     template <class... Args>
     static void LogErrorFormat(std::string_view format, const Args&... args) {
-        WriteFormatted(Platform::LogLevel::Error, format, args...);
+        WriteFormatted(Platform::LogLevel::Error, {}, format, args...);
+    }
+    template <class... Args>
+    static void LogFormat(const LogContext& context, std::string_view format, const Args&... args) {
+        WriteFormatted(Platform::LogLevel::Info, context.Name(), format, args...);
+    }
+    template <class... Args>
+    static void LogWarningFormat(const LogContext& context, std::string_view format, const Args&... args) {
+        WriteFormatted(Platform::LogLevel::Warning, context.Name(), format, args...);
+    }
+    template <class... Args>
+    static void LogErrorFormat(const LogContext& context, std::string_view format, const Args&... args) {
+        WriteFormatted(Platform::LogLevel::Error, context.Name(), format, args...);
     }
 
     // A coloured context line at info level: "[<b>context</b>]: <color=#RRGGBBAA>message</color>".
@@ -83,15 +108,16 @@ public:
     }
 
 private:
-    static void Write(Platform::LogLevel level, std::string_view message);
+    static void Write(Platform::LogLevel level, std::string_view message, std::string_view context = {});
 
     template <class... Args>
-    static void WriteFormatted(Platform::LogLevel level, std::string_view format, const Args&... args) {
+    static void WriteFormatted(Platform::LogLevel level, std::string_view context, std::string_view format,
+                               const Args&... args) {
         try {
-            Write(level, TextFormat::Format(format, args...));
+            Write(level, TextFormat::Format(format, args...), context);
         } catch (const FormatException& e) {
-            Write(level, format);
-            Write(Platform::LogLevel::Error, std::string("Log format failed: ") + e.what());
+            Write(level, format, context);
+            Write(Platform::LogLevel::Error, std::string("Log format failed: ") + e.what(), context);
         }
     }
 
