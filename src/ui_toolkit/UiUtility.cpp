@@ -20,6 +20,18 @@ std::string Line(std::string_view name, const std::string& valueText) {
 
 }  // namespace
 
+bool UiUtility::IsChild(const Engine::GameObject* parent, const Engine::GameObject* child) {
+    if (!parent || !child || parent == child) return false;
+    return IsParent(child, parent);
+}
+
+bool UiUtility::IsParent(const Engine::GameObject* child, const Engine::GameObject* parent) {
+    if (!parent) return false;
+    for (const Engine::GameObject* object = child; object; object = object->Parent())
+        if (object == parent) return true;
+    return false;
+}
+
 std::string UiUtility::SecondsToString(long long sec, std::string_view format) {
     if (sec < 0) return "0";
     long long hours = (sec / 3600) % 24;  // hours within the day; whole days are not shown

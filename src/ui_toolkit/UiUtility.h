@@ -9,6 +9,7 @@
 #include "Tarrow/Utilities/Color.h"
 #include "Tarrow/Utilities/FormatArgument.h"
 #include "Tarrow/Utilities/StringHelper.h"
+#include "engine/GameObject.h"
 
 namespace UiToolkit {
 
@@ -19,6 +20,12 @@ enum class StringComparison { Ordinal, OrdinalIgnoreCase };
 
 class UiUtility {
 public:
+    // Scene. A missing object is null.
+    // True when parent is a strict ancestor of child.
+    static bool IsChild(const Engine::GameObject* parent, const Engine::GameObject* child);
+    // True when parent is child itself or one of its ancestors.
+    static bool IsParent(const Engine::GameObject* child, const Engine::GameObject* parent);
+
     // Time and numbers.
     static std::string SecondsToString(long long sec, std::string_view format);
     static std::string SecondsToStringFloat(float sec, std::string_view format);

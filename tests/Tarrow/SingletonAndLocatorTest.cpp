@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Tarrow/Framework/PreloadedAssetSingleton.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Framework/Singleton.h"
 
@@ -27,7 +28,25 @@ public:
     int shares = 0;
 };
 
+struct TarrowConfig : PreloadedAssetSingleton<TarrowConfig> {
+    std::string name;
+    explicit TarrowConfig(std::string n) : name(std::move(n)) {}
+};
+
 }  // namespace
+
+TEST(PreloadedAssetSingletonTest, FirstEnabledRecordRegistersAndStays) {
+    EXPECT_EQ(TarrowConfig::Instance(), nullptr);
+    {
+        TarrowConfig first("first"), second("second");
+        EXPECT_EQ(TarrowConfig::Instance(), nullptr) << "a record registers when it is enabled";
+        first.OnEnable();
+        second.OnEnable();
+        ASSERT_NE(TarrowConfig::Instance(), nullptr);
+        EXPECT_EQ(TarrowConfig::Instance()->name, "first");
+    }
+    EXPECT_EQ(TarrowConfig::Instance(), nullptr);
+}
 
 TEST(ServiceLocatorTest, HoldsOneImplementationPerInterface) {
     EXPECT_EQ(ServiceLocator<INativePopups>::Instance(), nullptr);
