@@ -92,4 +92,15 @@ TEST_F(LoggingSwitchTest, RegisteredAsACodeLoadedStartupHook) {
     EXPECT_FALSE(Log().IsEnabled());
 }
 
+TEST(LoggingSwitchWithoutWorldTest, MissingGateWithoutAFrameLoopEndsTheCheckInsteadOfSpinning) {
+    ServiceLocator<IDebugDeviceGate>::SetInstance(nullptr);
+    LogCapture log;
+    Debug::Initialize(true);
+    EXPECT_TRUE(Platform::LogSink::Instance().IsEnabled());
+    auto lines = log.Take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Level, Platform::LogLevel::Error);
+    Debug::ResetBreadcrumbState();
+}
+
 }  // namespace

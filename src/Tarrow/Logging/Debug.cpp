@@ -11,6 +11,7 @@
 #include "Tarrow/Utilities/DebugColor.h"
 #include "engine/Async.h"
 #include "engine/StartupHookRegistrar.h"
+#include "engine/World.h"
 #include "platform/sdk/Crashlytics.h"
 
 namespace Tarrow {
@@ -45,7 +46,14 @@ void Debug::Initialize(bool developmentBuild) {
 }
 
 Engine::Task<void> Debug::PeriodicallyCheckForTestApp() {
-    while (!ServiceLocator<IDebugDeviceGate>::Instance()) co_await Engine::Delay(TestAppCheckIntervalMs);
+    while (!ServiceLocator<IDebugDeviceGate>::Instance()) {
+        // Without a frame loop the wait would return at once and spin for ever.
+        if (!Engine::World::Current()) {
+            LogError("Debug: no running world to wait in; the log switch keeps the build's value");
+            co_return;
+        }
+        co_await Engine::Delay(TestAppCheckIntervalMs);
+    }
     Platform::LogSink::Instance().SetEnabled(
         ServiceLocator<IDebugDeviceGate>::Instance()->IsLocalDebugDevice());
 }
