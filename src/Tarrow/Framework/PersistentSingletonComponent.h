@@ -6,15 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "Tarrow/Framework/InstanceSlot.h"
-#include "engine/Component.h"
+#include "Tarrow/Framework/SingleInstanceComponent.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
 
 namespace Tarrow {
 
 template <class T>
-class PersistentSingletonComponent : public Engine::Component {
+class PersistentSingletonComponent : public SingleInstanceComponent<T> {
+    using Base = SingleInstanceComponent<T>;
+    using Base::Slot;
+
 public:
     static T* Instance() {
         if (T* stored = Slot().Get()) return stored;
@@ -37,23 +39,12 @@ public:
 
 protected:
     void Awake() override {
-        if (Slot().Get() && !Slot().Holds(static_cast<const T*>(this))) GetWorld().Destroy(Owner());
-        QuitMarkerOf(GetWorld());
+        if (Slot().Get() && !Slot().Holds(static_cast<const T*>(this)))
+            this->GetWorld().Destroy(this->Owner());
+        QuitMarkerOf(this->GetWorld());
     }
-
-    void OnDestroy() override {
-        if (Slot().Holds(static_cast<const T*>(this))) Slot().ClearAfter([this] { OnDestruction(); });
-    }
-
-    virtual void OnAwake() {}
-    virtual void OnDestruction() {}
 
 private:
-    // In a function so the slot is made only once T is complete.
-    static InstanceSlot<T>& Slot() {
-        static InstanceSlot<T> slot;
-        return slot;
-    }
     // Whether the world's quitting notification has come. The world's own quitting listener owns the
     // marker, so it goes with that world and a later world starts afresh.
     struct QuitMarker {
