@@ -1,0 +1,19 @@
+#pragma once
+// The rich-text colour tag, needed by the library's own status texts and the UI helpers alike.
+
+#include <string>
+
+#include "Tarrow/Utilities/Color.h"
+#include "Tarrow/Utilities/StringHelper.h"
+
+namespace Tarrow {
+
+class RichText {
+public:
+    // "#" and the eight hex digits RRGGBBAA.
+    static std::string EncodeColor(const Color& c);
+    // "<color=#RRGGBBAA>text</color>"; a missing text counts as empty.
+    static std::string ColoredText(OptionalText text, const Color& color);
+};
+
+}  // namespace Tarrow

@@ -1,0 +1,21 @@
+#pragma once
+// Captures the engine log for one test, with the log switched on and stderr echo off.
+
+#include <vector>
+
+#include "platform/LogSink.h"
+
+class LogCapture {
+public:
+    LogCapture() {
+        auto& sink = Platform::LogSink::Instance();
+        sink.SetEnabled(true);
+        sink.SetEcho(false);
+        sink.StartCapture();
+    }
+    ~LogCapture() { Platform::LogSink::Instance().StopCapture(); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<Platform::LogEntry> Take() { return Platform::LogSink::Instance().TakeCaptured(); }
+};
