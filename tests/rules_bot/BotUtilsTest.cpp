@@ -13,11 +13,14 @@ TEST(RankedCardsTest, SortsByThreeScoresAndKeepsEntryOrderOnTies) {
     ranked.AddPoints1(3, C("5D"));
     ranked.AddPoints1(3, C("KS"));
     EXPECT_EQ(Cards(ranked.GetSortedDescendingCardsArray()), Cards(D({"5D", "KS", "2C"})));
+    EXPECT_EQ(ranked.GetBestCard(), C("5D"));
 
     ranked.AddPoints3(0.5f, C("KS"));
     EXPECT_EQ(Cards(ranked.GetSortedDescendingCardsArray()), Cards(D({"KS", "5D", "2C"})));
+    EXPECT_EQ(ranked.GetBestCard(), C("KS"));
     ranked.AddPoints2(0.25f, C("5D"));
     EXPECT_EQ(ranked.GetSortedDescendingCardsArray()[0], C("5D"));
+    EXPECT_EQ(ranked.GetBestCard(), C("5D"));
 }
 
 TEST(RankedCardsTest, PointsForAnUnknownCardAddItAtTheEnd) {

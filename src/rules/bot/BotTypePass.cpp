@@ -19,7 +19,7 @@ Deck BotTypePass::GetPassCards(const BotContext& context, const GameLogic& game)
     const PlayerHandAnalysisData hand = PlayerHandAnalysis::GetAnalysisOfPlayerCards(player.Hand(), game);
     if (context.Difficulty == BotDifficultyType::Easy)
         GivePointsToEasyDifficultForRankedCards(ranked, player);
-    else if (ShouldPlayerTryToShootTheMoon(player, game))
+    else if (ShouldPlayerTryToShootTheMoon(player, game, &hand))
         GivePointsToShootTheMoonForRankedCards(ranked, player, hand);
     else
         GivePointsToDefendForRankedCards(ranked, player, game, hand);
@@ -29,8 +29,11 @@ Deck BotTypePass::GetPassCards(const BotContext& context, const GameLogic& game)
     return pass;
 }
 
-bool BotTypePass::ShouldPlayerTryToShootTheMoon(const Player& player, const GameLogic& game) {
-    const ShootTheMoonAnalysisData moon = ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game);
+bool BotTypePass::ShouldPlayerTryToShootTheMoon(const Player& player, const GameLogic& game,
+                                                const PlayerHandAnalysisData* hand) {
+    const ShootTheMoonAnalysisData moon =
+        hand ? ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game, *hand)
+             : ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game);
     if (moon.IsShootSureToBeSuccessful) return true;
     if (moon.Chance < ShootTheMoonChanceLimit) return false;
     // The running total, not the new round's empty record: a failed attempt must not end the game.

@@ -14,7 +14,9 @@ public:
     static constexpr int MaxSmallHeartsForMoon = 3;
 
     static Deck GetPassCards(const BotContext& context, const GameLogic& game);
-    static bool ShouldPlayerTryToShootTheMoon(const Player& player, const GameLogic& game);
+    // hand: the analysis of the player's hand when the caller has made it already.
+    static bool ShouldPlayerTryToShootTheMoon(const Player& player, const GameLogic& game,
+                                              const PlayerHandAnalysisData* hand = nullptr);
     static void GivePointsToEasyDifficultForRankedCards(RankedCards& ranked, const Player& player);
     static void GivePointsToShootTheMoonForRankedCards(RankedCards& ranked, const Player& player,
                                                        const PlayerHandAnalysisData& hand);

@@ -50,15 +50,12 @@ Card BotTypePlay::GetCardToPlay(BotContext& context, const GameLogic& game) {
             strategy = BotPlayStrategy::BotStrategyLayingLow;
             break;
         case BotDifficultyType::Hard:
-            EvaluateBotStrategyForPlayer(context, game, state);
+            EvaluateBotStrategyForPlayer(context, game, state, &hand);
             strategy = context.Strategy;
             break;
     }
     GivePointsForRankedCards(ranked, game, hand, state, strategy);
-    // The scorings only name playable cards; the check keeps a refused card off the table regardless.
-    for (Card card : ranked.GetSortedDescendingCardsArray())
-        if (playable.HasCard(card)) return card;
-    return playable[0];
+    return ranked.GetBestCard();
 }
 
 void BotTypePlay::GivePointsForRankedCards(RankedCards& ranked, const GameLogic& game,
@@ -86,9 +83,12 @@ void BotTypePlay::GivePointsForRankedCards(RankedCards& ranked, const GameLogic&
         scoring.GivePointsAsFollowingSuitByPlayer(player, game, hand, state, ranked);
 }
 
-bool BotTypePlay::ShouldPlayerTryToShootTheMoon(const BotContext& context, const GameLogic& game) {
+bool BotTypePlay::ShouldPlayerTryToShootTheMoon(const BotContext& context, const GameLogic& game,
+                                                const PlayerHandAnalysisData* hand) {
     const Player& player = context.Player();
-    const ShootTheMoonAnalysisData moon = ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game);
+    const ShootTheMoonAnalysisData moon =
+        hand ? ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game, *hand)
+             : ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game);
     if (moon.IsShootSureToBeSuccessful) return true;
     if (moon.Chance < ShootTheMoonChanceLimit) return false;
     // The running total: during the first trick the round's record is still empty.
@@ -114,9 +114,10 @@ BotPlayStrategy BotTypePlay::GetStrategyForStartHandForPlayerId(const BotContext
 }
 
 void BotTypePlay::EvaluateBotStrategyForPlayer(BotContext& context, const GameLogic& game,
-                                               const GameStateAnalysisData& state) {
+                                               const GameStateAnalysisData& state,
+                                               const PlayerHandAnalysisData* hand) {
     const int n = context.Player().Hand().Count();
-    if (ShouldPlayerTryToShootTheMoon(context, game)) {
+    if (ShouldPlayerTryToShootTheMoon(context, game, hand)) {
         context.Strategy = BotPlayStrategy::BotStrategyShooter;
         if (n >= NewHandCards) context.OldStrategy = GetStrategyForStartHandForPlayerId(context, state);
         context.GotStrategy = true;

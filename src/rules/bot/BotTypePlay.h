@@ -19,9 +19,12 @@ public:
     static void GivePointsForRankedCards(RankedCards& ranked, const GameLogic& game,
                                          const PlayerHandAnalysisData& hand,
                                          const GameStateAnalysisData& state, BotPlayStrategy strategy);
+    // hand: the analysis of the context player's hand when the caller has made it already.
     static void EvaluateBotStrategyForPlayer(BotContext& context, const GameLogic& game,
-                                             const GameStateAnalysisData& state);
-    static bool ShouldPlayerTryToShootTheMoon(const BotContext& context, const GameLogic& game);
+                                             const GameStateAnalysisData& state,
+                                             const PlayerHandAnalysisData* hand = nullptr);
+    static bool ShouldPlayerTryToShootTheMoon(const BotContext& context, const GameLogic& game,
+                                              const PlayerHandAnalysisData* hand = nullptr);
     static BotPlayStrategy GetStrategyForStartHandForPlayerId(const BotContext& context,
                                                               const GameStateAnalysisData& state);
 

@@ -17,7 +17,6 @@ constexpr int EarlyCleanTrickLimit = 6;
 constexpr int EarlyDiscardTrickLimit = 4;
 constexpr int EarlyFollowTrickLimit = 3;
 
-
 bool JackRule(const GameLogic& game, const PlayerHandAnalysisData& hand) {
     return game.JackOfDiamonds() && hand.HasJackOfDiamonds;
 }

@@ -12,7 +12,6 @@ constexpr float TakeIt = 100;
 constexpr int LongSuitForLoneLoser = 5;
 constexpr int TroubledHeartMinLosers = 3;
 
-
 ShooterHandAnalysisData Analyse(const PlayerHandAnalysisData& hand, const GameStateAnalysisData& state) {
     return ShooterHandAnalysisData(hand.CardsBySuit, hand.AllowedCards, *state.UsedCardsBySuit);
 }
@@ -57,7 +56,7 @@ void BotTypePlayShooter::GivePointsAsLeaderByPlayer(const Player& player, const 
                                                     const PlayerHandAnalysisData& hand,
                                                     const GameStateAnalysisData& state,
                                                     RankedCards& ranked) const {
-    if (ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game).IsShootSureToBeSuccessful) {
+    if (ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game, hand).IsShootSureToBeSuccessful) {
         for (Card c : hand.AllowedCards) ranked.AddPoints1(AsScore(RankOf(c)), c);
         return;
     }

@@ -12,7 +12,6 @@ const BotTypePlayLyingLow LyingLow;
 constexpr int MaxTrickScoreToTake = 12;
 constexpr int LoneCardGreaterLimit = 3;
 
-
 // Takes the trick with the highest allowed card when that wins it and the trick is cheap.
 bool TakeCheapTrick(const GameLogic& game, const PlayerHandAnalysisData& hand, RankedCards& ranked) {
     const Card highest = hand.AllowedCards[hand.AllowedCards.Count() - 1];

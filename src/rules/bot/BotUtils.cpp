@@ -1,5 +1,7 @@
 #include "rules/bot/BotUtils.h"
 
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "rules/GameLogicHelper.h"
@@ -26,11 +28,22 @@ void RequireCards(const Deck& cards) {
 
 const DeckBySuit& BotUtils::GetUsedCardsBySuitInGame(const GameLogic& game) {
     static DeckBySuit cachedDeckBySuit;
-    cachedDeckBySuit.CleanUp();
+    static uint64_t cachedPlayed = 0;
     const Table& table = game.GetTable();
-    for (const auto& [seat, card] : table.CurrentTrick().PlayedCards()) cachedDeckBySuit.AddCard(card);
+    uint64_t played = 0;
+    for (const auto& [seat, card] : table.CurrentTrick().PlayedCards())
+        played |= uint64_t{1} << card.Position();
     for (const Trick& trick : table.Tricks())
-        for (const auto& [seat, card] : trick.PlayedCards()) cachedDeckBySuit.AddCard(card);
+        for (const auto& [seat, card] : trick.PlayedCards()) played |= uint64_t{1} << card.Position();
+    // Refilled in place: from empty when a card left the table (a new round, an undo), else only the
+    // cards played since. Readers count and look up ranks, so the order within a suit does not matter.
+    if ((played & cachedPlayed) != cachedPlayed) {
+        cachedDeckBySuit.CleanUp();
+        cachedPlayed = 0;
+    }
+    for (uint64_t fresh = played & ~cachedPlayed; fresh != 0; fresh &= fresh - 1)
+        cachedDeckBySuit.AddCard(Card::FromPosition(std::countr_zero(fresh)));
+    cachedPlayed = played;
     return cachedDeckBySuit;
 }
 
@@ -71,9 +84,15 @@ Deck BotUtils::GetRivalsUnusedCardsForSuit(CardSuitType suit, const Deck& player
 }
 
 int BotUtils::GetNumOfWinnersInCards(const Deck& playerCards, const Deck& usedCards) {
+    // From the ace down, own cards count until the first rank still with the other seats.
     int winners = 0;
-    for (Card card : playerCards)
-        winners += GetNumOfGreaterRivalCardsThanCard(card, playerCards, usedCards) == 0;
+    for (int rank = RankValue(CardRankType::Ace); rank >= 0; --rank) {
+        const auto r = static_cast<CardRankType>(rank);
+        if (playerCards.HasRank(r))
+            winners += playerCards.RankCount(r);
+        else if (!usedCards.HasRank(r))
+            break;
+    }
     return winners;
 }
 

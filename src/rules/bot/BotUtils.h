@@ -15,8 +15,8 @@ using SuitCounts = std::array<int, Deck::SuitsNum>;
 
 class BotUtils {
 public:
-    // The cards played this round (current trick first, then the finished tricks oldest first). One shared
-    // index, cleared in place and refilled by every call: callers holding it see the latest rebuild.
+    // The cards played this round, each once. One shared index, brought up to date in place by every
+    // call: callers holding it see the latest state.
     static const DeckBySuit& GetUsedCardsBySuitInGame(const GameLogic& game);
     // Per suit, the seats (all four, the asking one included) whose hand holds none of it.
     static SuitCounts GetNumVoidPlayersBySuitInGame(const GameLogic& game);

@@ -1,6 +1,5 @@
 #include "rules/bot/GameStateAnalysis.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -21,8 +20,10 @@ std::span<const Player* const> GameStateAnalysis::GetPlayersSortedByTotalScore(c
         const Player* player = game.GetPlayerBySeat(seat);
         cachedPlayerScores[count++] = {player, game.Score().GetScoreData(seat).Total};
     }
-    std::stable_sort(cachedPlayerScores.begin(), cachedPlayerScores.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    // Insertion sort: stable, and no buffer as std::stable_sort would take.
+    for (int i = 1; i < NumSeats; ++i)
+        for (int k = i; k > 0 && cachedPlayerScores[k].second > cachedPlayerScores[k - 1].second; --k)
+            std::swap(cachedPlayerScores[k], cachedPlayerScores[k - 1]);
     for (int i = 0; i < NumSeats; ++i) cachedPlayers[i] = cachedPlayerScores[i].first;
     return cachedPlayers;
 }

@@ -18,20 +18,20 @@ RankedCards::Points& RankedCards::Entry(Card card) {
     return points_[index];
 }
 
-namespace {
-bool Before(const RankedCards::Points& a, const RankedCards::Points& b) {
-    if (a.Points1 != b.Points1) return a.Points1 > b.Points1;
-    if (a.Points2 != b.Points2) return a.Points2 > b.Points2;
-    return a.Points3 > b.Points3;
+bool RankedCards::Before(int a, int b) const {
+    const Points& x = points_[a];
+    const Points& y = points_[b];
+    if (x.Points1 != y.Points1) return x.Points1 > y.Points1;
+    if (x.Points2 != y.Points2) return x.Points2 > y.Points2;
+    return x.Points3 > y.Points3;
 }
-}  // namespace
 
 Deck RankedCards::GetSortedDescendingCardsArray() const {
     // Insertion sort of at most 13 entries: stable and allocation-free.
     std::array<int8_t, Deck::CardsNum> order{};
     for (int i = 0; i < count_; ++i) {
         int j = i;
-        while (j > 0 && Before(points_[i], points_[order[j - 1]])) {
+        while (j > 0 && Before(i, order[j - 1])) {
             order[j] = order[j - 1];
             --j;
         }
@@ -40,6 +40,14 @@ Deck RankedCards::GetSortedDescendingCardsArray() const {
     Deck sorted;
     for (int i = 0; i < count_; ++i) sorted.Add(cards_[order[i]]);
     return sorted;
+}
+
+Card RankedCards::GetBestCard() const {
+    // The earliest entry among the best: a later one must be strictly better to take over.
+    int best = 0;
+    for (int i = 1; i < count_; ++i)
+        if (Before(i, best)) best = i;
+    return cards_[best];
 }
 
 }  // namespace HeartsBot

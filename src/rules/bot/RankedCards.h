@@ -31,11 +31,14 @@ public:
 
     // Best first.
     Deck GetSortedDescendingCardsArray() const;
+    // The first card of that order.
+    Card GetBestCard() const;
 
 private:
     static constexpr int8_t kNone = -1;
 
     Points& Entry(Card card);
+    bool Before(int a, int b) const;
 
     std::array<Card, Deck::CardsNum> cards_{};
     std::array<Points, Deck::CardsNum> points_{};

@@ -30,10 +30,16 @@ const Player* ShootTheMoonAnalysis::GetPlayerThatIsTryingToShootTheMoon(const Ga
 
 ShootTheMoonAnalysisData ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(const Player& player,
                                                                            const GameLogic& game) {
+    if (!IsShootTheMoonPossibleByPlayer(player, game)) return {};
+    return GetShootTheMoonAnalysisData(player, game,
+                                       PlayerHandAnalysis::GetAnalysisOfPlayerCards(player.Hand(), game));
+}
+
+ShootTheMoonAnalysisData ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(
+    const Player& player, const GameLogic& game, const PlayerHandAnalysisData& analysis) {
     ShootTheMoonAnalysisData data;
     if (!IsShootTheMoonPossibleByPlayer(player, game)) return data;
     const Deck& hand = player.Hand();
-    const PlayerHandAnalysisData analysis = PlayerHandAnalysis::GetAnalysisOfPlayerCards(hand, game);
     int winners = 0;
     for (int count : analysis.NumWinnersBySuit) winners += count;
     data.Chance = ChancePerLongSuit * analysis.LongRunSuits.Count() + ChancePerWinner * winners;
@@ -52,14 +58,19 @@ ShootTheMoonAnalysisData ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(const
 }
 
 bool ShootTheMoonAnalysis::IsPlayerHandSureToWinWithCards(const Deck& hand, const DeckBySuit& usedCards) {
-    const DeckBySuit bySuit(hand);
-    for (CardSuitType suit : GameLogicHelper::GetAllSuits()) {
-        const Deck& own = bySuit.GetSuit(suit);
-        const Deck& used = usedCards.GetSuit(suit);
-        for (int i = 0; i < own.Count(); ++i) {
-            const int ownAbove = own.Count() - 1 - i;
-            if (BotUtils::GetNumOfGreaterRivalCardsThanCard(own[i], own, used) > ownAbove) return false;
+    // Per card: the other seats' cards above it against the own cards above it, counted rank by rank.
+    for (Card card : hand) {
+        const Deck& used = usedCards.GetSuit(card.Suit());
+        int rivalsAbove = 0, ownAbove = 0;
+        for (int rank = static_cast<int>(card.Rank()) + 1; rank <= static_cast<int>(CardRankType::Ace);
+             ++rank) {
+            const auto r = static_cast<CardRankType>(rank);
+            if (hand.HasCard(Card(card.Suit(), r)))
+                ++ownAbove;
+            else if (!used.HasRank(r))
+                ++rivalsAbove;
         }
+        if (rivalsAbove > ownAbove) return false;
     }
     return true;
 }

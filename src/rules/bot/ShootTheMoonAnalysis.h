@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/bot/BotNamespace.h"
+#include "rules/bot/PlayerHandAnalysisData.h"
 #include "rules/bot/ShootTheMoonAnalysisData.h"
 
 namespace HeartsBot {
@@ -20,6 +21,9 @@ public:
     // The first seat in seat order with many point cards or many points this round; may be the asking one.
     static const Player* GetPlayerThatIsTryingToShootTheMoon(const GameLogic& game);
     static ShootTheMoonAnalysisData GetShootTheMoonAnalysisData(const Player& player, const GameLogic& game);
+    // The same with the analysis of the player's hand that the decision has already made.
+    static ShootTheMoonAnalysisData GetShootTheMoonAnalysisData(const Player& player, const GameLogic& game,
+                                                                const PlayerHandAnalysisData& analysis);
     static bool IsPlayerHandSureToWinWithCards(const Deck& hand, const DeckBySuit& usedCards);
 };
 
