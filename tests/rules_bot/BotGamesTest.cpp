@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "BotTestSupport.h"
 #include "selfplay/BotMatch.h"
@@ -77,7 +78,14 @@ TEST_P(BotGamesTest, PlaysLegallyToTheGoal) {
     EXPECT_EQ(check.plays % Deck::CardsNum, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevelMixes, BotGamesTest, ::testing::ValuesIn(AllMixes()));
+std::string MixName(const ::testing::TestParamInfo<MatchCase>& info) {
+    static constexpr std::array<const char*, 3> kNames{"Easy", "Normal", "Hard"};
+    std::string name;
+    for (BotDifficultyType level : info.param.levels) name += kNames[static_cast<int>(level)];
+    return name + (info.param.rulesOn ? "RulesOn" : "RulesOff");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevelMixes, BotGamesTest, ::testing::ValuesIn(AllMixes()), MixName);
 
 TEST(BotGamesDeterminismTest, SameSeedSameGame) {
     const std::array<BotDifficultyType, NumSeats> levels{BotDifficultyType::Hard, BotDifficultyType::Easy,
