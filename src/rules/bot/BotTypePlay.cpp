@@ -39,7 +39,9 @@ Card BotTypePlay::GetCardToPlay(BotContext& context, const GameLogic& game) {
     if (playable.Count() == 1) return playable[0];
 
     RankedCards ranked(playable);
-    const PlayerHandAnalysisData hand = PlayerHandAnalysis::GetAnalysisOfPlayerCards(player.Hand(), game);
+    // The player is the current one, so its playable cards are the analysis' allowed cards.
+    const PlayerHandAnalysisData hand =
+        PlayerHandAnalysis::GetAnalysisOfPlayerCards(player.Hand(), game, playable);
     const GameStateAnalysisData state = GameStateAnalysis::GetAnalysisOfGameState(game);
     BotPlayStrategy strategy = BotPlayStrategy::BotStrategyLayingLow;
     switch (context.Difficulty) {

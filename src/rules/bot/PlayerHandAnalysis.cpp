@@ -7,8 +7,13 @@ namespace HeartsBot {
 
 PlayerHandAnalysisData PlayerHandAnalysis::GetAnalysisOfPlayerCards(const Deck& cards,
                                                                     const GameLogic& game) {
+    return GetAnalysisOfPlayerCards(cards, game, game.GetPlayableCards(game.GetCurrentPlayer()));
+}
+
+PlayerHandAnalysisData PlayerHandAnalysis::GetAnalysisOfPlayerCards(const Deck& cards, const GameLogic& game,
+                                                                    const Deck& allowedCards) {
     PlayerHandAnalysisData data;
-    data.AllowedCards = game.GetPlayableCards(*game.GetPlayerBySeat(game.CurrentPlayerSeat()));
+    data.AllowedCards = allowedCards;
     for (Card card : cards) {
         data.CardsBySuit.AddCard(card);
         if (card == Card::QueenOfSpades) data.HasQueenOfSpades = true;
