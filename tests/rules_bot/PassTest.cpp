@@ -11,9 +11,9 @@ using namespace HeartsTest;
 namespace {
 // Round index 0 passes left, 1 right, 2 across.
 std::vector<Card> PassOf(const Deck& hand, BotDifficultyType level, int round = 0, bool jack = true,
-                         std::array<int, NumSeats> totals = {0, 0, 0, 0}) {
+                         std::array<int, NumSeats> totals = {0, 0, 0, 0}, bool moon = true) {
     BotTable table;
-    table.Rules(true, jack).Totals(totals, round).NewDeal().Hand(S, hand).DealRest();
+    table.Rules(moon, jack).Totals(totals, round).NewDeal().Hand(S, hand).DealRest();
     GameLogicAccess::SetPassStep(table.Game, true);
     BotLogic bot(table.P(S), level);
     return Cards(bot.GetPassCards(table.Game));
@@ -93,4 +93,18 @@ TEST(BotPassTest, NoMoonPassWhenAFailedAttemptWouldReachTheGoal) {
     BotTable table;
     table.Totals(totals, 1).NewDeal().Hand(S, sure).DealRest();
     EXPECT_TRUE(BotTypePass::ShouldPlayerTryToShootTheMoon(table.P(S), table.Game));
+}
+
+// With the moon rule off a moon is 26 points like any other: not even a sure hand aims for it, and nobody
+// counts as a possible shooter.
+TEST(BotPassTest, NoMoonAttemptWhenTheRuleIsOff) {
+    const Deck sure = D({"2S", "3S", "4S", "5S", "6S", "7S", "8S", "9S", "10S", "JS", "QS", "KS", "AS"});
+    BotTable table;
+    table.Rules(false, true).NewDeal().Hand(S, sure).DealRest();
+    EXPECT_FALSE(BotTypePass::ShouldPlayerTryToShootTheMoon(table.P(S), table.Game));
+    EXPECT_FALSE(ShootTheMoonAnalysis::IsShootTheMoonPossible(table.Game));
+    table.Rules(true, true);
+    EXPECT_TRUE(BotTypePass::ShouldPlayerTryToShootTheMoon(table.P(S), table.Game));
+    EXPECT_EQ(PassOf(kMoonHand, BotDifficultyType::Normal, 1, true), Cards(D({"2H", "3H", "7D"})));
+    EXPECT_NE(PassOf(kMoonHand, BotDifficultyType::Normal, 1, true, {0, 0, 0, 0}, false), Cards(D({"2H", "3H", "7D"})));
 }

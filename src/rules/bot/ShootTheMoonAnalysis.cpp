@@ -6,13 +6,16 @@
 
 namespace HeartsBot {
 
+// With the rule off a moon scores like any other 26 points: nobody aims for it or guards against it.
 bool ShootTheMoonAnalysis::IsShootTheMoonPossible(const GameLogic& game) {
+    if (!game.ShootTheMoon()) return false;
     int withPoints = 0;
     for (const Player& player : game.Players()) withPoints += player.CollectedPointCardsNum() > 0;
     return withPoints < 2;
 }
 
 bool ShootTheMoonAnalysis::IsShootTheMoonPossibleByPlayer(const Player& player, const GameLogic& game) {
+    if (!game.ShootTheMoon()) return false;
     for (const Player& other : game.Players())
         if (&other != &player && other.CollectedPointCardsNum() > 0) return false;
     return true;
