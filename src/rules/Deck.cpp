@@ -21,7 +21,7 @@ void Deck::Init() {
     init_ = true;
 }
 
-void Deck::Add(Card card) {
+void Deck::AddSlow(Card card) {
     if (!init_) Init();
     if (!spilled_ && count_ == CardsNum) {
         overflow_.assign(inline_.begin(), inline_.end());
@@ -31,10 +31,7 @@ void Deck::Add(Card card) {
         overflow_.push_back(card);
     else
         inline_[count_] = card;
-    ++count_;
-    ++suits_[static_cast<int>(card.Suit())];
-    ++ranks_[static_cast<int>(card.Rank())];
-    map_ |= uint64_t{1} << card.Position();
+    CountIn(card);
 }
 
 void Deck::AddRange(std::span<const Card> cards) {

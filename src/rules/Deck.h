@@ -31,7 +31,14 @@ public:
     int Count() const { return count_; }
     bool IsFilled() const { return init_; }
 
-    void Add(Card card);
+    void Add(Card card) {
+        if (init_ && !spilled_ && count_ < CardsNum) {
+            inline_[count_] = card;
+            CountIn(card);
+        } else {
+            AddSlow(card);
+        }
+    }
     void AddRange(std::span<const Card> cards);
     void AddRange(const Deck& other) { AddRange(other.Cards()); }
     bool Remove(Card card);
@@ -69,6 +76,13 @@ private:
     const Card* Data() const { return spilled_ ? overflow_.data() : inline_.data(); }
     Card* Data() { return spilled_ ? overflow_.data() : inline_.data(); }
     void Init();
+    void AddSlow(Card card);
+    void CountIn(Card card) {
+        ++count_;
+        ++suits_[static_cast<int>(card.Suit())];
+        ++ranks_[static_cast<int>(card.Rank())];
+        map_ |= uint64_t{1} << card.Position();
+    }
     void Uncount(Card card);
 
     std::array<Card, CardsNum> inline_{};

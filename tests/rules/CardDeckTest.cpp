@@ -84,6 +84,12 @@ TEST(DeckTest, HoldsMoreThanFiftyTwoCards) {
     EXPECT_EQ(deck.Count(), 104);
     Deck copy = deck;
     EXPECT_EQ(copy, deck);
+    // Back under 52 cards the deck keeps using its spilled storage.
+    while (deck.Count() > 10) deck.RemoveAt(0);
+    deck.Add(C("2D"));
+    EXPECT_EQ(deck.Count(), 11);
+    EXPECT_EQ(deck[10], C("2D"));
+    EXPECT_EQ(deck[9], C("AH"));
 }
 
 TEST(DeckTest, SortBySuitThenRank) {
