@@ -7,6 +7,7 @@
 #include "WorldFixture.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/Render/OffscreenRenderer.h"
+#include "engine/Render/RendererFactory.h"
 #include "engine/World/WorldRenderer.h"
 
 namespace {
@@ -152,6 +153,24 @@ TEST_F(OffscreenTest, SavingToAMissingFolderFailsWithALog) {
     Draw();
     EXPECT_FALSE(renderer.SavePng(folder / "no/such/folder/shot.png"));
     EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(OffscreenTest, BackEndsTakeTheDeviceScreenAndFollowItsChanges) {
+    Platform::DeviceProfile device;
+    for (auto backEnd : {Engine::RenderBackEnd::Offscreen, Engine::RenderBackEnd::None}) {
+        auto made = Engine::RendererFactory::Create(backEnd, device);
+        EXPECT_EQ(made->Width(), 1080);
+        EXPECT_EQ(made->Height(), 1920);
+        EXPECT_FALSE(Engine::RendererFactory::FitToDevice(*made, device));
+        std::swap(device.ScreenWidth, device.ScreenHeight);  // the test turns the device
+        EXPECT_TRUE(Engine::RendererFactory::FitToDevice(*made, device));
+        EXPECT_EQ(made->Width(), 1920);
+        EXPECT_EQ(made->Height(), 1080);
+        std::swap(device.ScreenWidth, device.ScreenHeight);
+    }
+    EXPECT_NE(dynamic_cast<Engine::OffscreenRenderer*>(
+                  Engine::RendererFactory::Create(Engine::RenderBackEnd::Offscreen, device).get()),
+              nullptr);
 }
 
 }  // namespace

@@ -110,6 +110,25 @@ TEST_F(PointerTest, HitTestPicksTheTopmostEnabledCollider) {
     EXPECT_EQ(HitName(0.2f, 0), "none");
 }
 
+TEST_F(PointerTest, TheUiInFrontTakesThePointerWhereItIs) {
+    Card("card", {0, 0, 0}).AddComponent<Recorder>(journal);
+    input.SetBlocker([](Engine::Vector2 pixel) { return pixel.x < 500; });  // a panel over the left half
+    EXPECT_EQ(HitName(-0.2f, 0), "none");
+    EXPECT_EQ(HitName(0.2f, 0), "card");
+    input.PointerPressed(At(-0.2f, 0));
+    input.PointerReleased(At(-0.2f, 0));
+    EXPECT_THAT(journal, IsEmpty());
+}
+
+TEST_F(PointerTest, WindowEventsReachTheWorld) {
+    input.AppEventReported(Engine::AppEvent::Minimized);
+    Frame();
+    EXPECT_TRUE(World().IsPaused());
+    input.AppEventReported(Engine::AppEvent::CloseRequested);
+    Frame();
+    EXPECT_TRUE(World().HasQuit());
+}
+
 TEST_F(PointerTest, HitAreasTurnWithTheirCard) {
     auto& card = Card("card", {0, 0, 0});
     Engine::Transform::Of(card).SetLocalEulerAngles({0, 60, 0});  // half as wide on screen
