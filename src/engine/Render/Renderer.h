@@ -29,6 +29,8 @@ using QuadCorners = std::array<Vector2, 4>;
 
 class Renderer {
 public:
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
     virtual ~Renderer() = default;
 
     // The target's size in pixels.
@@ -48,6 +50,9 @@ public:
     // Hands window events (pointer, back key, close, resize) to `sink`; nothing for a back end without a
     // window.
     virtual void PollEvents(InputSink& /*sink*/) {}
+
+protected:
+    Renderer() = default;
 };
 
 }  // namespace Engine
