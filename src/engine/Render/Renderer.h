@@ -10,6 +10,9 @@
 //   DrawQuad  a region of a texture mapped onto four arbitrary corners (a tilted card is a trapezoid or a
 //             narrowed rectangle, not an axis-aligned one), multiplied by a tint; optional clip rectangle.
 //   FillRect  an axis-aligned rectangle of one colour (alpha blended); optional clip rectangle.
+//
+// The world pass (World/WorldRenderer) draws first; the UI canvas draws after it in the same frame. All of
+// it links as the `engine_render` library; RendererFactory makes a back end from the device profile.
 
 #include <array>
 #include <optional>
