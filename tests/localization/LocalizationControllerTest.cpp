@@ -156,3 +156,15 @@ TEST_F(LocalizationControllerTest, RestoredDictionaryWithUnevenArraysKeepsItsEnt
     EXPECT_EQ(dictionary.Count(), 1u);
     EXPECT_EQ(*dictionary.Find("x"), "2");
 }
+
+TEST_F(LocalizationControllerTest, AFailureWhileApplyingTheStoredLanguageFallsBackToTheDevice) {
+    Restart(DeviceLanguage::German);
+    prefs_->SetString("LocalizationCurrentLanguage", "en");
+    int calls = 0;
+    LocalizationController::SubscribeOnLocalizationUpdate([&] {
+        if (++calls == 1) throw std::runtime_error("listener failed");
+    });
+    LocalizationController::RegisterSettings(MakeSettings());
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(LocalizationController::CurrentLanguage(), DeviceLanguage::German);
+}
