@@ -9,7 +9,7 @@ using namespace Engine::Ui;
 
 namespace {
 
-void ExpectNear(Vec3 actual, Vec2 expected) {
+void ExpectNear(Engine::Vector3 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3);
     EXPECT_NEAR(actual.y, expected.y, 1e-3);
 }
