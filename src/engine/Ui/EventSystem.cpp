@@ -1,7 +1,6 @@
 #include "engine/Ui/EventSystem.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/Guard.h"
 #include "engine/Input/IBeginDragHandler.h"
@@ -14,6 +13,7 @@
 #include "engine/Input/InputSystem.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/DrawOrder.h"
 #include "engine/Ui/Graphic.h"
 #include "engine/Ui/InputField.h"
 #include "engine/World.h"
@@ -50,22 +50,6 @@ void Send(GameObject* object, const char* what, Call call) {
     }
 }
 
-// Draw order of an object within its canvas: the sibling indices from the canvas down.
-std::vector<int> HierarchyPath(const GameObject& object) {
-    std::vector<int> path;
-    for (const GameObject* at = &object; at; at = at->Parent()) path.push_back(at->SiblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-// The canvas that decides a graphic's sorting: the nearest one that overrides, else the root.
-const Canvas& SortingCanvas(const Canvas& canvas) {
-    for (const GameObject* at = &canvas.Owner(); at; at = at->Parent())
-        if (const auto* c = at->GetComponent<Canvas>(); c && (c->OverrideSorting() || c->IsRootCanvas()))
-            return *c;
-    return canvas.RootCanvas();
-}
-
 }  // namespace
 
 EventSystem* EventSystem::Find(const World& world) {
@@ -73,8 +57,7 @@ EventSystem* EventSystem::Find(const World& world) {
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPixel) const {
-    using Key = std::tuple<int, int, std::vector<int>>;
-    std::vector<std::pair<Key, Graphic*>> hits;
+    std::vector<std::pair<DrawOrder, Graphic*>> hits;
     for (Graphic* graphic : GetWorld().FindObjectsOfType<Graphic>()) {
         if (!graphic->Enabled() || !graphic->RaycastTarget()) continue;
         const Canvas* canvas = graphic->GetCanvas();
@@ -84,9 +67,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPixel) const {
         if (!CanvasGroup::BlocksRaycastsAt(graphic->Owner())) continue;
         const Vec2 screen{screenPixel.x, canvas->ScreenSize().y - screenPixel.y};
         if (!graphic->Raycast(screen)) continue;
-        const Canvas& sorting = SortingCanvas(*canvas);
-        const int overlay = sorting.RootCanvas().Mode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-        hits.emplace_back(Key{overlay, sorting.SortingOrder(), HierarchyPath(graphic->Owner())}, graphic);
+        hits.emplace_back(DrawOrder::Of(graphic->Owner(), *canvas), graphic);
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const auto& a, const auto& b) { return b.first < a.first; });
