@@ -176,11 +176,11 @@ void EventSystem::BackKeyPressed() {
     if (InputSink* world = World2d()) world->BackKeyPressed();
 }
 
-void EventSystem::CloseRequested() {
+void EventSystem::AppEventReported(AppEvent event) {
     if (InputSink* world = World2d())
-        world->CloseRequested();
+        world->AppEventReported(event);
     else
-        GetWorld().PostAppEvent(AppEvent::CloseRequested);
+        GetWorld().PostAppEvent(event);
 }
 
 void EventSystem::TextEntered(std::string_view utf8) {

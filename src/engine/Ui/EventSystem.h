@@ -40,7 +40,7 @@ public:
     void PointerMoved(Vector2 screenPixel) override;
     void PointerReleased(Vector2 screenPixel) override;
     void BackKeyPressed() override;
-    void CloseRequested() override;
+    void AppEventReported(AppEvent event) override;
 
     bool IsPointerDown() const { return pressed_; }
     int TouchCount() const { return pressed_ ? 1 : 0; }
