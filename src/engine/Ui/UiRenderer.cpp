@@ -232,8 +232,9 @@ void UiRenderer::DrawText(const Text& text, const Target& target) {
     for (const auto& line : layout.Lines()) {
         for (const auto& span : line.Spans) {
             const TextRun& run = runs[span.Run];
-            Color color = run.HasColor ? run.Color : base;
-            color.a = (run.HasColor ? run.Color.a * base.a / std::max(text.GetColor().a, 1e-6f) : base.a);
+            // A tag's colour replaces the label's, its alpha still faded by the label's and the groups'.
+            Color color = base;
+            if (run.HasColor) color = run.Color.WithAlpha(run.Color.a * base.a);
             const float ascent = font ? font->Ascent(run.Size) : Font::FallbackAscent(run.Size);
             const float spanTop = top - line.Top - (line.Ascent - ascent);
             const float left = local.x + span.X;
