@@ -1,6 +1,7 @@
 #include "engine/Input/InputSystem.h"
 
 #include "engine/Guard.h"
+#include "engine/Input/HandlerDispatch.h"
 #include "engine/Input/IBeginDragHandler.h"
 #include "engine/Input/IDragHandler.h"
 #include "engine/Input/IDropHandler.h"
@@ -15,38 +16,9 @@
 
 namespace Engine {
 
-namespace {
-
-template <class Handler>
-bool Handles(const GameObject& object) {
-    for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        Component& component = object.ComponentAt(i);
-        if (!component.IsDestroyed() && component.Enabled() && dynamic_cast<Handler*>(&component))
-            return true;
-    }
-    return false;
-}
-
-// The object itself or the first ancestor with a handler of this kind.
-template <class Handler>
-GameObject* HandlerOf(GameObject* object) {
-    for (; object; object = object->Parent())
-        if (!object->IsDestroyed() && Handles<Handler>(*object)) return object;
-    return nullptr;
-}
-
-template <class Handler, class Call>
-void Send(GameObject* object, const char* what, Call call) {
-    if (!object || object->IsDestroyed()) return;
-    for (size_t i = 0; i < object->ComponentCount(); ++i) {
-        Component& component = object->ComponentAt(i);
-        auto* handler = dynamic_cast<Handler*>(&component);
-        if (!handler || component.IsDestroyed() || !component.Enabled()) continue;
-        Guard::Run(what, object->Name(), [&] { call(*handler); });
-    }
-}
-
-}  // namespace
+using HandlerDispatch::HandlerOf;
+using HandlerDispatch::Handles;
+using HandlerDispatch::Send;
 
 InputSystem* InputSystem::Find(const World& world) {
     return world.FindObjectOfType<InputSystem>();

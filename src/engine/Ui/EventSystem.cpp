@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Guard.h"
+#include "engine/Input/HandlerDispatch.h"
 #include "engine/Input/IBeginDragHandler.h"
 #include "engine/Input/IDragHandler.h"
 #include "engine/Input/IDropHandler.h"
@@ -20,37 +21,9 @@
 
 namespace Engine::Ui {
 
-namespace {
-
-template <class Handler>
-bool Handles(const GameObject& object) {
-    for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        Component& component = object.ComponentAt(i);
-        if (!component.IsDestroyed() && component.Enabled() && dynamic_cast<Handler*>(&component))
-            return true;
-    }
-    return false;
-}
-
-template <class Handler>
-GameObject* HandlerOf(GameObject* object) {
-    for (; object; object = object->Parent())
-        if (!object->IsDestroyed() && Handles<Handler>(*object)) return object;
-    return nullptr;
-}
-
-template <class Handler, class Call>
-void Send(GameObject* object, const char* what, Call call) {
-    if (!object || object->IsDestroyed()) return;
-    for (size_t i = 0; i < object->ComponentCount(); ++i) {
-        Component& component = object->ComponentAt(i);
-        auto* handler = dynamic_cast<Handler*>(&component);
-        if (!handler || component.IsDestroyed() || !component.Enabled()) continue;
-        Guard::Run(what, object->Name(), [&] { call(*handler); });
-    }
-}
-
-}  // namespace
+using HandlerDispatch::HandlerOf;
+using HandlerDispatch::Handles;
+using HandlerDispatch::Send;
 
 EventSystem* EventSystem::Find(const World& world) {
     return world.FindObjectOfType<EventSystem>();
