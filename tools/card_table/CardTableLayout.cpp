@@ -17,7 +17,8 @@ constexpr const char* kRanks = "23456789TJQKA";
 }  // namespace
 
 int CardTableLayout::Build(Engine::World& world, const Engine::SpriteAtlas& atlas,
-                           const std::optional<Engine::Sprite>& background, int pixelWidth, int pixelHeight) {
+                           const std::optional<Engine::Sprite>& background, int pixelWidth, int pixelHeight,
+                           bool withBacks) {
     auto& cameraObject = world.CreateObject("Main Camera");
     Engine::Transform::Of(cameraObject).SetLocalPosition({0, 0, -10});
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
@@ -43,7 +44,7 @@ int CardTableLayout::Build(Engine::World& world, const Engine::SpriteAtlas& atla
     const float step = 0.6f * cardWidth * scale;
     const float left = -0.45f * viewWidth + cardWidth * scale / 2;
     int placed = 0;
-    for (int suit = 0; suit < 5; ++suit) {
+    for (int suit = 0; suit < (withBacks ? 5 : 4); ++suit) {
         for (int rank = 0; rank < 13; ++rank) {
             const std::string name = suit < 4 ? std::string{kRanks[rank], kSuits[suit]} : std::string("Back");
             const Engine::Sprite* sprite = atlas.Find(name);

@@ -1,6 +1,6 @@
 #pragma once
 // A table of a deck's 52 cards for the card_table tool and the draw benchmark: the felt, four rows of
-// thirteen overlapping faces (some turned about y or z), and a row of backs.
+// thirteen overlapping faces (some turned about y or z), and optionally a row of backs turned ever further.
 
 #include <optional>
 
@@ -15,5 +15,6 @@ class CardTableLayout {
 public:
     // Adds the camera and the card objects to the world; returns how many cards it placed.
     static int Build(Engine::World& world, const Engine::SpriteAtlas& atlas,
-                     const std::optional<Engine::Sprite>& background, int pixelWidth, int pixelHeight);
+                     const std::optional<Engine::Sprite>& background, int pixelWidth, int pixelHeight,
+                     bool withBacks = true);
 };

@@ -55,6 +55,9 @@ InputSystem* InputSystem::Find(const World& world) {
 BoxCollider2D* InputSystem::HitTest(Vector2 screenPixel, Vector3* worldHit) const {
     const Camera* camera = Camera::Main(GetWorld());
     if (!camera) return nullptr;
+    bool blocked = false;
+    if (blocker_) Guard::Run("Pointer blocker", Owner().Name(), [&] { blocked = blocker_(screenPixel); });
+    if (blocked) return nullptr;
     const Vector3 world = camera->ScreenToWorldPoint(
         {screenPixel.x, static_cast<float>(camera->PixelHeight()) - screenPixel.y, 0});
     BoxCollider2D* best = nullptr;
@@ -150,8 +153,6 @@ bool InputSystem::BackKeyDown() const {
     return backKeyFrame_ && *backKeyFrame_ == GetWorld().GetTime().FrameCount();
 }
 
-void InputSystem::CloseRequested() {
-    GetWorld().PostAppEvent(AppEvent::CloseRequested);
-}
+void InputSystem::AppEventReported(AppEvent event) { GetWorld().PostAppEvent(event); }
 
 }  // namespace Engine

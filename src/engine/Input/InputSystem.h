@@ -12,6 +12,7 @@
 //
 // The back key counts for the frame in which it was reported.
 
+#include <functional>
 #include <optional>
 
 #include "engine/Component.h"
@@ -34,15 +35,18 @@ public:
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
-    // The topmost enabled collider under a target pixel (top-left origin), null when none or without a
-    // main camera.
+    // The topmost enabled collider under a target pixel (top-left origin), null when none, without a
+    // main camera or where the blocker takes the pointer.
     BoxCollider2D* HitTest(Vector2 screenPixel, Vector3* worldHit = nullptr) const;
+    // The UI's say over a pixel: true where one of its pointer targets lies in front of the world.
+    void SetBlocker(std::function<bool(Vector2 screenPixel)> blocker) { blocker_ = std::move(blocker); }
 
     void PointerPressed(Vector2 screenPixel) override;
     void PointerMoved(Vector2 screenPixel) override;
     void PointerReleased(Vector2 screenPixel) override;
     void BackKeyPressed() override;
-    void CloseRequested() override;
+    // Passed on to the world (pause, focus, quit).
+    void AppEventReported(AppEvent event) override;
 
     bool BackKeyDown() const;
     bool IsPointerDown() const { return pressed_; }
@@ -51,6 +55,7 @@ public:
 private:
     void Aim(Vector2 screenPixel);
 
+    std::function<bool(Vector2)> blocker_;
     float dragThreshold_ = 10;
     bool pressed_ = false;
     bool eligibleForClick_ = false;

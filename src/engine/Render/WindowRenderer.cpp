@@ -79,8 +79,17 @@ void WindowRenderer::PollEvents(InputSink& sink) {
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) sink.BackKeyPressed();
                 break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    sink.AppEventReported(AppEvent::Minimized);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) sink.AppEventReported(AppEvent::Restored);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    sink.AppEventReported(AppEvent::FocusLost);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    sink.AppEventReported(AppEvent::FocusGained);
+                break;
             case SDL_QUIT:
-                sink.CloseRequested();
+                sink.AppEventReported(AppEvent::CloseRequested);
                 break;
             default:
                 break;

@@ -26,7 +26,9 @@ std::optional<Vector3> BoxCollider2D::Hit(Vector2 worldPoint) const {
     // Solve m · (u, v, 0) = (x, y, z) for u, v from the x and y rows; z follows.
     const float a = m.At(0, 0), b = m.At(0, 1), c = m.At(1, 0), d = m.At(1, 1);
     const float det = a * d - b * c;
-    if (std::abs(det) < 1e-9f) return std::nullopt;
+    // Edge-on (or scaled to nothing): the box covers no area on screen.
+    const float scale = m.TransformVector({1, 0, 0}).Length() * m.TransformVector({0, 1, 0}).Length();
+    if (!(std::abs(det) > 1e-5f * scale)) return std::nullopt;
     const float px = worldPoint.x - m.At(0, 3), py = worldPoint.y - m.At(1, 3);
     const float u = (d * px - b * py) / det;
     const float v = (a * py - c * px) / det;
