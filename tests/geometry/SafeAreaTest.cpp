@@ -11,6 +11,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "platform/Files.h"
 #include "ui_toolkit/Banner/BannerHeightProvider.h"
+#include "ui_toolkit/SafeArea/ContentDividerController.h"
 #include "ui_toolkit/SafeArea/NotchStretcher.h"
 #include "ui_toolkit/SafeArea/StretchedRectNotchDisplacer.h"
 
@@ -192,6 +193,31 @@ TEST_F(SafeAreaTest, StretcherAddsTheTopNotchInCanvasUnits) {
     other.Owner().AddComponent<Hearts::Ui::NotchStretcher>();
     Frame();
     EXPECT_FLOAT_EQ(other.SizeDelta().y, 100);
+}
+
+TEST_F(SafeAreaTest, DividerPartsFrameTheTabAtTheEndOfTheFrame) {
+    auto& canvas = CanvasObject("Canvas");
+    auto& divider = Rect("Divider", canvas.Owner());
+    divider.SetSizeDelta({1000, 100});
+    auto& tab = Rect("Tab", divider.Owner());
+    tab.SetAnchoredPosition({300, 0});
+    tab.SetSizeDelta({200, 50});
+    auto& left = Rect("Left", divider.Owner());
+    left.SetSizeDelta({1, 30});
+    auto& right = Rect("Right", divider.Owner());
+    right.SetSizeDelta({1, 10});
+    divider.Owner().SetActive(false);
+    auto& controller = divider.Owner().AddComponent<Hearts::Ui::Utils::ContentDividerController>();
+    controller.tabImage = &tab;
+    controller.leftPart = &left;
+    controller.rightPart = &right;
+    controller.offsetFix = 4;
+    divider.Owner().SetActive(true);
+    EXPECT_EQ(left.SizeDelta(), (Vec2{1, 30}));  // not before the frame ends
+    Frame();
+    // The tab's left edge: 300 − 200 × 0.5.
+    EXPECT_EQ(left.SizeDelta(), (Vec2{204, 10}));
+    EXPECT_EQ(right.SizeDelta(), (Vec2{1000 - 400 + 4, 10}));
 }
 
 class ResizerTest : public SafeAreaTest {
