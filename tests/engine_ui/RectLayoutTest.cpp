@@ -4,12 +4,14 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasScaler.h"
 #include "engine/Ui/RectTransform.h"
+#include "engine/World/Camera.h"
+#include "engine/World/Transform.h"
 
 using namespace Engine::Ui;
 
 namespace {
 
-void ExpectNear(Vec3 actual, Vec2 expected) {
+void ExpectNear(Engine::Vector3 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3);
     EXPECT_NEAR(actual.y, expected.y, 1e-3);
 }
@@ -105,6 +107,31 @@ TEST_F(RectLayoutTest, RotationAndScaleMapScreenPointsBack) {
     EXPECT_NEAR(local.x, 90, 1e-3);
     EXPECT_NEAR(local.y, 0, 1e-3);
     EXPECT_FALSE(panel.ContainsScreenPoint({680, 500}));
+}
+
+TEST_F(RectLayoutTest, CameraCanvasCornersLieOnThePlaneInFrontOfTheCamera) {
+    auto& cameraObject = World().CreateObject("Main Camera");
+    cameraObject.AddComponent<Engine::Transform>().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetPixelSize(1080, 1920);
+    canvas.SetScreenSize({1080, 1920});
+    canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.SetCamera(&camera);
+    canvas.SetPlaneDistance(5);
+    scaler.SetReferenceResolution({1080, 1920});
+    auto& slot = Child("Slot", canvasObject);
+    slot.SetAnchors({0.5f, 0}, {1, 0.5f});
+    slot.SetSizeDelta({0, 0});
+    const auto corners = slot.WorldCorners();
+    // The view is 10 units high and 5.625 wide around x = y = 0.
+    EXPECT_NEAR(corners[0].x, 0, 1e-3);
+    EXPECT_NEAR(corners[0].y, -5, 1e-3);
+    EXPECT_NEAR(corners[0].z, -5, 1e-3);
+    EXPECT_NEAR(corners[2].x, 5 * 1080.0 / 1920, 1e-3);
+    EXPECT_NEAR(corners[2].y, 0, 1e-3);
+    const auto back = camera.WorldToScreenPoint(slot.WorldPosition());
+    EXPECT_NEAR(back.x, 810, 1e-2);
+    EXPECT_NEAR(back.y, 480, 1e-2);
 }
 
 TEST_F(RectLayoutTest, RefusesAScreenWithNoArea) {

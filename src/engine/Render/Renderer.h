@@ -10,6 +10,9 @@
 //   DrawQuad  a region of a texture mapped onto four arbitrary corners (a tilted card is a trapezoid or a
 //             narrowed rectangle, not an axis-aligned one), multiplied by a tint; optional clip rectangle.
 //   FillRect  an axis-aligned rectangle of one colour (alpha blended); optional clip rectangle.
+//
+// The world pass (World/WorldRenderer) draws first; the UI canvas draws after it in the same frame. All of
+// it links as the `engine_render` library; RendererFactory makes a back end from the device profile.
 
 #include <array>
 #include <optional>
@@ -29,6 +32,8 @@ using QuadCorners = std::array<Vector2, 4>;
 
 class Renderer {
 public:
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
     virtual ~Renderer() = default;
 
     // The target's size in pixels.
@@ -48,6 +53,9 @@ public:
     // Hands window events (pointer, back key, close, resize) to `sink`; nothing for a back end without a
     // window.
     virtual void PollEvents(InputSink& /*sink*/) {}
+
+protected:
+    Renderer() = default;
 };
 
 }  // namespace Engine

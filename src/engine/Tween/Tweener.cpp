@@ -4,7 +4,11 @@
 
 #include "engine/Tween/CallTween.h"
 #include "engine/Tween/Sequence.h"
+#include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Graphic.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/World.h"
+#include "engine/World/Transform.h"
 
 namespace Engine {
 
@@ -54,6 +58,93 @@ std::unique_ptr<Tween> Tweener::MakeCall(std::function<void()> call) {
 SequenceHandle Tweener::CreateSequence() {
     const uint64_t id = Add(nullptr, std::make_unique<Sequence>(nextId_)).Id();
     return SequenceHandle(*this, id);
+}
+
+TweenHandle Tweener::Move(Transform& t, Vector3 position, double duration) {
+    return To<Vector3>(
+        &t, [&t] { return t.Position(); }, [&t](const Vector3& v) { t.SetPosition(v); }, position, duration);
+}
+
+TweenHandle Tweener::MoveLocal(Transform& t, Vector3 position, double duration) {
+    return To<Vector3>(
+        &t, [&t] { return t.LocalPosition(); }, [&t](const Vector3& v) { t.SetLocalPosition(v); }, position,
+        duration);
+}
+
+TweenHandle Tweener::RotateLocal(Transform& t, Vector3 eulerDegrees, double duration) {
+    return To<Vector3>(
+        &t, [&t] { return t.LocalEulerAngles(); }, [&t](const Vector3& v) { t.SetLocalEulerAngles(v); },
+        eulerDegrees, duration);
+}
+
+TweenHandle Tweener::RotateAround(Transform& t, Vector3 localAxis, float degrees, double duration) {
+    // Each step turns by what the angle moved since the last one.
+    return To<float>(
+        &t, [] { return 0.0f; },
+        [&t, localAxis, turned = 0.0f](const float& angle) mutable {
+            t.Rotate(localAxis, angle - turned);
+            turned = angle;
+        },
+        degrees, duration);
+}
+
+TweenHandle Tweener::Scale(Transform& t, Vector3 scale, double duration) {
+    return To<Vector3>(
+        &t, [&t] { return t.LocalScale(); }, [&t](const Vector3& v) { t.SetLocalScale(v); }, scale, duration);
+}
+
+TweenHandle Tweener::MoveAnchored(Ui::RectTransform& rect, Ui::Vec2 position, double duration) {
+    return To<Ui::Vec2>(
+        &rect, [&rect] { return rect.AnchoredPosition(); },
+        [&rect](const Ui::Vec2& v) { rect.SetAnchoredPosition(v); }, position, duration);
+}
+
+TweenHandle Tweener::MoveAnchoredX(Ui::RectTransform& rect, float x, double duration) {
+    return To<float>(
+        &rect, [&rect] { return rect.AnchoredPosition().x; },
+        [&rect](const float& v) {
+            rect.SetAnchoredPosition({v, rect.AnchoredPosition().y});
+        },
+        x, duration);
+}
+
+TweenHandle Tweener::MoveAnchoredY(Ui::RectTransform& rect, float y, double duration) {
+    return To<float>(
+        &rect, [&rect] { return rect.AnchoredPosition().y; },
+        [&rect](const float& v) {
+            rect.SetAnchoredPosition({rect.AnchoredPosition().x, v});
+        },
+        y, duration);
+}
+
+TweenHandle Tweener::RotateZ(Ui::RectTransform& rect, float degrees, double duration) {
+    return To<float>(
+        &rect, [&rect] { return rect.RotationZ(); }, [&rect](const float& v) { rect.SetRotationZ(v); },
+        degrees, duration);
+}
+
+TweenHandle Tweener::Scale(Ui::RectTransform& rect, Ui::Vec2 scale, double duration) {
+    return To<Ui::Vec2>(
+        &rect, [&rect] { return rect.LocalScale(); }, [&rect](const Ui::Vec2& v) { rect.SetLocalScale(v); },
+        scale, duration);
+}
+
+TweenHandle Tweener::Height(Ui::RectTransform& rect, float height, double duration) {
+    return To<float>(
+        &rect, [&rect] { return rect.Height(); },
+        [&rect](const float& v) { rect.SetSizeWithCurrentAnchors(1, v); }, height, duration);
+}
+
+TweenHandle Tweener::Alpha(Ui::CanvasGroup& group, float alpha, double duration) {
+    return To<float>(
+        &group, [&group] { return group.Alpha(); }, [&group](const float& v) { group.SetAlpha(v); }, alpha,
+        duration);
+}
+
+TweenHandle Tweener::Alpha(Ui::Graphic& graphic, float alpha, double duration) {
+    return To<float>(
+        &graphic, [&graphic] { return graphic.Alpha(); }, [&graphic](const float& v) { graphic.SetAlpha(v); },
+        alpha, duration);
 }
 
 template <class F>

@@ -10,14 +10,22 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Math/Vector3.h"
 #include "engine/Tween/PathTween.h"
 #include "engine/Tween/PropertyTween.h"
 #include "engine/Tween/SequenceHandle.h"
 #include "engine/Tween/TweenHandle.h"
+#include "engine/Ui/Vec2.h"
 
 namespace Engine {
 
 class World;
+class Transform;
+namespace Ui {
+class CanvasGroup;
+class Graphic;
+class RectTransform;
+}  // namespace Ui
 
 class Tweener {
 public:
@@ -47,6 +55,25 @@ public:
     }
     TweenHandle DelayedCall(Object* target, double seconds, std::function<void()> call);
     SequenceHandle CreateSequence();
+
+    // World transforms.
+    TweenHandle Move(Transform& transform, Vector3 position, double duration);
+    TweenHandle MoveLocal(Transform& transform, Vector3 position, double duration);
+    // Each Euler angle on its own, from the current local angles.
+    TweenHandle RotateLocal(Transform& transform, Vector3 eulerDegrees, double duration);
+    // Turns about a local axis by an angle in total.
+    TweenHandle RotateAround(Transform& transform, Vector3 localAxis, float degrees, double duration);
+    TweenHandle Scale(Transform& transform, Vector3 scale, double duration);
+
+    // UI rectangles, canvas groups and graphics.
+    TweenHandle MoveAnchored(Ui::RectTransform& rect, Ui::Vec2 position, double duration);
+    TweenHandle MoveAnchoredX(Ui::RectTransform& rect, float x, double duration);
+    TweenHandle MoveAnchoredY(Ui::RectTransform& rect, float y, double duration);
+    TweenHandle RotateZ(Ui::RectTransform& rect, float degrees, double duration);
+    TweenHandle Scale(Ui::RectTransform& rect, Ui::Vec2 scale, double duration);
+    TweenHandle Height(Ui::RectTransform& rect, float height, double duration);
+    TweenHandle Alpha(Ui::CanvasGroup& group, float alpha, double duration);
+    TweenHandle Alpha(Ui::Graphic& graphic, float alpha, double duration);
 
     // Removes the tweens and delayed calls of the object (or of its game object's components), also inside
     // sequences: by default without end values or completions, with `complete` after applying both.

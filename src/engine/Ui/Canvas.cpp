@@ -6,12 +6,17 @@
 #include "engine/Ui/CanvasScaler.h"
 #include "engine/Ui/LayoutRebuilder.h"
 #include "engine/Ui/RectTransform.h"
+#include "engine/World/Camera.h"
 #include "platform/LogSink.h"
 
 namespace Engine::Ui {
 
-const CanvasCamera* Canvas::Camera() const {
-    return dynamic_cast<const CanvasCamera*>(camera_.Get());
+void Canvas::SetCamera(Engine::Camera* camera) {
+    camera_ = camera;
+}
+
+Engine::Camera* Canvas::GetCamera() const {
+    return dynamic_cast<Engine::Camera*>(camera_.Get());
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -67,11 +72,12 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const {
     return canvasPoint * ScaleFactor();
 }
 
-Vec3 Canvas::CanvasToWorld(Vec2 canvasPoint) const {
+Vector3 Canvas::CanvasToWorld(Vec2 canvasPoint) const {
     const Vec2 screen = CanvasToScreen(canvasPoint);
     const Canvas& root = RootCanvas();
-    if (const CanvasCamera* camera = root.Camera(); camera && root.mode_ == RenderMode::ScreenSpaceCamera)
-        return camera->ScreenToWorld(screen, root.planeDistance_);
+    if (const Engine::Camera* camera = root.GetCamera();
+        camera && root.mode_ == RenderMode::ScreenSpaceCamera)
+        return camera->ScreenToWorldPoint({screen.x, screen.y, root.planeDistance_});
     return {screen.x, screen.y, 0};
 }
 

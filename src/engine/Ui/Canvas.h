@@ -6,10 +6,13 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/Ui/CanvasCamera.h"
+#include "engine/Math/Vector3.h"
 #include "engine/Ui/Rect.h"
 #include "engine/Ui/Vec2.h"
-#include "engine/Ui/Vec3.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Engine::Ui {
 
@@ -21,9 +24,9 @@ class Canvas : public Component {
 public:
     RenderMode Mode() const { return mode_; }
     void SetRenderMode(RenderMode mode) { mode_ = mode; }
-    // The camera must be a component implementing CanvasCamera; without one the canvas acts as an overlay.
-    void SetCamera(Component* camera) { camera_ = camera; }
-    const CanvasCamera* Camera() const;
+    // Without a camera the canvas acts as an overlay.
+    void SetCamera(Engine::Camera* camera);
+    Engine::Camera* GetCamera() const;
     float PlaneDistance() const { return planeDistance_; }
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }
 
@@ -48,7 +51,7 @@ public:
 
     Vec2 ScreenToCanvas(Vec2 screen) const;
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
-    Vec3 CanvasToWorld(Vec2 canvasPoint) const;
+    Vector3 CanvasToWorld(Vec2 canvasPoint) const;
 
     // The graphic raycaster: off, nothing on this canvas takes pointer events.
     bool RaycasterEnabled() const { return raycasterEnabled_; }
@@ -59,7 +62,7 @@ protected:
 
 private:
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
-    Handle<Component> camera_;
+    Handle<Component> camera_;  // the Camera
     float planeDistance_ = 100;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;

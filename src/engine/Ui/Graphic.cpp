@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/RectMask.h"
 #include "engine/Ui/RectTransform.h"
 
 namespace Engine::Ui {
@@ -21,7 +22,13 @@ Color Graphic::DrawColor() const {
 
 bool Graphic::Raycast(Vec2 screen) const {
     const RectTransform* rect = Rect();
-    return rect && rect->ContainsScreenPoint(screen);
+    if (!rect || !rect->ContainsScreenPoint(screen)) return false;
+    for (const GameObject* up = Owner().Parent(); up; up = up->Parent()) {
+        const auto* mask = up->GetComponent<RectMask>();
+        const auto* masked = up->GetComponent<RectTransform>();
+        if (mask && mask->Enabled() && masked && !masked->ContainsScreenPoint(screen)) return false;
+    }
+    return true;
 }
 
 }  // namespace Engine::Ui

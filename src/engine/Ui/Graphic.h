@@ -24,7 +24,7 @@ public:
     Canvas* GetCanvas() const;
     // The colour with the canvas groups' alpha applied.
     Color DrawColor() const;
-    // Whether a screen pixel falls on it (its rectangle by default).
+    // Whether a screen pixel falls on it: its rectangle, inside any rect masks above it.
     virtual bool Raycast(Vec2 screen) const;
 
 private:

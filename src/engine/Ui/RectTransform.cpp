@@ -106,20 +106,20 @@ std::array<Vec2, 4> RectTransform::CanvasCorners() const {
             LocalToCanvas({r.x + r.width, r.y + r.height}), LocalToCanvas({r.x + r.width, r.y})};
 }
 
-std::array<Vec3, 4> RectTransform::WorldCorners() const {
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
     const auto corners = CanvasCorners();
     const Canvas* canvas = GetCanvas();
-    std::array<Vec3, 4> world;
+    std::array<Vector3, 4> world;
     for (size_t i = 0; i < corners.size(); ++i)
         world[i] =
-            canvas ? canvas->RootCanvas().CanvasToWorld(corners[i]) : Vec3{corners[i].x, corners[i].y, 0};
+            canvas ? canvas->RootCanvas().CanvasToWorld(corners[i]) : Vector3{corners[i].x, corners[i].y, 0};
     return world;
 }
 
-Vec3 RectTransform::WorldPosition() const {
+Vector3 RectTransform::WorldPosition() const {
     const Vec2 point = LocalToCanvas({0, 0});
     const Canvas* canvas = GetCanvas();
-    return canvas ? canvas->RootCanvas().CanvasToWorld(point) : Vec3{point.x, point.y, 0};
+    return canvas ? canvas->RootCanvas().CanvasToWorld(point) : Vector3{point.x, point.y, 0};
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, Vec2& local) const {

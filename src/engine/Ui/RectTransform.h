@@ -8,9 +8,9 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "engine/Math/Vector3.h"
 #include "engine/Ui/Rect.h"
 #include "engine/Ui/Vec2.h"
-#include "engine/Ui/Vec3.h"
 
 namespace Engine::Ui {
 
@@ -60,8 +60,8 @@ public:
     // The rectangle's corners in canvas coordinates: bottom-left, top-left, top-right, bottom-right.
     std::array<Vec2, 4> CanvasCorners() const;
     // World corners, same order: screen pixels on overlay canvases, world units through a camera.
-    std::array<Vec3, 4> WorldCorners() const;
-    Vec3 WorldPosition() const;
+    std::array<Vector3, 4> WorldCorners() const;
+    Vector3 WorldPosition() const;
     // A screen pixel (bottom-left origin) to this rectangle's local coordinates; false when it lies on no
     // canvas. Screen-space canvases fill the screen, so this holds with or without their camera.
     bool ScreenPointToLocalPoint(Vec2 screen, Vec2& local) const;
