@@ -4,6 +4,13 @@
 
 namespace Hearts {
 
+void GameEventsDispatcher::ConnectHandCardsChanged(HeartsLogic::GameLogic& game) {
+    game.HandCardsChanged = [] {
+        if (auto* bus = Instance())
+            bus->Emit<IHandCardsChange>([](IHandCardsChange& l) { l.AllowHandCardAnimations(std::nullopt); });
+    };
+}
+
 void GameEventsDispatcher::Subscribe(Engine::Component& component) {
     std::apply(
         [&](auto*... events) {

@@ -14,6 +14,7 @@
 #include "Tarrow/Logging/ExceptionText.h"
 #include "engine/Handle.h"
 #include "game/Events/GameEventTypes.h"
+#include "rules/GameLogic.h"
 
 namespace Hearts {
 
@@ -21,6 +22,10 @@ class GameEventsDispatcher : public Tarrow::SingletonComponent<GameEventsDispatc
     ENGINE_TYPE_NAME("Hearts.GameEventsDispatcher")
 
 public:
+    // Routes the rules engine's after-pass hook of this game to IHandCardsChange with no seat (all hands),
+    // on whichever bus exists when it fires.
+    static void ConnectHandCardsChanged(HeartsLogic::GameLogic& game);
+
     void Subscribe(Engine::Component& component);
     void Unsubscribe(Engine::Component& component);
 
