@@ -100,7 +100,10 @@ TEST_P(GameStateRoundTripTest, EverySavePointReloadsToAnEqualGameThatPlaysOnIden
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameStateRoundTripTest,
                          ::testing::Values(SeededGame{11, BotDifficultyType::Hard, true},
-                                           SeededGame{2024, BotDifficultyType::Normal, false}));
+                                           SeededGame{2024, BotDifficultyType::Normal, false}),
+                         [](const ::testing::TestParamInfo<SeededGame>& info) {
+                             return "Seed" + std::to_string(info.param.Seed);
+                         });
 
 TEST(GameStateFormTest, SharedRoundScoreIsWrittenAsReferenceAndReadBackAsOneObject) {
     RandomSource random(9);
