@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "Tarrow/Configuration/ConfigurationRecordContracts.h"
+#include "Tarrow/Configuration/LocalizationString.h"
 #include "game/GameConfigItems.h"
 #include "game/RulesJsonContracts.h"
 
@@ -21,11 +23,11 @@ struct GameConfig {
     int32_t DefaulGoalScoreIndex = 2;
     HeartsBot::BotDifficultyType DefaultDifficulty = HeartsBot::BotDifficultyType::Normal;
     GameConfigItems Items;
-    // Localization ids of the default seat names.
-    std::string SouthPlayerName = "player_name_south";
-    std::string WestPlayerName = "player_name_west";
-    std::string NorthPlayerName = "player_name_north";
-    std::string EastPlayerName = "player_name_east";
+    // Default seat names, resolved to the current language when a new record is made.
+    Tarrow::LocalizationString SouthPlayerName{"player_name_south"};
+    Tarrow::LocalizationString WestPlayerName{"player_name_west"};
+    Tarrow::LocalizationString NorthPlayerName{"player_name_north"};
+    Tarrow::LocalizationString EastPlayerName{"player_name_east"};
     bool EnableMiniGameTutorial = false;
     bool EnableThemesTutorial = true;
     bool EnableUndoTutorial = true;

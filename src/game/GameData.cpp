@@ -81,10 +81,10 @@ void GameData::CreateDefaultState() {
     const auto& goals = Config.GoalScores;
     const int index = Config.DefaulGoalScoreIndex;
     state->GoalScore = index >= 0 && index < static_cast<int>(goals.size()) ? goals[index] : 0;
-    state->SetPlayerName(PlayerSeatType::South, Localize(Config.SouthPlayerName));
-    state->SetPlayerName(PlayerSeatType::North, Localize(Config.NorthPlayerName));
-    state->SetPlayerName(PlayerSeatType::West, Localize(Config.WestPlayerName));
-    state->SetPlayerName(PlayerSeatType::East, Localize(Config.EastPlayerName));
+    state->SetPlayerName(PlayerSeatType::South, Config.SouthPlayerName.ToString());
+    state->SetPlayerName(PlayerSeatType::North, Config.NorthPlayerName.ToString());
+    state->SetPlayerName(PlayerSeatType::West, Config.WestPlayerName.ToString());
+    state->SetPlayerName(PlayerSeatType::East, Config.EastPlayerName.ToString());
     state->Difficulty.Difficulty = Config.DefaultDifficulty;
     State = std::move(state);
 }
@@ -174,10 +174,6 @@ void GameData::OnDestruction() {
 
 std::vector<std::string> GameData::InventoryIds() const {
     return InventoryItemIds ? InventoryItemIds() : std::vector<std::string>{};
-}
-
-std::string GameData::Localize(const std::string& id) const {
-    return LocalizeText ? LocalizeText(id) : id;
 }
 
 }  // namespace Hearts

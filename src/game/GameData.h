@@ -24,8 +24,6 @@ public:
 
     // Ids the inventory holds, its counted items then its timed ones; none set: an empty inventory.
     std::function<std::vector<std::string>()> InventoryItemIds;
-    // Text of a localization id in the current language; none set: the id itself (the lookup's fallback).
-    std::function<std::string(const std::string&)> LocalizeText;
 
     void InitializeState();
     bool ExistSavedState() const;
@@ -63,7 +61,6 @@ protected:
 private:
     std::optional<GameState> ReadStoredState() const;
     std::vector<std::string> InventoryIds() const;
-    std::string Localize(const std::string& id) const;
 };
 
 }  // namespace Hearts

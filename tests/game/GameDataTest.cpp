@@ -8,6 +8,7 @@
 #include "Tarrow/Data/DataCache.h"
 #include "game/GameEventsDispatcher.h"
 #include "game/StoredRecordBackup.h"
+#include "localization/LocalizationController.h"
 
 using namespace Hearts;
 using HeartsLogic::PlayerSeatType;
@@ -18,13 +19,28 @@ namespace {
 
 const std::string kAssetPath = std::string(HEARTS_ASSETS_DIR) + "/config/GameConfig.json";
 
+namespace Loc = Quorvin::Localization::Core;
+
 class GameDataTest : public StoreFixture {
 protected:
+    GameDataTest() {
+        Loc::LocalizationController::SetPlatform(
+            std::make_shared<Platform::PreferenceStore>(root_ / "localization.sqlite3"),
+            Platform::DeviceLanguage::English, "Hearts");
+        auto settings = std::make_shared<Loc::LocalizationSettings>();
+        settings->englishLanguageDictionary = std::make_shared<Loc::LocalizationDictionary>();
+        settings->englishLanguageDictionary->language = Platform::DeviceLanguage::English;
+        for (const char* seat : {"south", "west", "north", "east"})
+            settings->englishLanguageDictionary->data.Set(std::string("player_name_") + seat,
+                                                          std::string("text of ") + seat);
+        Loc::LocalizationController::RegisterSettings(settings);
+    }
+    ~GameDataTest() override { Loc::LocalizationController::Reset(); }
+
     GameData& MakeGameData(std::vector<std::string> owned = {}) {
         GameData& data = World().CreateObject("GameData").AddComponent<GameData>();
         data.Config = GameConfig::Load(kAssetPath);
         data.InventoryItemIds = [owned] { return owned; };
-        data.LocalizeText = [](const std::string& id) { return "text of " + id; };
         return data;
     }
     // Drops the component as a scene change would, without saving into the next test's way.
@@ -69,13 +85,13 @@ TEST_F(GameDataTest, FirstStartWithEmptyInventoryCreatesAndSavesTheConfiguredDef
     EXPECT_TRUE(state.ShootTheMoon);
     EXPECT_FALSE(state.JackOfDiamonds);
     EXPECT_EQ(state.Difficulty.Difficulty, HeartsBot::BotDifficultyType::Normal);
-    EXPECT_EQ(state.GetPlayerName(PlayerSeatType::East), "text of player_name_east");
+    EXPECT_EQ(state.GetPlayerName(PlayerSeatType::East), "text of east");
     EXPECT_FALSE(state.IsSavedGame());
     // Written at once, names in creation order, and listed in the store's key list.
     auto stored = DataCache::LoadString(Key());
     ASSERT_TRUE(stored);
-    EXPECT_THAT(*stored,
-                ::testing::HasSubstr(R"("players_names":{"South":"text of player_name_south","North":)"));
+    EXPECT_THAT(*stored, ::testing::HasSubstr(
+                             R"("players_names":{"South":"text of south","North":"text of north","West":)"));
     EXPECT_TRUE(DataCache::GetIdsList()->Contains(Key()));
     // After the start the merged card backs are there, regular first.
     ASSERT_EQ(data.Config.Items.CardBacks.size(), 5u);

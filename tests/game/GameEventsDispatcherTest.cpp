@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BotTable.h"
 #include "LogSearch.h"
 #include "WorldFixture.h"
 
@@ -119,6 +120,30 @@ TEST_F(GameEventsDispatcherTest, DestroyedListenerIsSkippedAndCanStillUnsubscrib
     EXPECT_TRUE(log_.Take().empty());
     bus.Unsubscribe(gone);  // as from its OnDestroy: the handle no longer reads live
     EXPECT_EQ(bus.SubscriberCount<IRoundStart>(), 1);
+}
+
+class HandsListener : public Engine::Component, public IHandCardsChange {
+    ENGINE_TYPE_NAME("Tests.HandsListener")
+
+public:
+    std::vector<std::optional<HeartsLogic::PlayerSeatType>> seats;
+    void AllowHandCardAnimations(std::optional<HeartsLogic::PlayerSeatType> seat) override {
+        seats.push_back(seat);
+    }
+};
+
+TEST_F(GameEventsDispatcherTest, RulesEnginePassHookRaisesHandCardsChangeForAllHands) {
+    auto& listener = World().CreateObject("hands").AddComponent<HandsListener>();
+    bus.Subscribe(listener);
+    HeartsLogic::RandomSource random(1);
+    HeartsLogic::GameLogic game;
+    game.SetRandomSource(random);
+    GameEventsDispatcher::ConnectHandCardsChanged(game);
+    game.StartGame(100, true, false);
+    BotTable::PlayOn(game, HeartsBot::BotDifficultyType::Easy, {}, 1);  // the pass cards chosen
+    EXPECT_TRUE(listener.seats.empty());
+    game.PassCards();
+    EXPECT_THAT(listener.seats, ElementsAre(std::nullopt));
 }
 
 }  // namespace
