@@ -44,7 +44,8 @@ public:
 
 }  // namespace Hearts
 
-// Writing order: the members that are properties in the record's design first, then the plain fields.
+// The member list, in writing order: the members that are properties in the record's design first, then
+// the plain fields.
 template <>
 struct Tarrow::JsonContract<Hearts::GameState> {
     using S = Hearts::GameState;
@@ -57,5 +58,31 @@ struct Tarrow::JsonContract<Hearts::GameState> {
             JsonField("jack_of_diamonds", &S::JackOfDiamonds), JsonField("goal_score", &S::GoalScore),
             JsonField("confirm_card_selection", &S::ConfirmCardSelection),
             JsonField("slow_card_animation", &S::SlowCardAnimation));
+    }
+};
+
+// Written and read by the member list above, with the object sized first (see ObjectWithRoom).
+template <>
+struct Tarrow::JsonConverter<Hearts::GameState> {
+    static JsonSerializer::Json Write(const Hearts::GameState& state, JsonSerializer::Writer& writer) {
+        constexpr auto members = JsonContract<Hearts::GameState>::Members();
+        JsonSerializer::Json object = ObjectWithRoom(std::tuple_size_v<decltype(members)>);
+        std::apply(
+            [&](const auto&... field) {
+                ((object[std::string(field.Name)] = writer.Write(state.*field.Pointer)), ...);
+            },
+            members);
+        return object;
+    }
+    static void Read(const JsonSerializer::Json& json, Hearts::GameState& state,
+                     JsonSerializer::Reader& reader) {
+        if (json.is_null()) return;
+        if (!json.is_object()) JsonSerializer::Reader::Fail("$", "expected an object");
+        auto readField = [&](const auto& field) {
+            auto found = json.find(std::string(field.Name));
+            if (found != json.end()) reader.Read(*found, state.*field.Pointer, field.Name);
+        };
+        std::apply([&](const auto&... field) { (readField(field), ...); },
+                   JsonContract<Hearts::GameState>::Members());
     }
 };

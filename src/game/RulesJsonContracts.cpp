@@ -69,11 +69,9 @@ void CheckOneDeck(const GameLogic& game) {
 
 }  // namespace
 
-Json JsonConverter<Card>::Write(const Card& card, JsonSerializer::Writer& writer) {
-    Json object = Json::object();
-    object["Suit"] = writer.Write(card.Suit());
-    object["Rank"] = writer.Write(card.Rank());
-    return object;
+Json JsonConverter<Card>::Write(const Card& card, JsonSerializer::Writer&) {
+    // The most numerous object of the record: built in one go, names straight from the rules' tables.
+    return Json{{"Suit", HeartsLogic::ToString(card.Suit())}, {"Rank", HeartsLogic::ToString(card.Rank())}};
 }
 
 void JsonConverter<Card>::Read(const Json& json, Card& card, Reader& reader) {
@@ -104,7 +102,7 @@ void JsonConverter<Deck>::Read(const Json& json, Deck& deck, Reader& reader) {
 }
 
 Json JsonConverter<RoundScore>::Write(const RoundScore& score, JsonSerializer::Writer& writer) {
-    Json object = Json::object();
+    Json object = ObjectWithRoom(2);  // room for an "$id"
     object["Players"] = writer.Write(score.Players());
     return object;
 }
@@ -116,7 +114,7 @@ void JsonConverter<RoundScore>::Read(const Json& json, RoundScore& score, Reader
 }
 
 Json JsonConverter<Trick>::Write(const Trick& trick, JsonSerializer::Writer& writer) {
-    Json object = Json::object();
+    Json object = ObjectWithRoom(3);
     object["LeadingSeat"] = writer.Write(trick.LeadingSeat());
     object["PlayedCards"] = writer.Write(trick.PlayedCards());
     object["HeartsBroken"] = trick.HeartsBroken();
@@ -137,7 +135,7 @@ void JsonConverter<Trick>::Read(const Json& json, Trick& trick, Reader& reader) 
 }
 
 Json JsonConverter<Table>::Write(const Table& table, JsonSerializer::Writer& writer) {
-    Json object = Json::object();
+    Json object = ObjectWithRoom(2);
     object["Tricks"] = writer.Write(table.Tricks());
     object["CurrentTrick"] = writer.Write(table.CurrentTrick());
     return object;
@@ -151,7 +149,7 @@ void JsonConverter<Table>::Read(const Json& json, Table& table, Reader& reader) 
 }
 
 Json JsonConverter<Player>::Write(const Player& player, JsonSerializer::Writer& writer) {
-    Json object = Json::object();
+    Json object = ObjectWithRoom(6);
     object["SeatType"] = writer.Write(player.SeatType());
     object["Hand"] = writer.Write(player.Hand());
     object["PassCards"] = writer.Write(player.PassCards());
@@ -186,7 +184,7 @@ void JsonConverter<Player>::Read(const Json& json, Player& player, Reader& reade
 }
 
 Json JsonConverter<GameLogic>::Write(const GameLogic& game, JsonSerializer::Writer& writer) {
-    Json object = Json::object();
+    Json object = ObjectWithRoom(13);
     object["Players"] = writer.Write(game.Players());
     object["Table"] = writer.Write(game.GetTable());
     Json finished = writer.Write(game.FinishedRoundScores());

@@ -57,6 +57,15 @@ struct EnumTable<HeartsBot::BotDifficultyType> {
          {HeartsBot::BotDifficultyType::Hard, "Hard"}}};
 };
 
+// An empty object with room for its members. Growing an ordered object copies every member written so
+// far (its entries have a const key, so they are never moved), which for the game's nested objects costs
+// more than all the rest of a save.
+inline JsonSerializer::Json ObjectWithRoom(size_t members) {
+    JsonSerializer::Json object = JsonSerializer::Json::object();
+    object.get_ref<JsonSerializer::Json::object_t&>().reserve(members);
+    return object;
+}
+
 // Reads a named enumeration and refuses a number outside its table (the serializer takes any number).
 template <NamedEnum E>
 E ReadKnownEnum(const JsonSerializer::Json& json, JsonSerializer::Reader& reader, std::string_view path) {
@@ -98,7 +107,7 @@ struct JsonConverter<HeartsLogic::Deck> {
 template <class T>
 struct JsonConverter<HeartsLogic::SeatMap<T>> {
     static JsonSerializer::Json Write(const HeartsLogic::SeatMap<T>& map, JsonSerializer::Writer& writer) {
-        JsonSerializer::Json object = JsonSerializer::Json::object();
+        JsonSerializer::Json object = ObjectWithRoom(static_cast<size_t>(map.Count()));
         for (const auto& [seat, value] : map)
             object[std::string(HeartsLogic::ToString(seat))] = writer.Write(value);
         return object;
