@@ -9,6 +9,7 @@
 #include "game/GameEventsDispatcher.h"
 #include "game/StoredRecordBackup.h"
 #include "localization/LocalizationController.h"
+#include "platform/Base64.h"
 
 using namespace Hearts;
 using HeartsLogic::PlayerSeatType;
@@ -118,6 +119,7 @@ TEST_F(GameDataTest, SavedRecordLoadsOnTheNextStartWithoutBeingWritten) {
     EXPECT_TRUE(Logged(log_, LogLevel::Info, "Found Saved state. Loading..."));
     ASSERT_TRUE(data.State->IsSavedGame());
     EXPECT_EQ(GameData::SerializeState(*data.State), record);
+    EXPECT_EQ(Platform::Base64::DecodeToString(raw), record);  // the stored form: Base64 of the compact JSON
     data.State->GoalScore = 50;
     EXPECT_EQ(RawStored(), raw);  // the load path writes nothing back
 }
