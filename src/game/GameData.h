@@ -1,0 +1,66 @@
+#pragma once
+// Holder of the game configuration and the player's persisted record. The record is read or created
+// once after the library has started, changed in place, and written on pause, quit and destruction.
+// A stored record that cannot be read (bad Base64 or JSON, unknown enumerators, wrong types, values out
+// of range, a game that is not one deck) is kept aside under a backup key and replaced by a default.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tarrow/Framework/SingletonComponent.h"
+#include "game/GameConfig.h"
+#include "game/GameState.h"
+
+namespace Hearts {
+
+class GameData : public Tarrow::SingletonComponent<GameData> {
+    ENGINE_TYPE_NAME("Hearts.GameData")
+
+public:
+    GameConfig Config;
+    std::unique_ptr<GameState> State;
+
+    // Ids the inventory holds, its counted items then its timed ones; none set: an empty inventory.
+    std::function<std::vector<std::string>()> InventoryItemIds;
+
+    void InitializeState();
+    bool ExistSavedState() const;
+    void LoadState();
+    void CreateDefaultState();
+    void ClearState();
+    void SaveState();
+    const std::string& GetGameStateId() const { return Config.GameStateId; }
+
+    std::string GetAnyBackgroundFromInventory() const;
+    std::string GetAnyCardBackFromInventory() const;
+    std::string GetAnyCardFaceFromInventory() const;
+    template <class Item>
+    std::string GetIntersectionWithInventoryOrDefault(const std::vector<Item>& items,
+                                                      const std::string& defaultId) const;
+
+    const ItemConfigBackground* GetBackgroundConfig() const;
+    const ItemConfigCardBack* GetCardBackConfig() const;
+    const ItemConfigCardFace* GetCardFaceConfig() const;
+    void SetBackgroundItem(std::string itemId);
+    void SetCardBackItem(std::string itemId);
+    void SetCardFaceItem(std::string itemId);
+    void SwitchGoalScore();
+
+    // The record as it would be stored (compact JSON), and back; the load raises on a record that
+    // does not read (see above).
+    static std::string SerializeState(const GameState& state);
+    static GameState DeserializeState(std::string_view json);
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestruction() override;
+
+private:
+    std::optional<GameState> ReadStoredState() const;
+    std::vector<std::string> InventoryIds() const;
+};
+
+}  // namespace Hearts
