@@ -25,22 +25,10 @@ const Engine::StartupHookRegistrar initializeGate(Engine::StartupPhase::CodeLoad
                                                   "DebugMenuRemoteConfig::Initialize",
                                                   [] { DebugMenuRemoteConfig::Initialize(); });
 
-std::shared_ptr<DebugMenuRemoteConfig>& Slot() {
-    static std::shared_ptr<DebugMenuRemoteConfig> instance;
-    return instance;
-}
-
 }  // namespace
 
-void from_json(const nlohmann::ordered_json& json, DebugMenuRemoteConfig::Data& data) {
-    if (!json.is_object()) throw std::invalid_argument("DebugMenuRemoteConfig.Data: expected a JSON object");
-    data = {};
-    auto it = json.find("EnabledDebugDeviceTokenIDs");
-    if (it != json.end() && !it->is_null()) data.EnabledDebugDeviceTokenIDs = it->get<std::vector<std::string>>();
-}
-
 const std::shared_ptr<DebugMenuRemoteConfig>& DebugMenuRemoteConfig::Instance() {
-    return Slot();
+    return ServiceLocator<DebugMenuRemoteConfig>::Instance();
 }
 
 void DebugMenuRemoteConfig::Initialize() {
@@ -49,7 +37,7 @@ void DebugMenuRemoteConfig::Initialize() {
 
 void DebugMenuRemoteConfig::Initialize(bool developmentBuild) {
     auto gate = std::make_shared<DebugMenuRemoteConfig>(developmentBuild);
-    Slot() = gate;
+    ServiceLocator<DebugMenuRemoteConfig>::SetInstance(gate);
     ServiceLocator<IDebugDeviceGate>::SetInstance(gate);
     gate->FollowRemoteConfig();
 }
@@ -68,7 +56,8 @@ void DebugMenuRemoteConfig::FollowRemoteConfig() {
     if (remoteConfig->Status() == ModuleStatus::Ready)
         UpdateConfigs();
     else
-        remoteConfig->OnConfigReady().Subscribe(Bound("UpdateConfigs", &DebugMenuRemoteConfig::UpdateConfigs));
+        remoteConfig->OnConfigReady().Subscribe(
+            Bound("UpdateConfigs", &DebugMenuRemoteConfig::UpdateConfigs));
 }
 
 bool DebugMenuRemoteConfig::IsLocalDebugDevice() const {

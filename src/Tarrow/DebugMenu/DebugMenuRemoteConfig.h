@@ -8,16 +8,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Tarrow/Events/Delegate.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
+#include "Tarrow/Serialization/JsonField.h"
 
 namespace Tarrow::DebugMenu {
 
-class DebugMenuRemoteConfig : public IDebugDeviceGate, public std::enable_shared_from_this<DebugMenuRemoteConfig> {
+class DebugMenuRemoteConfig : public IDebugDeviceGate,
+                              public std::enable_shared_from_this<DebugMenuRemoteConfig> {
 public:
     static constexpr std::string_view kFullTypeName = "Tarrow.DebugMenu.DebugMenuRemoteConfig";
     static constexpr std::string_view DebugMenuConfigKey = "DebugMenuConfig";
@@ -29,7 +30,7 @@ public:
         bool IsValidData() const { return EnabledDebugDeviceTokenIDs.has_value(); }
     };
 
-    // The one gate; none before the start-up hook has made it.
+    // The one gate (ServiceLocator<DebugMenuRemoteConfig>); none before the start-up hook has made it.
     static const std::shared_ptr<DebugMenuRemoteConfig>& Instance();
     // The start-up hook (code loaded, before any scene): makes the gate, stores it in Instance and in
     // ServiceLocator<IDebugDeviceGate>. Tests call it again to start afresh.
@@ -68,6 +69,13 @@ private:
     std::optional<Data> data_ = Data{};
 };
 
-void from_json(const nlohmann::ordered_json& json, DebugMenuRemoteConfig::Data& data);
-
 }  // namespace Tarrow::DebugMenu
+
+template <>
+struct Tarrow::JsonContract<Tarrow::DebugMenu::DebugMenuRemoteConfig::Data> {
+    static constexpr auto Members() {
+        return std::make_tuple(
+            JsonField("EnabledDebugDeviceTokenIDs",
+                      &DebugMenu::DebugMenuRemoteConfig::Data::EnabledDebugDeviceTokenIDs));
+    }
+};

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Tarrow/Data/DataCache.h"
 #include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
 #include "Tarrow/Framework/CurrentDevice.h"
-#include "Tarrow/Framework/IDataCacheReader.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/ExceptionText.h"
 #include "Tarrow/Modules/Firebase/FetchTokenStrategy.h"
@@ -25,50 +25,92 @@ namespace {
 std::string_view IsoLanguageName(Platform::DeviceLanguage language) {
     using L = Platform::DeviceLanguage;
     switch (language) {
-        case L::Afrikaans: return "af";
-        case L::Arabic: return "ar";
-        case L::Basque: return "eu";
-        case L::Belarusian: return "be";
-        case L::Bulgarian: return "bg";
-        case L::Catalan: return "ca";
+        case L::Afrikaans:
+            return "af";
+        case L::Arabic:
+            return "ar";
+        case L::Basque:
+            return "eu";
+        case L::Belarusian:
+            return "be";
+        case L::Bulgarian:
+            return "bg";
+        case L::Catalan:
+            return "ca";
         case L::Chinese:
         case L::ChineseSimplified:
-        case L::ChineseTraditional: return "zh";
-        case L::Czech: return "cs";
-        case L::Danish: return "da";
-        case L::Dutch: return "nl";
-        case L::English: return "en";
-        case L::Estonian: return "et";
-        case L::Faroese: return "fo";
-        case L::Finnish: return "fi";
-        case L::French: return "fr";
-        case L::German: return "de";
-        case L::Greek: return "el";
-        case L::Hebrew: return "he";
-        case L::Hungarian: return "hu";
-        case L::Icelandic: return "is";
-        case L::Indonesian: return "id";
-        case L::Italian: return "it";
-        case L::Japanese: return "ja";
-        case L::Korean: return "ko";
-        case L::Latvian: return "lv";
-        case L::Lithuanian: return "lt";
-        case L::Norwegian: return "no";
-        case L::Polish: return "pl";
-        case L::Portuguese: return "pt";
-        case L::Romanian: return "ro";
-        case L::Russian: return "ru";
-        case L::SerboCroatian: return "sh";
-        case L::Slovak: return "sk";
-        case L::Slovenian: return "sl";
-        case L::Spanish: return "es";
-        case L::Swedish: return "sv";
-        case L::Thai: return "th";
-        case L::Turkish: return "tr";
-        case L::Ukrainian: return "uk";
-        case L::Vietnamese: return "vi";
-        case L::Hindi: return "hi";
-        case L::Unknown: break;
+        case L::ChineseTraditional:
+            return "zh";
+        case L::Czech:
+            return "cs";
+        case L::Danish:
+            return "da";
+        case L::Dutch:
+            return "nl";
+        case L::English:
+            return "en";
+        case L::Estonian:
+            return "et";
+        case L::Faroese:
+            return "fo";
+        case L::Finnish:
+            return "fi";
+        case L::French:
+            return "fr";
+        case L::German:
+            return "de";
+        case L::Greek:
+            return "el";
+        case L::Hebrew:
+            return "he";
+        case L::Hungarian:
+            return "hu";
+        case L::Icelandic:
+            return "is";
+        case L::Indonesian:
+            return "id";
+        case L::Italian:
+            return "it";
+        case L::Japanese:
+            return "ja";
+        case L::Korean:
+            return "ko";
+        case L::Latvian:
+            return "lv";
+        case L::Lithuanian:
+            return "lt";
+        case L::Norwegian:
+            return "no";
+        case L::Polish:
+            return "pl";
+        case L::Portuguese:
+            return "pt";
+        case L::Romanian:
+            return "ro";
+        case L::Russian:
+            return "ru";
+        case L::SerboCroatian:
+            return "sh";
+        case L::Slovak:
+            return "sk";
+        case L::Slovenian:
+            return "sl";
+        case L::Spanish:
+            return "es";
+        case L::Swedish:
+            return "sv";
+        case L::Thai:
+            return "th";
+        case L::Turkish:
+            return "tr";
+        case L::Ukrainian:
+            return "uk";
+        case L::Vietnamese:
+            return "vi";
+        case L::Hindi:
+            return "hi";
+        case L::Unknown:
+            break;
     }
     // The invariant culture's two-letter name.
     return "iv";
@@ -101,14 +143,16 @@ Engine::Task<void> FirebaseModule::InitializeAsync() {
         SetStatus(ModuleStatus::Error);
     } else {
         firebaseApp_ = Api().DefaultInstance();
-        const std::string_view debugDevice = DebugMenu::DebugMenuRemoteConfig::IsDebugAppInstalled() ? "True" : "False";
+        const std::string_view debugDevice =
+            DebugMenu::DebugMenuRemoteConfig::IsDebugAppInstalled() ? "True" : "False";
         FirebaseAnalytics::Instance().SetUserProperty(TestDeviceUserProperty, debugDevice);
-        Crashlytics::Instance().SetCustomKey(DeviceLanguageCustomKey, IsoLanguageName(CurrentDevice::Get().Language));
+        Crashlytics::Instance().SetCustomKey(DeviceLanguageCustomKey,
+                                             IsoLanguageName(CurrentDevice::Get().Language));
         FirebaseAnalytics::Instance().SetUserProperty(TestDeviceUserProperty, debugDevice);
         UpdateLanguageProperty();
         if (const auto& language = ServiceLocator<IAppLanguageSource>::Instance())
-            language->LanguageChanged().Subscribe(Delegate<void()>(this, "UpdateLanguageProperty",
-                                                                   [] { UpdateLanguageProperty(); }));
+            language->LanguageChanged().Subscribe(
+                Delegate<void()>(this, "UpdateLanguageProperty", [] { UpdateLanguageProperty(); }));
         SetStatus(ModuleStatus::Ready);
     }
     co_await FetchIdAsync();
@@ -166,8 +210,7 @@ std::chrono::nanoseconds FirebaseModule::GetConfigCache() const {
 }
 
 bool FirebaseModule::IsCachingEnabled() {
-    const auto& store = ServiceLocator<IDataCacheReader>::Instance();
-    return store && store->HasData(CachingEnabledPrefsKey);
+    return DataCache::HasData(CachingEnabledPrefsKey);
 }
 
 }  // namespace Tarrow::Modules::Firebase

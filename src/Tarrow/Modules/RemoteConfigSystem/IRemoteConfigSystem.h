@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Events/Event.h"
-#include "platform/JsonText.h"
 
 namespace Tarrow::Modules::RemoteConfigSystem {
 
@@ -26,13 +26,13 @@ public:
     // None when the key is absent or its value is empty.
     virtual std::optional<std::string> GetValueString(std::string_view key) const = 0;
 
-    // The value parsed as JSON into a new T (through from_json for T); none when the key is absent or its
-    // value empty. Text that is no JSON, or JSON that does not fit T, raises to the caller.
+    // The value parsed as JSON into a new T with the keyed store's serializer; none when the key is absent
+    // or its value empty. Text that is no JSON, or JSON that does not fit T, raises to the caller.
     template <class T>
     std::optional<T> GetValue(std::string_view key) const {
         auto text = GetValueString(key);
         if (!text || text->empty()) return std::nullopt;
-        return Platform::JsonText::Parse(*text).template get<T>();
+        return DataCache::Deserialize<T>(*text);
     }
 };
 
