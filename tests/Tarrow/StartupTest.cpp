@@ -215,14 +215,18 @@ TEST_F(StartupTest, FirebaseDependencyFailureDoesNotHoldTheStartUp) {
     EXPECT_EQ(FirebaseModule::Instance()->FirebaseTokenID(), "EmptyToken");
 }
 
-TEST_F(StartupTest, FetchThatNeverAnswersHoldsTheSynchronousGroup) {
-    RemoteConfig().Script("FetchAsync", {.Delivery = Platform::Sdk::SdkDelivery::Never});
+TEST_F(StartupTest, FetchThatDoesNotAnswerHoldsTheSynchronousGroup) {
+    RemoteConfig().Script("FetchAsync", {.Delivery = Platform::Sdk::SdkDelivery::Held});
     auto& initializer = FirstScene();
     initializer.Initialize();
     for (int i = 0; i < 100; ++i) Frame(1);
     EXPECT_FALSE(initializer.Initialized());
     EXPECT_EQ(StatusOf(initializer, "RemoteConfigSystem"), ModuleStatus::Initializing);
     EXPECT_EQ(StatusOf(initializer, "ANRWatchCat"), ModuleStatus::WaitingInitialization);
+
+    EXPECT_EQ(RemoteConfig().ReleaseHeld("FetchAsync"), 1);
+    ASSERT_TRUE(RunUntil([&] { return initializer.AsyncInitialized(); }));
+    ExpectFinalStatuses(initializer);
 }
 
 TEST_F(StartupTest, InitializerOnAwakeStartsItselfAndASecondStartChangesNothing) {

@@ -12,6 +12,7 @@
 #include "Tarrow/Modules/Firebase/FirebaseConfigStrategy.h"
 #include "Tarrow/Modules/Firebase/IAppLanguageSource.h"
 #include "Tarrow/Utilities/TaskExtensions.h"
+#include "engine/TaskCompletionSource.h"
 #include "platform/sdk/Crashlytics.h"
 #include "platform/sdk/FirebaseAnalytics.h"
 
@@ -184,9 +185,13 @@ std::vector<std::string> FirebaseModule::RemoteConfigKeys() const {
 }
 
 Engine::Task<void> FirebaseModule::SetDefaultValuesForRemoteConfig(
-    std::optional<API::RemoteConfigDefaultValues> defaults) {
-    if (!defaults) throw std::invalid_argument("Defaults can't be NULL");
-    co_await Api().SetRemoteConfigDefaultsAsync(*defaults);
+    const std::optional<API::RemoteConfigDefaultValues>& defaults) {
+    if (!defaults) {
+        Engine::TaskCompletionSource<void> failed;
+        failed.TrySetException(std::make_exception_ptr(std::invalid_argument("Defaults can't be NULL")));
+        return failed.GetTask();
+    }
+    return Api().SetRemoteConfigDefaultsAsync(*defaults);
 }
 
 Engine::Task<bool> FirebaseModule::FetchRemoteConfigAsync() {

@@ -29,8 +29,10 @@ public:
     static constexpr std::string_view FixDependenciesErrorStringFormat =
         "[Firebase] Could not resolve all Firebase dependencies: {0}";
     static constexpr std::string_view EmptyTokenId = "EmptyToken";
-    static constexpr Platform::Sdk::FirebaseLogLevel ProductionLogLevel = Platform::Sdk::FirebaseLogLevel::Assert;
-    static constexpr Platform::Sdk::FirebaseLogLevel DevelopmentLogLevel = Platform::Sdk::FirebaseLogLevel::Debug;
+    static constexpr Platform::Sdk::FirebaseLogLevel ProductionLogLevel =
+        Platform::Sdk::FirebaseLogLevel::Assert;
+    static constexpr Platform::Sdk::FirebaseLogLevel DevelopmentLogLevel =
+        Platform::Sdk::FirebaseLogLevel::Debug;
 
     const std::chrono::nanoseconds ProductionBuildConfigCache = std::chrono::hours(8);
     const std::chrono::nanoseconds DevelopmentBuildConfigCache{0};
@@ -47,7 +49,8 @@ public:
     std::vector<std::string> RemoteConfigKeys() const;
 
     // None fails the task with "Defaults can't be NULL".
-    Engine::Task<void> SetDefaultValuesForRemoteConfig(std::optional<API::RemoteConfigDefaultValues> defaults);
+    Engine::Task<void> SetDefaultValuesForRemoteConfig(
+        const std::optional<API::RemoteConfigDefaultValues>& defaults);
     Engine::Task<bool> FetchRemoteConfigAsync();
     // None for an empty or unlisted key (exact case) and for an empty value.
     std::optional<std::string> GetRemoteConfigValue(std::string_view key) const;

@@ -28,9 +28,11 @@ void RemoteConfigSystem::Initialize() {
 }
 
 Engine::Task<void> RemoteConfigSystem::SetDefaultsAsync() {
-    const RemoteConfigDefaults* record = RemoteConfigDefaults::Instance();
-    co_await Firebase().SetDefaultValuesForRemoteConfig(
-        record ? std::optional(record->AsDictionaryStringObject()) : std::nullopt);
+    std::optional<RemoteConfigDefaults::Dictionary> defaults;
+    if (const RemoteConfigDefaults* record = RemoteConfigDefaults::Instance())
+        defaults = record->AsDictionaryStringObject();
+    auto request = Firebase().SetDefaultValuesForRemoteConfig(defaults);
+    co_await request;
 }
 
 Engine::Task<void> RemoteConfigSystem::InitializeAsync() {
@@ -52,8 +54,9 @@ void RemoteConfigSystem::FetchRemoteConfig() {
     Debug::LogBreadcrumb(this, "FetchRemoteConfig");
     if (initialFetchDone_) return;
     const FirebaseModule* firebase = FirebaseModule::Instance();
-    Debug::LogFormat("TryFetchRemoteConfig LastFetchStatus {0}",
-                     firebase ? std::string(ToString(firebase->RemoteConfigLastFetchStatus())) : std::string("None"));
+    Debug::LogFormat(
+        "TryFetchRemoteConfig LastFetchStatus {0}",
+        firebase ? std::string(ToString(firebase->RemoteConfigLastFetchStatus())) : std::string("None"));
     if (isFetching_) return;
     if (Builder::BuildOptions::DoNotFetchRemoteConfig) {
         Debug::LogWarning("DoNotFetchRemoteConfig. RemoteConfig will not be fetched.");
