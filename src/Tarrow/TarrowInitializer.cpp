@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "Tarrow/Configuration/AppDeclinationManager.h"
+#include "Tarrow/Configuration/TarrowConfig.h"
+#include "Tarrow/FileCache/FileCache.h"
 #include "Tarrow/Framework/DisableModuleException.h"
 #include "Tarrow/Framework/IModuleStatusSetter.h"
 #include "Tarrow/Framework/InitializeModuleException.h"
@@ -11,6 +14,8 @@
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/Threading/ThreadManager.h"
+#include "Tarrow/Time/TimeProvider.h"
+#include "Tarrow/WebResources/WebResources.h"
 #include "engine/World.h"
 #include "platform/sdk/Crashlytics.h"
 
@@ -86,6 +91,8 @@ TarrowInitializer& TarrowInitializer::CreateForFirstScene(Engine::World& world) 
 
 void TarrowInitializer::OnAwake() {
     GetWorld().GetTime().SetTargetFrameRate(TargetFrameRate);
+    config_ = TarrowConfig::Instance();
+    if (!config_) Debug::LogError("No config file for Tarrow was found in Resources");
     if (InitializeOnAwake) {
         CollectModules();
         Initialize();
@@ -139,7 +146,10 @@ void TarrowInitializer::CollectModules() {
     try {
         modules_.clear();
         asynchronousModules_.clear();
-        declination_ = StartupDeclination::Current();
+        const AppDeclinationManager* manager = AppDeclinationManager::Instance();
+        if (!manager)
+            throw std::runtime_error("There is no AppDeclinationManager: the app declination is missing");
+        declination_ = manager->Android;
         RegisterLibraryModules();
         modulesCollected_ = true;
     } catch (...) {
@@ -167,8 +177,15 @@ void TarrowInitializer::RegisterLibraryModules() {
     AddModule("NativePopups", NotBuiltYet("NativePopups"));
     AddModule("NativeSharing", NotBuiltYet("NativeSharing"));
     AddModule("Native logger", NotBuiltYet("Native logger"));
-    AddModule("FileCache", NotBuiltYet("FileCache"));
-    AddModule("WebResources", NotBuiltYet("WebResources"));
+    // The clock goes by the device until the online time is built.
+    AddModule<FileCache>(
+        "FileCache", [] { return FileCache::CreateInstance(); },
+        [] {
+            Require(FileCache::Instance(), "FileCache").Initialize(std::make_shared<TimeProvider>(nullptr));
+        });
+    AddModule<WebResources>(
+        "WebResources", [] { return WebResources::CreateInstance(); },
+        [] { Require(WebResources::Instance(), "WebResources").Initialize(FileCache::Instance()); });
     AddModule("AppRating", NotBuiltYet("AppRating"));
     AddModule("AppsFlyer", NotBuiltYet("AppsFlyer"), {}, {}, async);
     AddModule("FacebookManager", NotBuiltYet("FacebookManager"));

@@ -13,14 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "Tarrow/Configuration/AppDeclinationAndroid.h"
 #include "Tarrow/Events/Event.h"
 #include "Tarrow/Framework/IModuleStatus.h"
 #include "Tarrow/Framework/SingletonComponent.h"
-#include "Tarrow/StartupDeclination.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 
 namespace Tarrow {
+
+class TarrowConfig;
 
 class TarrowInitializer : public SingletonComponent<TarrowInitializer> {
     ENGINE_TYPE_NAME("Tarrow.TarrowInitializer")
@@ -138,7 +140,8 @@ private:
     std::exception_ptr exception_;
     ModuleTable modules_;
     ModuleTable asynchronousModules_;
-    StartupDeclination declination_;
+    AppDeclinationAndroid declination_;
+    const TarrowConfig* config_ = nullptr;
 };
 
 }  // namespace Tarrow

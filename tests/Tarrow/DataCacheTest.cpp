@@ -90,12 +90,24 @@ TEST_F(DataCacheTest, RemoveDeletesTheKeyAndItsListEntry) {
     EXPECT_EQ(DataCache::GetIdsList()->Ids, std::vector<std::string>{"c"});
 }
 
-TEST_F(DataCacheTest, NullRecordRoundTrips) {
-    DataCache::SaveData("none", std::shared_ptr<Settings>());
+TEST_F(DataCacheTest, NullRecordLoadsAsNone) {
+    DataCache::SaveData("none", std::optional<Settings>());
     EXPECT_EQ(DataCache::LoadString("none"), "null");
-    auto loaded = DataCache::LoadData<std::shared_ptr<Settings>>("none");
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(*loaded, nullptr);
+    EXPECT_FALSE(DataCache::LoadData<Settings>("none"));
+}
+
+TEST_F(DataCacheTest, SnapshotListsEveryRegisteredKeyDecoded) {
+    DataCache::SaveData("settings", Settings{});
+    DataCache::SaveString("text", "plain");
+    DataCache::SaveString("unlisted", "x", false);
+    const auto snapshot = DataCache::GetSnapshot(false);
+    ASSERT_EQ(snapshot.Entries.size(), 2u);
+    EXPECT_EQ(snapshot.Entries[0].Id, "settings");
+    EXPECT_EQ(snapshot.Entries[0].Data, R"({"Volume":5,"Name":"default","Marks":[]})");
+    EXPECT_EQ(snapshot.Entries[1].Data, "plain");
+    EXPECT_EQ(DataCache::GetSnapshotString(),
+              R"({"Entries":[{"Id":"settings","Data":"{\"Volume\":5,\"Name\":\"default\",\"Marks\":[]}"},)"
+              R"({"Id":"text","Data":"plain"}]})");
 }
 
 TEST_F(DataCacheTest, CorruptEntriesRaiseAndStayUntouched) {

@@ -1,7 +1,8 @@
 #include "StartupFixture.h"
 #include "Tarrow/Modules/Firebase/API/FirebaseAPI.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
-#include "Tarrow/Modules/Firebase/IAppLanguageSource.h"
+#include "localization/LocalizationController.h"
+#include "localization/LocalizationSettings.h"
 #include "platform/sdk/Crashlytics.h"
 #include "platform/sdk/FirebaseAnalytics.h"
 
@@ -20,22 +21,15 @@ std::vector<Pair> TextPairs(const std::vector<Platform::Sdk::SdkCall>& calls) {
     return pairs;
 }
 
-class FakeLanguage : public Modules::Firebase::IAppLanguageSource {
-public:
-    std::optional<std::string> CurrentLanguageCode() const override { return Code; }
-    Event<>& LanguageChanged() override { return changed_; }
-    std::optional<std::string> Code = "de";
-
-private:
-    Event<> changed_;
-};
-
 class FirebaseModuleTest : public StartupFixture {
 protected:
-    FirebaseModuleTest() { MakeGate(false); }
-    ~FirebaseModuleTest() override {
-        ServiceLocator<Modules::Firebase::IAppLanguageSource>::SetInstance(nullptr);
+    using Localization = Quorvin::Localization::Core::LocalizationController;
+
+    FirebaseModuleTest() {
+        Localization::Reset();
+        MakeGate(false);
     }
+    ~FirebaseModuleTest() override { Localization::Reset(); }
 
     FirebaseModule& Start() {
         auto& firebase = *FirebaseModule::CreateInstance();
@@ -57,8 +51,15 @@ protected:
 TEST_F(FirebaseModuleTest, ReadyDescribesTheDeviceAndFetchesAStableToken) {
     InstallCompanionApp();
     device_->Language = Platform::DeviceLanguage::French;
-    auto language = std::make_shared<FakeLanguage>();
-    ServiceLocator<Modules::Firebase::IAppLanguageSource>::SetInstance(language);
+    auto settings = std::make_shared<Quorvin::Localization::Core::LocalizationSettings>();
+    for (auto language : {Platform::DeviceLanguage::English, Platform::DeviceLanguage::German,
+                          Platform::DeviceLanguage::Portuguese}) {
+        auto dictionary = std::make_shared<Quorvin::Localization::Core::LocalizationDictionary>();
+        dictionary->language = language;
+        settings->additionalLanguageDictionary.push_back(dictionary);
+    }
+    Localization::RegisterSettings(settings);
+    Localization::ChangeLanguageWithoutSave(Platform::DeviceLanguage::German);
     auto& firebase = Start();
     EXPECT_EQ(firebase.Status(), ModuleStatus::Initializing);
     ASSERT_TRUE(RunUntil([&] { return firebase.FirebaseTokenID().has_value(); }));
@@ -73,8 +74,7 @@ TEST_F(FirebaseModuleTest, ReadyDescribesTheDeviceAndFetchesAStableToken) {
     const std::string token = *firebase.FirebaseTokenID();
     EXPECT_EQ(token.size(), 22u);
 
-    language->Code = "pt";
-    language->LanguageChanged().Raise();
+    Localization::ChangeLanguageWithoutSave(Platform::DeviceLanguage::Portuguese);
     EXPECT_EQ(UserProperties().back(), (Pair{"app_language", "pt"}));
     EXPECT_EQ(CustomKeys().back(), (Pair{"app_language", "pt"}));
 

@@ -210,7 +210,7 @@ TEST_F(RemoteConfigTest, DefaultsRecordNeedsEqualLists) {
 }
 
 TEST_F(RemoteConfigTest, ShippedDefaultsLoadAndRoundTrip) {
-    auto shipped = RemoteConfigDefaults::Load(HEARTS_SOURCE_DIR "/assets/remote-config/defaults.json");
+    auto shipped = RemoteConfigDefaults::Load(HEARTS_ASSETS_DIR "/remote-config/defaults.json");
     EXPECT_FALSE(LoggedContaining("Discrepancy"));
     ASSERT_TRUE(shipped->Defaults.contains("DebugMenuConfig"));
     shipped->OnBeforeSerialize();

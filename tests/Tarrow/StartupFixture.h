@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Logging/InMemoryPreferenceStore.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
-#include "Tarrow/StartupDeclination.h"
 #include "platform/DeviceProfile.h"
 #include "platform/sdk/FirebaseApp.h"
 #include "platform/sdk/FirebaseInstallations.h"
@@ -39,15 +39,17 @@ protected:
         Tarrow::ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(prefs_);
         device_ = std::make_shared<Platform::DeviceProfile>();
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(device_);
-        declination_ = std::make_shared<Tarrow::StartupDeclination>();
-        Tarrow::ServiceLocator<Tarrow::StartupDeclination>::SetInstance(declination_);
+        Tarrow::ServiceLocator<Platform::DataFolders>::SetInstance(
+            std::make_shared<Platform::DataFolders>(folders_));
+        declination_ =
+            &World().CreateObject("AppDeclinationManager").AddComponent<Tarrow::AppDeclinationManager>();
         defaults_ = std::make_unique<Tarrow::Modules::RemoteConfigSystem::RemoteConfigDefaults>();
         defaults_->OnEnable();
     }
     ~StartupFixture() override {
         Tarrow::ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
-        Tarrow::ServiceLocator<Tarrow::StartupDeclination>::SetInstance(nullptr);
+        Tarrow::ServiceLocator<Platform::DataFolders>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Tarrow::IDebugDeviceGate>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Tarrow::DebugMenu::DebugMenuRemoteConfig>::SetInstance(nullptr);
         Platform::Sdk::FirebaseApp::Instance().Reset();
@@ -108,7 +110,7 @@ protected:
 
     std::shared_ptr<Tarrow::InMemoryPreferenceStore> prefs_;
     std::shared_ptr<Platform::DeviceProfile> device_;
-    std::shared_ptr<Tarrow::StartupDeclination> declination_;
+    Engine::Handle<Tarrow::AppDeclinationManager> declination_;
     std::unique_ptr<Tarrow::Modules::RemoteConfigSystem::RemoteConfigDefaults> defaults_;
     std::vector<std::string> messages_;
 };

@@ -43,8 +43,8 @@ const std::vector<std::string> kModuleOrder = {"Firebase",
 const std::vector<std::string> kAsynchronous = {"RemoteConfigSystem", "Store",      "VIP Status", "Sharing",
                                                 "AppsFlyer",          "CrossPromo", "Ads"};
 // Built here, or switched off in the declination; every other module is a placeholder.
-const std::vector<std::string> kReadyModules = {"Firebase", "ThreadManager", "RemoteConfigSystem",
-                                                "VIP Status", "Sharing"};
+const std::vector<std::string> kReadyModules = {
+    "Firebase", "ThreadManager", "RemoteConfigSystem", "FileCache", "WebResources", "VIP Status", "Sharing"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {
     std::vector<std::string> names;
@@ -95,6 +95,7 @@ TEST_F(StartupTest, SynchronousStartWaitsForFirebaseThenTheFirstFetch) {
     EXPECT_EQ(Names(initializer.Modules()), kModuleOrder);
     EXPECT_TRUE(initializer.AsynchronousModules().empty());
     EXPECT_EQ(World().GetTime().TargetFrameRate(), 60);
+    EXPECT_TRUE(Logged("No config file for Tarrow was found in Resources"));
     EXPECT_EQ(StatusOf(initializer, "Firebase"), ModuleStatus::Initializing);
     EXPECT_EQ(StatusOf(initializer, "ThreadManager"), ModuleStatus::WaitingInitialization)
         << "Firebase holds the sequence until its dependency check has answered";
@@ -141,7 +142,7 @@ TEST_F(StartupTest, SynchronousStartWaitsForFirebaseThenTheFirstFetch) {
 }
 
 TEST_F(StartupTest, AsynchronousGroupFollowsOnInitialized) {
-    declination_->EnableAsynchronousInitialization = true;
+    declination_->Android.EnableAsynchronousInitialization = true;
     auto& initializer = FirstScene();
     bool fetchDoneAtOnInitialized = true;
     initializer.OnInitialized.Subscribe(
@@ -188,7 +189,7 @@ TEST_F(StartupTest, FailingAndDisablingInitActionsDoNotStopTheSequence) {
 }
 
 TEST_F(StartupTest, AThrowingOnInitializedListenerLeavesTheRestOfTheStartUpRunning) {
-    declination_->EnableAsynchronousInitialization = true;
+    declination_->Android.EnableAsynchronousInitialization = true;
     auto& initializer = FirstScene();
     initializer.OnInitialized.Subscribe([] { throw std::runtime_error("listener broke"); });
     bool laterListenerCalled = false;
@@ -246,20 +247,21 @@ TEST_F(StartupTest, InitializerOnAwakeStartsItselfAndASecondStartChangesNothing)
 
 TEST_F(StartupTest, CollectingWithoutADeclinationFailsAndCanBeRetried) {
     auto& initializer = FirstScene();
-    ServiceLocator<StartupDeclination>::SetInstance(nullptr);
+    World().Destroy(declination_->Owner());
     EXPECT_THROW(initializer.CollectModules(), std::runtime_error);
     EXPECT_FALSE(initializer.ModulesCollected());
     EXPECT_TRUE(initializer.Exception());
 
-    ServiceLocator<StartupDeclination>::SetInstance(declination_);
+    Frame();
+    World().CreateObject("AppDeclinationManager").AddComponent<AppDeclinationManager>();
     initializer.CollectModules();
     EXPECT_TRUE(initializer.ModulesCollected());
     EXPECT_EQ(Names(initializer.Modules()), kModuleOrder);
 }
 
 TEST_F(StartupTest, SwitchedOnVipAndSharingArePlaceholdersUntilBuilt) {
-    declination_->VipEnabled = true;
-    declination_->SharingEnabled = true;
+    declination_->Android.VipEnabled = true;
+    declination_->Android.SharingEnabled = true;
     auto& initializer = FirstScene();
     initializer.Initialize();
     ASSERT_TRUE(RunUntil([&] { return initializer.AsyncInitialized(); }));

@@ -48,13 +48,17 @@ public:
     static void SaveData(std::string_view id, const T& data, bool storeId = true) {
         SaveString(id, Serialize(data), storeId);
     }
-    // None for a missing key or empty text; raises JsonSerializationException or std::invalid_argument
-    // (bad Base64) for a stored text that does not read back.
+    // None for a missing key, empty text or a record saved as null; raises JsonSerializationException
+    // or std::invalid_argument (bad Base64) for a stored text that does not read back.
     template <class T>
     static std::optional<T> LoadData(std::string_view id) {
         auto text = LoadString(id);
         if (!text) return std::nullopt;
-        return Deserialize<T>(*text);
+        const auto json = JsonSerializer::Parse(*text);
+        if (json.is_null()) return std::nullopt;
+        T value = JsonSerializer::Create<T>();
+        Serializer().Populate(json, value);
+        return value;
     }
 
     static void SaveString(std::string_view id, std::string_view value, bool storeId = true);

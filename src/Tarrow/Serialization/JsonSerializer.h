@@ -385,7 +385,7 @@ void JsonSerializer::Reader::Read(const Json& json, T& value, std::string_view p
         if (!json.is_object()) Fail(path, "expected an object");
         std::apply(
             [&](const auto&... field) {
-                auto readField = [&](const auto& member) {
+                [[maybe_unused]] auto readField = [&](const auto& member) {
                     auto found = json.find(std::string(member.Name));
                     if (found != json.end())
                         Read(*found, value.*member.Pointer,

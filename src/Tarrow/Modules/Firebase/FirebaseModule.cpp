@@ -10,15 +10,16 @@
 #include "Tarrow/Logging/ExceptionText.h"
 #include "Tarrow/Modules/Firebase/FetchTokenStrategy.h"
 #include "Tarrow/Modules/Firebase/FirebaseConfigStrategy.h"
-#include "Tarrow/Modules/Firebase/IAppLanguageSource.h"
 #include "Tarrow/Utilities/TaskExtensions.h"
 #include "engine/TaskCompletionSource.h"
+#include "localization/LocalizationController.h"
 #include "platform/sdk/Crashlytics.h"
 #include "platform/sdk/FirebaseAnalytics.h"
 
 namespace Tarrow::Modules::Firebase {
 
 using namespace Platform::Sdk;
+using Localization = Quorvin::Localization::Core::LocalizationController;
 
 namespace {
 
@@ -151,9 +152,9 @@ Engine::Task<void> FirebaseModule::InitializeAsync() {
                                              IsoLanguageName(CurrentDevice::Get().Language));
         FirebaseAnalytics::Instance().SetUserProperty(TestDeviceUserProperty, debugDevice);
         UpdateLanguageProperty();
-        if (const auto& language = ServiceLocator<IAppLanguageSource>::Instance())
-            language->LanguageChanged().Subscribe(
-                Delegate<void()>(this, "UpdateLanguageProperty", [] { UpdateLanguageProperty(); }));
+        if (localizationSubscription_ < 0)
+            localizationSubscription_ =
+                Localization::SubscribeOnLocalizationUpdate([] { UpdateLanguageProperty(); });
         SetStatus(ModuleStatus::Ready);
     }
     co_await FetchIdAsync();
@@ -168,12 +169,18 @@ Engine::Task<void> FirebaseModule::FetchIdAsync() {
 }
 
 void FirebaseModule::UpdateLanguageProperty() {
+    // Before the localization has started there is no current language.
     std::string code = "unknown";
-    if (const auto& language = ServiceLocator<IAppLanguageSource>::Instance()) {
-        if (auto current = language->CurrentLanguageCode()) code = *current;
-    }
+    if (Localization::CurrentLanguageDictionary())
+        code = Localization::GetISOCountryCodeFromLanguage(Localization::CurrentLanguage()).value_or(code);
     Crashlytics::Instance().SetCustomKey(AppLanguageCustomKey, code);
     FirebaseAnalytics::Instance().SetUserProperty(AppLanguageUserProperty, code);
+}
+
+void FirebaseModule::OnDestroy() {
+    if (localizationSubscription_ >= 0)
+        Localization::UnsubscribeOnLocalizationUpdate(localizationSubscription_);
+    localizationSubscription_ = -1;
 }
 
 LastFetchStatus FirebaseModule::RemoteConfigLastFetchStatus() const {

@@ -58,6 +58,9 @@ public:
     // Zero on a debug device unless "CachingEnabled" is stored; 8 hours otherwise.
     std::chrono::nanoseconds GetConfigCache() const;
 
+protected:
+    void OnDestroy() override;
+
 private:
     Engine::Task<void> InitializeAsync();
     Engine::Task<void> FetchIdAsync();
@@ -68,6 +71,7 @@ private:
     std::optional<std::string> firebaseTokenId_;
     std::shared_ptr<API::IFirebaseAPI> firebaseAPI_;
     Platform::Sdk::FirebaseApp* firebaseApp_ = nullptr;
+    int localizationSubscription_ = -1;
 };
 
 }  // namespace Tarrow::Modules::Firebase
