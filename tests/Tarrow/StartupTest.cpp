@@ -1,10 +1,12 @@
 #include <stdexcept>
 
 #include "StartupFixture.h"
+#include "Tarrow/FileCache/FileCache.h"
 #include "Tarrow/Framework/DisableModuleException.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/TarrowInitializer.h"
+#include "Tarrow/Threading/ThreadManager.h"
 #include "platform/sdk/Crashlytics.h"
 
 using namespace Tarrow;
@@ -267,6 +269,50 @@ TEST_F(StartupTest, SwitchedOnVipAndSharingArePlaceholdersUntilBuilt) {
     ASSERT_TRUE(RunUntil([&] { return initializer.AsyncInitialized(); }));
     EXPECT_EQ(StatusOf(initializer, "VIP Status"), ModuleStatus::Disabled);
     EXPECT_EQ(StatusOf(initializer, "Sharing"), ModuleStatus::Disabled);
+}
+
+TEST_F(StartupTest, RegistrationRulesForLaterModules) {
+    auto& initializer = FirstScene();
+    initializer.CollectModules();
+    int firstRuns = 0;
+    initializer.AddModuleAtTheBeginning<ThreadManager>("First", {}, [&] { ++firstRuns; });
+    initializer.AddModuleAtTheBeginning<ThreadManager>("Firebase", {}, [&] { ++firstRuns; });
+    EXPECT_EQ(Names(initializer.Modules()).front(), "First");
+    EXPECT_EQ(initializer.Modules().size(), kModuleOrder.size() + 1)
+        << "a registered name is not added again";
+    initializer.AddModuleAtTheBeginning<ThreadManager>(
+        "Later", {}, [] {}, /*asynchronous=*/true);
+    EXPECT_EQ(Names(initializer.AsynchronousModules()), std::vector<std::string>{"Later"})
+        << "at the beginning, the asynchronous request needs no switch";
+
+    // A factory that fails marks its module before the routine, which still runs its init action.
+    bool failedModuleInitialized = false;
+    initializer.AddModule<ThreadManager>(
+        "Broken", []() -> ThreadManager* { throw std::runtime_error("no factory today"); },
+        [&] { failedModuleInitialized = true; });
+    initializer.Initialize();
+    EXPECT_TRUE(Logged("Broken initialization error: no factory today \n StackTrace "));
+    ASSERT_TRUE(RunUntil([&] { return initializer.AsyncInitialized(); }));
+    EXPECT_TRUE(failedModuleInitialized);
+    EXPECT_EQ(StatusOf(initializer, "Broken"), ModuleStatus::Ready);
+    EXPECT_EQ(firstRuns, 1);
+    EXPECT_EQ(Modules::Firebase::FirebaseModule::Instance()->Status(), ModuleStatus::Ready);
+    EXPECT_EQ(FileCache::Instance()->Status(), ModuleStatus::Ready)
+        << "the start-up sets a module's outside status";
+}
+
+TEST_F(StartupTest, AModuleAlreadyReadyIsSkipped) {
+    auto& initializer = FirstScene();
+    initializer.CollectModules();
+    auto& cache = *FileCache::CreateInstance();
+    cache.SetStatusFromOutside(ModuleStatus::Ready);
+    int runs = 0;
+    initializer.AddModule(
+        "FileCache", [&] { ++runs; }, [&cache]() -> IModuleStatus* { return &cache; });
+    initializer.Initialize();
+    ASSERT_TRUE(RunUntil([&] { return initializer.AsyncInitialized(); }));
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(Logged("InitializeModule FileCache"));
 }
 
 }  // namespace
