@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
@@ -83,13 +84,14 @@ TEST_F(LoggingSwitchTest, StoredBreadcrumbSwitchIsTheTemporaryValueUnlessDecided
 }
 
 TEST_F(LoggingSwitchTest, RegisteredAsACodeLoadedStartupHook) {
+    // The user's switch makes the gate that the registered hooks create answer no.
+    store_->SetInt("DEBUG_DISABLED", 1);
     Log().SetEnabled(!Debug::isDebugBuild());
     World().Start("", Engine::StartupHooks::Registered());
-    EXPECT_EQ(Log().IsEnabled(), Debug::isDebugBuild());
-    // Let the waiting check finish, as the gate's own hook makes it do in the app.
-    GateAppears(false);
     Frame(5);
+    EXPECT_TRUE(ServiceLocator<IDebugDeviceGate>::Instance()) << "the gate's own hook made it";
     EXPECT_FALSE(Log().IsEnabled());
+    ServiceLocator<DebugMenu::DebugMenuRemoteConfig>::SetInstance(nullptr);
 }
 
 TEST(LoggingSwitchWithoutWorldTest, MissingGateWithoutAFrameLoopEndsTheCheckInsteadOfSpinning) {

@@ -5,6 +5,7 @@
 // ends the raise and reaches the raiser.
 
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,20 @@ public:
     void Raise(Args... args) const {
         auto snapshot = listeners_.load();
         for (const auto& listener : *snapshot) listener(args...);
+    }
+
+    // Calls every listener on its own: a listener's exception goes to onFailure (with that listener)
+    // and the next listener still runs.
+    template <class OnFailure>
+    void RaiseEach(OnFailure&& onFailure, Args... args) const {
+        auto snapshot = listeners_.load();
+        for (const auto& listener : *snapshot) {
+            try {
+                listener(args...);
+            } catch (...) {
+                onFailure(listener, std::current_exception());
+            }
+        }
     }
 
     bool HasListeners() const { return !listeners_.load()->empty(); }

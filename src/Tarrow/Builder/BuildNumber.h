@@ -1,0 +1,24 @@
+#pragma once
+// The build number: the decimal text of the "build_number" resource, which the build fixes
+// (CMake cache variable HEARTS_BUILD_NUMBER). Read once and cached.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace Tarrow::Builder {
+
+class BuildNumber {
+public:
+    static constexpr std::string_view fileName = "build_number";
+
+    static std::int32_t GetBuildNumber();
+    // The number a resource text holds in decimal digits; 0 (with the exception logged) for a missing
+    // resource or any other text.
+    static std::int32_t Parse(std::optional<std::string_view> resourceText);
+
+private:
+    static inline std::optional<std::int32_t> cachedBuildNumber;
+};
+
+}  // namespace Tarrow::Builder

@@ -1,0 +1,301 @@
+#include "TarrowInitializer.h"
+
+#include <stdexcept>
+
+#include "Tarrow/Configuration/AppDeclinationManager.h"
+#include "Tarrow/Configuration/TarrowConfig.h"
+#include "Tarrow/FileCache/FileCache.h"
+#include "Tarrow/Framework/DisableModuleException.h"
+#include "Tarrow/Framework/IModuleStatusSetter.h"
+#include "Tarrow/Framework/InitializeModuleException.h"
+#include "Tarrow/Logging/Debug.h"
+#include "Tarrow/Logging/ExceptionText.h"
+#include "Tarrow/Modules/Firebase/API/FirebaseAPI.h"
+#include "Tarrow/Modules/Firebase/FirebaseModule.h"
+#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
+#include "Tarrow/Threading/ThreadManager.h"
+#include "Tarrow/Time/TimeProvider.h"
+#include "Tarrow/WebResources/WebResources.h"
+#include "engine/World.h"
+#include "platform/sdk/Crashlytics.h"
+
+namespace Tarrow {
+
+using Modules::Firebase::FirebaseModule;
+using Modules::RemoteConfigSystem::RemoteConfigSystem;
+
+namespace {
+
+constexpr Color kCyan{0, 1, 1, 1};
+
+template <class T>
+T& Require(T* instance, std::string_view what) {
+    if (!instance) throw std::logic_error(std::string(what) + " has no instance");
+    return *instance;
+}
+
+std::string MessageOf(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+    return {};
+}
+
+// The init action of a module whose own code comes in a later step.
+std::function<void()> NotBuiltYet(std::string name) {
+    return [name = std::move(name)] {
+        Debug::LogWarning(name + ": not built yet, the module stays disabled");
+        throw DisableModuleException();
+    };
+}
+
+}  // namespace
+
+// --- ModuleInfo
+
+void TarrowInitializer::ModuleInfo::SetInitializingStatus(ModuleStatus status) {
+    status_ = status;
+    if (!StatusProvider) return;
+    auto* setter = dynamic_cast<IModuleStatusSetter*>(StatusProvider());
+    if (setter && !setter->UseInternalStatus()) setter->SetStatusFromOutside(status);
+}
+
+std::optional<ModuleStatus> TarrowInitializer::ModuleInfo::GetStatusFromProvider() const {
+    if (!StatusProvider) return std::nullopt;
+    const IModuleStatus* provided = StatusProvider();
+    if (!provided) return std::nullopt;
+    return provided->Status();
+}
+
+ModuleStatus TarrowInitializer::ModuleInfo::GetStatus() const {
+    if (StatusProvider) {
+        if (auto provided = GetStatusFromProvider()) return *provided;
+    }
+    return status_;
+}
+
+// --- TarrowInitializer
+
+TarrowInitializer& TarrowInitializer::CreateForFirstScene(Engine::World& world) {
+    auto& object = world.CreateObject("TarrowInitializer", nullptr, false);
+    auto& initializer = object.AddComponent<TarrowInitializer>();
+    initializer.InitializeOnAwake = false;
+    initializer.DontDestroyOnSceneLoad = true;
+    object.SetActive(true);
+    return initializer;
+}
+
+void TarrowInitializer::OnAwake() {
+    GetWorld().GetTime().SetTargetFrameRate(TargetFrameRate);
+    config_ = TarrowConfig::Instance();
+    if (!config_) Debug::LogError("No config file for Tarrow was found in Resources");
+    if (InitializeOnAwake) {
+        CollectModules();
+        Initialize();
+    }
+}
+
+TarrowInitializer::ModuleTable TarrowInitializer::AllModules() const {
+    ModuleTable all = modules_;
+    all.insert(all.end(), asynchronousModules_.begin(), asynchronousModules_.end());
+    return all;
+}
+
+TarrowInitializer::ModuleInfoPtr TarrowInitializer::Find(const ModuleTable& table, std::string_view name) {
+    for (const auto& info : table)
+        if (info->Name == name) return info;
+    return nullptr;
+}
+
+TarrowInitializer::ModuleInfoPtr TarrowInitializer::CreateModule(
+    std::string moduleName, std::function<void()> init, ModuleInfo::StatusProviderFunction statusProvider,
+    ModuleInfo::MessageProvider moduleMessageProvider) {
+    auto info = std::make_shared<ModuleInfo>();
+    info->Name = std::move(moduleName);
+    info->Initialize = std::move(init);
+    info->StatusProvider = std::move(statusProvider);
+    info->ModuleMessageProvider = std::move(moduleMessageProvider);
+    return info;
+}
+
+void TarrowInitializer::AddModule(std::string moduleName, std::function<void()> init,
+                                  ModuleInfo::StatusProviderFunction statusProvider,
+                                  ModuleInfo::MessageProvider moduleMessageProvider, bool asynchronous) {
+    Register(CreateModule(std::move(moduleName), std::move(init), std::move(statusProvider),
+                          std::move(moduleMessageProvider)),
+             asynchronous && declination_.EnableAsynchronousInitialization);
+}
+
+void TarrowInitializer::Register(ModuleInfoPtr info, bool asynchronous) {
+    auto& table = asynchronous ? asynchronousModules_ : modules_;
+    for (auto& existing : table) {
+        if (existing->Name == info->Name) {
+            existing = std::move(info);
+            return;
+        }
+    }
+    table.push_back(std::move(info));
+}
+
+void TarrowInitializer::CollectModules() {
+    if (modulesCollected_) return;
+    try {
+        modules_.clear();
+        asynchronousModules_.clear();
+        const AppDeclinationManager* manager = AppDeclinationManager::Instance();
+        if (!manager)
+            throw std::runtime_error("There is no AppDeclinationManager: the app declination is missing");
+        declination_ = manager->Android;
+        RegisterLibraryModules();
+        modulesCollected_ = true;
+    } catch (...) {
+        exception_ = std::current_exception();
+        Debug::LogException(exception_);
+        throw;
+    }
+}
+
+void TarrowInitializer::RegisterLibraryModules() {
+    const bool async = true;
+    AddModule<FirebaseModule>(
+        "Firebase", [] { return FirebaseModule::CreateInstance(); },
+        [] {
+            Require(FirebaseModule::Instance(), "Firebase")
+                .Initialize(std::make_shared<Modules::Firebase::API::FirebaseAPI>());
+        });
+    AddModule("ThreadManager", [] { ThreadManager::Create(); });
+    AddModule<RemoteConfigSystem>(
+        "RemoteConfigSystem", [] { return RemoteConfigSystem::CreateInstance(); },
+        [] { Require(RemoteConfigSystem::Instance(), "RemoteConfigSystem").Initialize(); }, {}, async);
+    AddModule("ANRWatchCat", NotBuiltYet("ANRWatchCat"));
+    AddModule("InAppUpdates", NotBuiltYet("InAppUpdates"));
+    AddModule("OnlineTime", NotBuiltYet("OnlineTime"));
+    AddModule("NativePopups", NotBuiltYet("NativePopups"));
+    AddModule("NativeSharing", NotBuiltYet("NativeSharing"));
+    AddModule("Native logger", NotBuiltYet("Native logger"));
+    // The clock goes by the device until the online time is built.
+    AddModule<FileCache>(
+        "FileCache", [] { return FileCache::CreateInstance(); },
+        [] {
+            Require(FileCache::Instance(), "FileCache").Initialize(std::make_shared<TimeProvider>(nullptr));
+        });
+    AddModule<WebResources>(
+        "WebResources", [] { return WebResources::CreateInstance(); },
+        [] { Require(WebResources::Instance(), "WebResources").Initialize(FileCache::Instance()); });
+    AddModule("AppRating", NotBuiltYet("AppRating"));
+    AddModule("AppsFlyer", NotBuiltYet("AppsFlyer"), {}, {}, async);
+    AddModule("FacebookManager", NotBuiltYet("FacebookManager"));
+    AddModule("DefaultFrameworks", NotBuiltYet("DefaultFrameworks"));
+    AddModule("Analytics", NotBuiltYet("Analytics"));
+    AddModule("LocalNotifications", NotBuiltYet("LocalNotifications"));
+    AddModule("DataCloud", NotBuiltYet("DataCloud"));
+    AddModule("Inventory", NotBuiltYet("Inventory"));
+    AddModule("Store", NotBuiltYet("Store"), {}, {}, async);
+    // Switched off in the declination: registered all the same, does nothing and ends Ready.
+    AddModule(
+        "VIP Status", declination_.VipEnabled ? NotBuiltYet("VIP Status") : [] {}, {}, {}, async);
+    AddModule(
+        "Sharing", declination_.SharingEnabled ? NotBuiltYet("Sharing") : [] {}, {}, {}, async);
+    AddModule("CrossPromo", NotBuiltYet("CrossPromo"), {}, {}, async);
+    AddModule("ATT", NotBuiltYet("ATT"));
+    AddModule("CustomEventLib", NotBuiltYet("CustomEventLib"));
+    AddModule("Ads", NotBuiltYet("Ads"), {}, {}, async);
+    AddModule("AiLogger", NotBuiltYet("AiLogger"));
+}
+
+void TarrowInitializer::Initialize() {
+    if (!modulesCollected_) CollectModules();
+    CreateInstances();
+    StartRoutine(InitializeRoutine());
+}
+
+void TarrowInitializer::CreateInstances() {
+    for (const auto& info : AllModules()) CreateInstance(*info);
+}
+
+void TarrowInitializer::CreateInstance(ModuleInfo& info) {
+    if (!info.CreateInstance || info.Instance) return;
+    try {
+        info.Instance = info.CreateInstance();
+    } catch (...) {
+        SetModuleException(info, std::current_exception());
+    }
+}
+
+void TarrowInitializer::SetModuleException(ModuleInfo& info, std::exception_ptr error) {
+    info.SetInitializingStatus(ModuleStatus::Error);
+    info.InitializingException = error;
+    // There are no stack traces to show here; the exception's own log line follows.
+    Debug::LogErrorFormat("{0} initialization error: {1} \n StackTrace {2}", info.Name, MessageOf(error),
+                          std::string());
+    Debug::LogException(error);
+    try {
+        const InitializeModuleException report(info.Name + " initialization");
+        Platform::Sdk::Crashlytics::Instance().LogException(InitializeModuleException::kFullTypeName,
+                                                            report.what());
+    } catch (const std::exception& e) {
+        Debug::LogError("Crash reporter call failed: " + ExceptionText::Full(e));
+    }
+}
+
+void TarrowInitializer::RaiseEach(const Event<>& event, std::string_view eventName) {
+    event.RaiseEach([&](const Event<>::Listener& listener, std::exception_ptr error) {
+        Debug::LogError("TarrowInitializer: a listener of " + std::string(eventName) + " (" +
+                        listener.Name() + ") failed: " + ExceptionText::Full(error));
+    });
+}
+
+Engine::Routine TarrowInitializer::InitializeRoutine() {
+    if (initialized_) co_return;
+    CollectModules();
+    const ModuleTable synchronous = modules_;
+    for (const auto& info : synchronous) co_await InitializeModule(info);
+    initialized_ = true;
+    RaiseEach(OnInitialized, "OnInitialized");
+    const ModuleTable asynchronous = asynchronousModules_;
+    for (const auto& info : asynchronous) co_await InitializeModule(info);
+    asyncInitialized_ = true;
+    RaiseEach(OnAsyncInitialized, "OnAsyncInitialized");
+}
+
+Engine::Routine TarrowInitializer::InitializeModule(ModuleInfoPtr info) {
+    const ModuleStatus current = info->GetStatus();
+    if (current == ModuleStatus::Ready || current == ModuleStatus::Disabled) co_return;
+    info->SetInitializingStatus(ModuleStatus::Initializing);
+    Debug::Log("InitializeModule " + info->Name);
+    if (!info->StatusProvider && dynamic_cast<IModuleStatus*>(info->Instance.Get())) {
+        info->StatusProvider = [instance = info->Instance]() -> IModuleStatus* {
+            return dynamic_cast<IModuleStatus*>(instance.Get());
+        };
+    }
+    bool failed = false;
+    try {
+        info->Initialize();
+    } catch (const DisableModuleException&) {
+        info->SetInitializingStatus(ModuleStatus::Disabled);
+        failed = true;
+    } catch (...) {
+        SetModuleException(*info, std::current_exception());
+        failed = true;
+    }
+    if (failed) co_return;
+
+    if (Engine::Handle<FirebaseModule> firebase = dynamic_cast<FirebaseModule*>(info->Instance.Get())) {
+        Debug::Log("Waiting Firebase module being initialized...", kCyan);
+        co_await Engine::Wait::Until([firebase] { return !firebase || firebase->InitializationFinished(); });
+        Debug::Log("Firebase module initialization finished", kCyan);
+    } else if (Engine::Handle<RemoteConfigSystem> remoteConfig =
+                   dynamic_cast<RemoteConfigSystem*>(info->Instance.Get())) {
+        Debug::Log("Waiting Remote config being initializing...");
+        co_await Engine::Wait::Until(
+            [remoteConfig] { return !remoteConfig || remoteConfig->InitialFetchDone(); });
+        Debug::Log("Remote Config initialization finished");
+    }
+    info->SetInitializingStatus(ModuleStatus::Ready);
+}
+
+}  // namespace Tarrow
