@@ -1,0 +1,69 @@
+#include "game/PlayerController.h"
+
+#include "game/GameData.h"
+#include "game/GameEventsDispatcher.h"
+
+namespace Hearts {
+
+namespace {
+
+bool ConfirmCardSelection() {
+    auto* data = GameData::Instance();
+    return data && data->State && data->State->ConfirmCardSelection;
+}
+
+}  // namespace
+
+void PlayerController::OnPlayTurn() {
+    QueueFinishTurn();
+}
+
+void PlayerController::OnGameResume() {
+    const auto& game = Logic();
+    if (game.RoundFinished() || game.GameFinished() || game.PassStep()) return;
+    if (IsMyTurn() && IsPlayedTurn()) QueueFinishTurn();
+}
+
+void PlayerController::ToggleCardSelected(HeartsLogic::Card card) {
+    auto& game = Logic();
+    HeartsLogic::Player& me = *Player();
+    if (game.IsPlayedTurn(me)) return;
+    if (auto* bus = GameEventsDispatcher::Instance()) {
+        const auto seat = me.SeatType();
+        bus->Emit<IHandCardsChange>([seat](IHandCardsChange& l) { l.AllowHandCardAnimations(seat); });
+    }
+    if (game.PassStep()) {
+        if (me.PassCards().HasCard(card))
+            game.UnsetPassCard(me, card);
+        else if (me.PassCards().Count() < HeartsLogic::GameLogic::PassCardsCount && me.Hand().HasCard(card))
+            game.SetPassCard(me, card);
+        return;
+    }
+    if (!IsMyTurn() || !game.IsPlayable(me, card)) return;
+    if (me.PlayCard() == card) {
+        game.UnsetPlayCard(me);
+        return;
+    }
+    game.SetPlayCard(me, card);
+    if (!ConfirmCardSelection()) PlayCard();
+}
+
+void PlayerController::SelectCard(HeartsLogic::Card card) {
+    auto& game = Logic();
+    HeartsLogic::Player& me = *Player();
+    if (game.PassStep()) {
+        if (!me.PassCards().HasCard(card) &&
+            me.PassCards().Count() < HeartsLogic::GameLogic::PassCardsCount && me.Hand().HasCard(card))
+            game.SetPassCard(me, card);
+        return;
+    }
+    if (IsMyTurn() && game.IsPlayable(me, card)) game.SetPlayCard(me, card);
+}
+
+void PlayerController::PlayCard() {
+    auto& game = Logic();
+    HeartsLogic::Player& me = *Player();
+    if (IsMyTurn() && me.PlayCard() && !game.IsPlayedTurn(me)) game.PlayTurn(me);
+}
+
+}  // namespace Hearts

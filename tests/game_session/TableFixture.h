@@ -1,0 +1,140 @@
+#pragma once
+// The game scene on a manual clock in a fresh data folder: record, queue, bus, registries, statistics
+// and the controller, with a scripted South that takes the first legal card (or the first three to pass)
+// and a fake inventory. Restart() drops the scene and opens the same data folder again, as a new app.
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "StoreFixture.h"
+#include "game/ActorControllerRegistry.h"
+#include "game/CardViewRegistry.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameDifficulty.h"
+#include "game/GameEventsDispatcher.h"
+#include "game/GameStatistics.h"
+#include "game/GameTasks.h"
+#include "game/IInventory.h"
+#include "game/Settings.h"
+#include "rules/RandomSource.h"
+
+class FakeInventory final : public Hearts::IInventory {
+public:
+    int GetItemCount(std::string_view itemId) const override {
+        auto found = counts.find(std::string(itemId));
+        return found == counts.end() ? 0 : found->second;
+    }
+    bool RemoveItem(std::string_view itemId, int count) override {
+        int& held = counts[std::string(itemId)];
+        if (held < count) return false;
+        held -= count;
+        return true;
+    }
+    std::map<std::string, int> counts;
+};
+
+// Deals the same hands for the same round of any game, whichever app deals it: the seed is the round.
+class RoundSeededRandom final : public HeartsLogic::IRandomSource {
+public:
+    uint64_t NextUInt64() override { return source.NextUInt64(); }
+    void Reseed(uint64_t seed) { source = HeartsLogic::RandomSource(seed); }
+    HeartsLogic::RandomSource source{1};
+};
+
+class TableFixture : public StoreFixture {
+protected:
+    TableFixture() {
+        inventory = std::make_shared<FakeInventory>();
+        Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(inventory);
+    }
+    ~TableFixture() override { Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(nullptr); }
+
+    // Builds the scene; the controller starts (resumes or deals) at the first frame.
+    void OpenScene(bool confirm = false) {
+        auto& root = World().CreateObject("Scene");
+        auto& data = root.AddComponent<Hearts::GameData>();
+        data.Config = Hearts::GameConfig::Load(std::string(HEARTS_ASSETS_DIR) + "/config/GameConfig.json");
+        data.InitializeState();
+        data.State->ConfirmCardSelection = confirm;
+        if (goalScore > 0) data.State->GoalScore = goalScore;
+        World().CreateObject("Settings").AddComponent<Hearts::Settings>();
+        World().CreateObject("GameEventsDispatcher").AddComponent<Hearts::GameEventsDispatcher>();
+        World().CreateObject("GameTasks").AddComponent<Hearts::GameTasks>();
+        World().CreateObject("CardViewRegistry").AddComponent<Hearts::CardViewRegistry>();
+        World().CreateObject("ActorControllerRegistry").AddComponent<Hearts::ActorControllerRegistry>();
+        World().CreateObject("GameStatistics").AddComponent<Hearts::GameStatistics>();
+        World().CreateObject("GameDifficulty").AddComponent<Hearts::GameDifficulty>();
+        auto& controller = World().CreateObject("GameController").AddComponent<Hearts::GameController>();
+        controller.RandomSource = &random;
+        controller.PlayerTypeSource = [this] { return playerType; };
+        Frame();
+    }
+
+    Hearts::GameController& Controller() { return *Hearts::GameController::Instance(); }
+    HeartsLogic::GameLogic& Game() { return *Controller().Logic(); }
+    Hearts::GameState& Record() { return *Hearts::GameData::Instance()->State; }
+    Hearts::GameTasks& Tasks() { return *Hearts::GameTasks::Instance(); }
+    Hearts::PlayerController& South() { return *Hearts::ActorControllerRegistry::Instance()->MyPlayer(); }
+    HeartsLogic::Player& SouthPlayer() { return Game().Players().front(); }
+
+    // One move of the scripted South where one is due, as the pass panel, the round panel and taps would.
+    void SouthMoves() {
+        auto& game = Game();
+        if (game.GameFinished() || Tasks().IsFurtherTask()) return;
+        if (game.RoundFinished()) {
+            random.Reseed(1000 + game.GetRoundIndex());
+            Controller().StartRound();
+            return;
+        }
+        HeartsLogic::Player& me = SouthPlayer();
+        if (game.PassStep()) {
+            for (int i = 0; me.PassCards().Count() < 3; ++i) South().ToggleCardSelected(me.Hand()[i]);
+            game.PassCards();
+            return;
+        }
+        if (game.CurrentPlayerSeat() != HeartsLogic::PlayerSeatType::South || game.IsPlayedTurn(me)) return;
+        const HeartsLogic::Card card = game.GetPlayableCards(me)[0];
+        South().ToggleCardSelected(card);
+        if (Record().ConfirmCardSelection) South().PlayCard();
+    }
+
+    // Frames until `done` holds (or a bound that a healthy game never reaches).
+    template <class Done>
+    bool PlayUntil(Done done, int maxFrames = 200000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            SouthMoves();
+            Frame(0.1);
+        }
+        return done();
+    }
+    bool PlayToEnd() {
+        return PlayUntil([this] { return Game().GameFinished() && !Tasks().IsFurtherTask(); });
+    }
+
+    // The app goes to the background.
+    void Pause() {
+        World().PostAppEvent(Engine::AppEvent::Minimized);
+        Frame(0);
+    }
+
+    // The process is killed and a new app opens the same data folder: whatever the dying scene writes
+    // goes to a store that is never read again.
+    void Kill() {
+        Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(
+            std::make_shared<Platform::PreferenceStore>(root_ / "discarded.sqlite3"));
+        world_.reset();
+        Platform::MainThreadQueue::Instance().Drain();
+        StoreFixture::Restart();
+        auto clock = std::make_unique<Engine::ManualClock>();
+        clock_ = clock.get();
+        world_ = std::make_unique<Engine::World>(std::move(clock));
+    }
+
+    std::shared_ptr<FakeInventory> inventory;
+    RoundSeededRandom random;
+    Hearts::PlayerType playerType = Hearts::PlayerType::Free;
+    int goalScore = 0;
+};
