@@ -126,6 +126,25 @@ TEST_F(EventSystemTest, TopmostGraphicWinsByCanvasOrderAndSiblingOrder) {
     EXPECT_THAT(journal, ElementsAre("Over click"));
 }
 
+TEST_F(EventSystemTest, OverlayCanvasesLieOverCameraCanvasesWhateverTheirOrder) {
+    auto& cameraObject = World().CreateObject("Main Camera");
+    cameraObject.AddComponent<Engine::Transform>().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetPixelSize(1000, 1000);
+    auto& panelsObject = World().CreateObject("Panels");
+    panelsObject.AddComponent<RectTransform>();
+    auto& panels = panelsObject.AddComponent<Canvas>();
+    panels.SetScreenSize({kScreen, kScreen});
+    panels.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    panels.SetCamera(&camera);
+    panels.SetSortingOrder(500);
+    Box("Camera Panel", 100, 100, 300, 300, &panelsObject).AddComponent<Clicks>(journal);
+    Box("Overlay Panel", 200, 200, 300, 300).AddComponent<Clicks>(journal);
+    Tap({250, 250});
+    Tap({150, 150});
+    EXPECT_THAT(journal, ElementsAre("Overlay Panel click", "Camera Panel click"));
+}
+
 TEST_F(EventSystemTest, AGraphicWithoutHandlersBlocksUnlessItLetsPressesThrough) {
     Box("Button", 100, 100, 200, 100).AddComponent<Clicks>(journal);
     auto& curtain = Box("Curtain", 0, 0, 1000, 1000);
@@ -165,13 +184,18 @@ TEST_F(EventSystemTest, UiWinsOverWorldCollidersAndMissesFallThroughToThem) {
     EXPECT_THAT(journal, ElementsAre("Table down", "Table up", "Table click"));
     EXPECT_FALSE(events.IsPointerDown());
 
-    // A press that began on the world keeps going there, even over the panel.
+    // A press that began on the world keeps going there; released over the panel it drops on nothing.
     journal.clear();
     events.PointerPressed({600, 600});
     EXPECT_TRUE(events.PressWentToWorld());
     events.PointerMoved({400, 400});
     events.PointerMoved({150, 150});
     events.PointerReleased({150, 150});
+    EXPECT_THAT(journal, ElementsAre("Table down", "Table begin", "Table drag", "Table drag", "Table up",
+                                     "Table end"));
+    // Released over the table itself, the drag drops there (and, as the input system has it, clicks).
+    journal.clear();
+    Drag({600, 600}, {700, 700});
     EXPECT_THAT(journal, ElementsAre("Table down", "Table begin", "Table drag", "Table drag", "Table up",
                                      "Table click", "Table drop Table", "Table end"));
 }

@@ -146,3 +146,34 @@ TEST(TextFallback, AFontThatCannotOpenIsLoggedOnceAndStillMeasures) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> LineTexts(const Engine::TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (const auto& line : layout.Lines()) {
+        std::string text;
+        for (const auto& span : line.Spans) text += span.Text + "|";
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+// Without a font the fallback metrics measure: 6 units a character at size 10.
+TEST(TextLayoutWrap, WordsAcrossRunsWrapWholeAndBreaksAlwaysBreak) {
+    const auto runs = RichText::Parse("aaaa bb<b>cc</b>dd eee\nf", 10);
+    Engine::TextLayout layout(runs, nullptr, 60, 1, 10);
+    EXPECT_EQ(LineTexts(layout), (std::vector<std::string>{"aaaa|", "bb|cc|dd eee|", "f|"}));
+    EXPECT_FLOAT_EQ(layout.Lines()[0].Width, 24);  // the space before the wrap is not counted
+    EXPECT_FLOAT_EQ(layout.Width(), 60);
+    layout.Align({100, 50}, TextAnchor::LowerRight);
+    EXPECT_FLOAT_EQ(layout.Lines()[2].Spans[0].X, 94);
+    EXPECT_FLOAT_EQ(layout.Lines()[0].Top, 50 - layout.Height());
+
+    Engine::TextLayout single(runs, nullptr, Engine::TextLayout::kNoWrap, 1, 10);
+    EXPECT_EQ(single.Lines().size(), 2u);
+    Engine::TextLayout narrow(RichText::Parse("unbreakable", 10), nullptr, 12, 1, 10);
+    EXPECT_EQ(LineTexts(narrow), (std::vector<std::string>{"unbreakable|"}));  // too long: its own line
+}
+
+}  // namespace

@@ -68,14 +68,17 @@ Text& Label(Engine::GameObject& object, const Engine::Font& font, const char* te
 
 }  // namespace
 
-Parts Build(Engine::World& world, const Engine::Font& font) {
+Parts Build(Engine::World& world, const Engine::Font& font, int width, int height) {
     Parts parts{};
     auto& canvasObject = world.CreateObject("Canvas");
     canvasObject.AddComponent<RectTransform>();
-    canvasObject.AddComponent<Canvas>().SetScreenSize({kScreenWidth, kScreenHeight});
+    canvasObject.AddComponent<Canvas>().SetScreenSize(
+        {static_cast<float>(width), static_cast<float>(height)});
     auto& scaler = canvasObject.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({kScreenWidth, kScreenHeight});
-    scaler.SetMatchWidthOrHeight(0);
+    const bool landscape = width > height;
+    scaler.SetReferenceResolution(landscape ? Vec2{kScreenHeight, kScreenWidth}
+                                            : Vec2{kScreenWidth, kScreenHeight});
+    scaler.SetMatchWidthOrHeight(landscape ? 1 : 0);
     parts.Canvas = &canvasObject;
 
     auto& table = Node(world, "Table", canvasObject);

@@ -20,6 +20,8 @@ struct Parts {
     Engine::GameObject* Button;
 };
 
-Parts Build(Engine::World& world, const Engine::Font& font);
+// Portrait by default; a landscape screen matches the canvas to its height.
+Parts Build(Engine::World& world, const Engine::Font& font, int width = kScreenWidth,
+            int height = kScreenHeight);
 
 }  // namespace SamplePanel

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "../platform/TempFolder.h"
@@ -88,6 +89,34 @@ TEST_F(SamplePanelTest, ItsWidgetsWorkThroughTheEventSystem) {
         for (float x = bodyRect[0].x; x < bodyRect[2].x && !found; x += 4)
             found = body.LinkAt({x, y}) == "rules";
     EXPECT_TRUE(found);
+}
+
+}  // namespace
+
+namespace {
+
+// At a fractional scale the nine-slice cells of the rounded panel meet at fractions of a pixel.
+using SamplePanelScaledTest = UiFixture;
+
+TEST_F(SamplePanelScaledTest, NineSliceCellsMeetWithoutSeams) {
+    const auto font = Engine::Font::DejaVuSans();
+    const auto parts = SamplePanel::Build(World(), *font, 720, 1280);
+    Engine::OffscreenRenderer renderer(720, 1280);
+    UiRenderer ui;
+    renderer.BeginFrame(Engine::Color::Black());
+    ui.Draw(World(), renderer);
+    renderer.EndFrame();
+    const auto corners = parts.Panel->GetComponent<RectTransform>()->WorldCorners();
+    const int left = static_cast<int>(corners[0].x), right = static_cast<int>(corners[2].x);
+    const int top = 1280 - static_cast<int>(corners[1].y);
+    const int radius = static_cast<int>(std::ceil(40 * 720.0 / 1080));
+    // Along the row where the top corners' cells end, and down the column where the right ones begin.
+    for (int x = left + radius; x < right - radius; ++x)
+        for (int y = top + radius - 1; y <= top + radius + 1; ++y)
+            ASSERT_GT(renderer.PixelAt(x, y).r, 0.95f) << x << "," << y;
+    for (int y = top + radius; y < top + 3 * radius; ++y)
+        for (int x = right - radius - 1; x <= right - radius + 1; ++x)
+            ASSERT_GT(renderer.PixelAt(x, y).r, 0.95f) << x << "," << y;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/Tween/Easing.h"
 
 using Engine::Ease;
 using Engine::LoopType;
@@ -39,6 +40,17 @@ TEST_F(TweenTest, ValuesAtChosenTimesFollowTheEase) {
     Frames(5);
     EXPECT_FLOAT_EQ(target.Value, 10);
     EXPECT_EQ(Tweens().Count(), 0u);
+}
+
+TEST_F(TweenTest, EveryEaseDrivesTheValueOnTheManualClock) {
+    for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {
+        target.Value = 0;
+        TweenValue(100, 1).SetEase(static_cast<Ease>(e));
+        Frames(4);
+        EXPECT_NEAR(target.Value, 100 * Engine::Easing::Evaluate(static_cast<Ease>(e), 0.4f), 1e-3) << e;
+        Frames(6);
+        EXPECT_FLOAT_EQ(target.Value, 100) << e;
+    }
 }
 
 TEST_F(TweenTest, StartIsReadWhenTheDelayIsOver) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiSceneFixture.h"
+#include "engine/Render/OffscreenRenderer.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Dropdown.h"
@@ -13,6 +14,7 @@
 #include "engine/Ui/Text.h"
 #include "engine/Ui/Toggle.h"
 #include "engine/Ui/ToggleGroup.h"
+#include "engine/Ui/UiRenderer.h"
 #include "engine/Ui/UiTemplate.h"
 
 using namespace Engine::Ui;
@@ -164,6 +166,32 @@ TEST_F(WidgetTest, TemplateCopiesPointIntoThemselvesAndTakeASiblingIndex) {
     const auto position = placed.GetComponent<RectTransform>()->WorldPosition();
     EXPECT_NEAR(position.x, 300, 1e-3);
     EXPECT_NEAR(position.y, 700, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetTest, ImagesTakeTheirSpriteSizeAndDrawItTinted) {
+    auto& object = Box("Icon", 100, 100, 10, 10);
+    auto& image = *object.GetComponent<Image>();
+    Sprite sprite;
+    sprite.Texture = "white";
+    sprite.Region = {0, 0, 64, 32};
+    image.SetSprite(sprite);
+    image.SetNativeSize();
+    EXPECT_EQ(object.GetComponent<RectTransform>()->Size(), (Vec2{64, 32}));
+    EXPECT_FLOAT_EQ(image.PreferredSize(0), 64);
+    image.SetColor({0, 0, 1, 1});
+
+    const auto white = Engine::Texture::Filled(64, 32, Engine::Color::White());
+    UiRenderer ui([&](const std::string& name) { return name == "white" ? white : nullptr; });
+    Engine::OffscreenRenderer renderer(1000, 1000);
+    renderer.BeginFrame(Engine::Color::Black());
+    ui.Draw(World(), renderer);
+    renderer.EndFrame();
+    EXPECT_EQ(renderer.PixelAt(130, 115), (Engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(renderer.PixelAt(170, 115), (Engine::Color{0, 0, 0, 1}));  // past its 64 pixels
 }
 
 }  // namespace

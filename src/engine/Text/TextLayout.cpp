@@ -8,7 +8,7 @@ namespace Engine {
 
 namespace {
 
-struct Piece {
+struct Token {
     size_t Run;
     std::string Text;
     bool Space;
@@ -16,26 +16,26 @@ struct Piece {
     float Width = 0;
 };
 
-std::vector<Piece> Split(const std::vector<TextRun>& runs) {
-    std::vector<Piece> pieces;
+std::vector<Token> Split(const std::vector<TextRun>& runs) {
+    std::vector<Token> tokens;
     for (size_t r = 0; r < runs.size(); ++r) {
         const std::string& text = runs[r].Text;
         size_t i = 0;
         while (i < text.size()) {
             if (text[i] == '\n') {
-                pieces.push_back({r, {}, false, true});
+                tokens.push_back({r, {}, false, true});
                 ++i;
                 continue;
             }
             const bool space = text[i] == ' ';
             size_t j = i;
             while (j < text.size() && text[j] != '\n' && (text[j] == ' ') == space) ++j;
-            // A word split across runs stays one word for wrapping: it is glued to the previous piece.
-            pieces.push_back({r, text.substr(i, j - i), space, false});
+            // A word split across runs (a bold letter inside it) still wraps as one word: see below.
+            tokens.push_back({r, text.substr(i, j - i), space, false});
             i = j;
         }
     }
-    return pieces;
+    return tokens;
 }
 
 }  // namespace
@@ -49,9 +49,9 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const Font* font, float
         return font ? font->LineHeight(size) : Font::FallbackLineHeight(size);
     };
     auto ascentOf = [&](float size) { return font ? font->Ascent(size) : Font::FallbackAscent(size); };
-    auto pieces = Split(runs);
-    for (auto& piece : pieces)
-        if (!piece.Break) piece.Width = widthOf(piece.Text, runs[piece.Run]);
+    auto tokens = Split(runs);
+    for (auto& token : tokens)
+        if (!token.Break) token.Width = widthOf(token.Text, runs[token.Run]);
 
     TextLine line;
     auto finish = [&] {
@@ -83,43 +83,43 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const Font* font, float
         lines_.push_back(std::move(line));
         line = TextLine{};
     };
-    auto append = [&](const Piece& piece) {
+    auto append = [&](const Token& token) {
         const float x = line.Spans.empty() ? 0 : line.Spans.back().X + line.Spans.back().Width;
-        if (!line.Spans.empty() && line.Spans.back().Run == piece.Run) {
+        if (!line.Spans.empty() && line.Spans.back().Run == token.Run) {
             TextSpan& last = line.Spans.back();
-            last.Text += piece.Text;
-            last.Width += piece.Width;
+            last.Text += token.Text;
+            last.Width += token.Width;
         } else {
-            line.Spans.push_back({piece.Run, piece.Text, x, piece.Width});
+            line.Spans.push_back({token.Run, token.Text, x, token.Width});
         }
     };
 
     float x = 0;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        if (piece.Break) {
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        if (token.Break) {
             finish();
             x = 0;
             continue;
         }
-        if (piece.Space) {
+        if (token.Space) {
             if (x > 0 || !line.Spans.empty()) {
-                append(piece);
-                x += piece.Width;
+                append(token);
+                x += token.Width;
             }
             continue;
         }
         // The whole word, with any parts in following runs.
-        float word = piece.Width;
+        float word = token.Width;
         size_t end = i + 1;
-        while (end < pieces.size() && !pieces[end].Space && !pieces[end].Break) word += pieces[end++].Width;
+        while (end < tokens.size() && !tokens[end].Space && !tokens[end].Break) word += tokens[end++].Width;
         if (x > 0 && x + word > wrapWidth) {
             finish();
             x = 0;
         }
         for (size_t k = i; k < end; ++k) {
-            append(pieces[k]);
-            x += pieces[k].Width;
+            append(tokens[k]);
+            x += tokens[k].Width;
         }
         i = end - 1;
     }

@@ -39,15 +39,20 @@ struct UiRenderer::Target {
     float scale;
     float height;
     std::optional<RectF> clip;
+    bool upright = true;
 
     Vector2 ToScreen(Vec2 local) const {
         const Vec2 canvasPoint = rect.LocalToCanvas(local);
         return {canvasPoint.x * scale, height - canvasPoint.y * scale};
     }
-    // Corners top-left, top-right, bottom-right, bottom-left of a local rectangle.
+    // Corners top-left, top-right, bottom-right, bottom-left of a local rectangle. Upright ones snap to
+    // whole pixels: the software rasterizer leaves hairline gaps between quads meeting at fractions.
     QuadCorners Corners(float left, float bottom, float right, float top) const {
-        return {ToScreen({left, top}), ToScreen({right, top}), ToScreen({right, bottom}),
-                ToScreen({left, bottom})};
+        QuadCorners corners{ToScreen({left, top}), ToScreen({right, top}), ToScreen({right, bottom}),
+                            ToScreen({left, bottom})};
+        if (upright)
+            for (auto& corner : corners) corner = {std::round(corner.x), std::round(corner.y)};
+        return corners;
     }
     bool AxisAligned() const {
         for (const RectTransform* at = &rect; at; at = at->ParentRect())
@@ -79,6 +84,7 @@ void UiRenderer::Draw(World& world, Renderer& renderer) {
     for (const auto& [order, graphic] : items) {
         Target target{renderer, *graphic->Rect(), graphic->GetCanvas()->ScaleFactor(), screen.y,
                       std::nullopt};
+        target.upright = target.AxisAligned();
         for (const GameObject* up = graphic->Owner().Parent(); up; up = up->Parent()) {
             const auto* mask = up->GetComponent<RectMask>();
             const auto* masked = up->GetComponent<RectTransform>();
@@ -130,7 +136,7 @@ void UiRenderer::DrawImage(const Image& image, const Target& target) {
         return;
     }
     const QuadCorners corners = target.Corners(left, bottom, right, top);
-    if (target.AxisAligned()) {
+    if (target.upright) {
         const float x0 = std::min(corners[0].x, corners[2].x), x1 = std::max(corners[0].x, corners[2].x);
         const float y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
         target.renderer.FillRect({x0, y0, x1 - x0, y1 - y0}, ToRender(color), target.clip);
@@ -240,7 +246,8 @@ void UiRenderer::DrawText(const Text& text, const Target& target) {
             const float left = local.x + span.X;
             const int pixels = std::max(1, static_cast<int>(std::lround(run.Size * target.scale)));
             if (auto texture = TextTexture(span.Text, run.Bold, run.Italic, pixels, font)) {
-                const float w = static_cast<float>(texture->Width()) / target.scale;
+                // Set where the layout measured it: the raster at this pixel size may differ a little.
+                const float w = span.Width;
                 const float h = static_cast<float>(texture->Height()) / target.scale;
                 target.renderer.DrawQuad(
                     *texture,
