@@ -228,7 +228,7 @@ TEST_F(LayoutSwitchingTest, BannerModifierLiftsByTheFooterInCanvasUnits) {
     banner.UseFooterBannerModifier = true;
     banner.FooterBannerModifier = {0, 1};
     banner.CanvasRectTransform = canvasRect;
-    footer->height = 150;
+    BannerHeightProvider::SetFooterHeight(150);
     Frames(2);
     auto* rect = banner.Owner().GetComponent<Engine::Ui::RectTransform>();
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 190);

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Logging/IPreferenceStore.h"
+#include "Tarrow/Logging/InMemoryPreferenceStore.h"
 #include "engine/ManualClock.h"
 #include "engine/World.h"
 #include "platform/DeviceProfile.h"
 #include "platform/LogSink.h"
 #include "ui_toolkit/Adjuster/AdjusterDataProvider.h"
+#include "ui_toolkit/Banner/BannerHeightProvider.h"
 #include "ui_toolkit/Services/IAdsAvailableChangeListener.h"
-#include "ui_toolkit/Services/IFooterHeightSource.h"
 #include "ui_toolkit/Services/IGameEventBus.h"
 #include "ui_toolkit/Services/ILandscapeChangeListener.h"
 #include "ui_toolkit/Services/INoAdsItemSource.h"
@@ -89,11 +91,6 @@ struct FakeInventory : UiToolkit::INoAdsItemSource {
     std::vector<std::function<void()>> listeners;
 };
 
-struct FakeFooter : UiToolkit::IFooterHeightSource {
-    int FooterHeight() const override { return height; }
-    int height = 0;
-};
-
 class SwitchingFixture : public ::testing::Test {
 protected:
     SwitchingFixture() {
@@ -102,15 +99,17 @@ protected:
         ServiceLocator<UiToolkit::IGameEventBus>::SetInstance(bus);
         ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(sound);
         ServiceLocator<UiToolkit::ITableTaskPause>::SetInstance(tasks);
-        ServiceLocator<UiToolkit::IFooterHeightSource>::SetInstance(footer);
+        ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(store);
         UiToolkit::AdjusterDataProvider::ResetForTests();
+        UiToolkit::BannerHeightProvider::ResetForNewProcess();
     }
     ~SwitchingFixture() override {
         ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
         ServiceLocator<UiToolkit::IGameEventBus>::SetInstance(nullptr);
         ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(nullptr);
         ServiceLocator<UiToolkit::ITableTaskPause>::SetInstance(nullptr);
-        ServiceLocator<UiToolkit::IFooterHeightSource>::SetInstance(nullptr);
+        ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(nullptr);
+        UiToolkit::BannerHeightProvider::ResetForNewProcess();
         ServiceLocator<UiToolkit::IVipNoAdsSource>::SetInstance(nullptr);
         ServiceLocator<UiToolkit::INoAdsItemSource>::SetInstance(nullptr);
         UiToolkit::AdjusterDataProvider::ResetForTests();
@@ -139,7 +138,8 @@ protected:
     std::shared_ptr<FakeGameEventBus> bus = std::make_shared<FakeGameEventBus>();
     std::shared_ptr<FakeSoundSetting> sound = std::make_shared<FakeSoundSetting>();
     std::shared_ptr<FakeTaskPause> tasks = std::make_shared<FakeTaskPause>();
-    std::shared_ptr<FakeFooter> footer = std::make_shared<FakeFooter>();
+    std::shared_ptr<Tarrow::InMemoryPreferenceStore> store =
+        std::make_shared<Tarrow::InMemoryPreferenceStore>();
     std::shared_ptr<FakeVip> vip = std::make_shared<FakeVip>();
     std::shared_ptr<FakeInventory> inventory = std::make_shared<FakeInventory>();
     Engine::ManualClock* clock = nullptr;

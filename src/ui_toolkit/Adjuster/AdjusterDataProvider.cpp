@@ -1,11 +1,11 @@
 #include "ui_toolkit/Adjuster/AdjusterDataProvider.h"
 
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "engine/Handle.h"
 #include "engine/Wait.h"
 #include "engine/World.h"
-#include "ui_toolkit/Screen/DeviceScreen.h"
-#include "ui_toolkit/Services/IFooterHeightSource.h"
+#include "ui_toolkit/Banner/BannerHeightProvider.h"
 #include "ui_toolkit/Services/INoAdsItemSource.h"
 #include "ui_toolkit/Services/IVipNoAdsSource.h"
 
@@ -17,7 +17,7 @@ AdjusterDataProvider::Shared& AdjusterDataProvider::State() {
 }
 
 bool AdjusterDataProvider::IsLandscape() {
-    const auto profile = DeviceScreen::Profile();
+    const Platform::DeviceProfile& profile = Tarrow::Utilities::DeviceScreen::Profile();
     return profile.ScreenWidth > profile.ScreenHeight;
 }
 
@@ -29,8 +29,7 @@ void AdjusterDataProvider::CheckIfAdsAllowed() {
 }
 
 int AdjusterDataProvider::GetFooterBannerHeight() {
-    const auto& source = Tarrow::ServiceLocator<IFooterHeightSource>::Instance();
-    return source ? source->FooterHeight() : 0;
+    return BannerHeightProvider::FooterHeight();
 }
 
 AdjusterDataProvider* AdjusterDataProvider::GetDataProvider(const Engine::World& world) {

@@ -1,7 +1,7 @@
 #include "ui_toolkit/Adjuster/AdjusterSwitchRectTransformAPosWithBanner.h"
 
+#include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "ui_toolkit/Adjuster/AdjusterDataProvider.h"
-#include "ui_toolkit/Screen/DeviceScreen.h"
 
 namespace UiToolkit {
 
@@ -14,7 +14,7 @@ void AdjusterSwitchRectTransformAPosWithBanner::UpdateData() {
                                : (landscape ? InLandscape : InPortrait);
     Engine::Ui::Vec2 position = mode.AnchoredPosition;
     const Engine::Ui::RectTransform* canvas = CanvasRectTransform.Get();
-    const int screenHeight = DeviceScreen::Height();
+    const int screenHeight = Tarrow::Utilities::DeviceScreen::Height();
     if (ads && UseFooterBannerModifier && canvas && screenHeight > 0) {
         const float footer = canvas->Height() *
                              static_cast<float>(AdjusterDataProvider::GetFooterBannerHeight()) /

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "engine/World.h"
 #include "engine/World/Camera.h"
-#include "ui_toolkit/Screen/DeviceScreen.h"
 
 namespace UiToolkit {
 
 Engine::Vector2 ScreenHelper::GetScreenWorldSize(const Engine::World& world) {
     const Engine::Camera* camera = Engine::Camera::Main(world);
     if (!camera) return {};
-    const auto profile = DeviceScreen::Profile();
+    const Platform::DeviceProfile& profile = Tarrow::Utilities::DeviceScreen::Profile();
     const Engine::Vector3 low = camera->ScreenToWorldPoint({0, 0, 0});
     const Engine::Vector3 high = camera->ScreenToWorldPoint(
         {static_cast<float>(profile.ScreenWidth), static_cast<float>(profile.ScreenHeight), 0});
@@ -19,7 +19,7 @@ Engine::Vector2 ScreenHelper::GetScreenWorldSize(const Engine::World& world) {
 }
 
 float ScreenHelper::GetDeviceDiagonalSizeInInches() {
-    const auto profile = DeviceScreen::Profile();
+    const Platform::DeviceProfile& profile = Tarrow::Utilities::DeviceScreen::Profile();
     const float dpi = profile.Density * 160.0f;
     const float width = static_cast<float>(profile.ScreenWidth) / dpi;
     const float height = static_cast<float>(profile.ScreenHeight) / dpi;

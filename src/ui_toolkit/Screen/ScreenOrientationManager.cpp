@@ -1,13 +1,17 @@
 #include "ui_toolkit/Screen/ScreenOrientationManager.h"
 
+#include <memory>
 #include <utility>
 
-#include "ui_toolkit/Screen/DeviceScreen.h"
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "platform/DeviceProfile.h"
 
 namespace UiToolkit {
 
 void ScreenOrientationManager::Awake() {
-    const auto profile = DeviceScreen::MutableProfile();
+    using Slot = Tarrow::ServiceLocator<Platform::DeviceProfile>;
+    if (!Slot::Instance()) Slot::SetInstance(std::make_shared<Platform::DeviceProfile>());
+    const auto& profile = Slot::Instance();
     const bool tablet = profile->IsTablet();
     autorotateToPortrait_ = !tablet;
     autorotateToLandscape_ = tablet;

@@ -1,12 +1,12 @@
 #include <cmath>
 
-#include "ui_toolkit/Screen/DeviceScreen.h"
+#include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "ui_toolkit/Widgets/ScreenShapeTest.h"
 
 namespace UiToolkit {
 
 ScreenShape ScreenShapeTest::Current() {
-    const auto profile = DeviceScreen::Profile();
+    const Platform::DeviceProfile& profile = Tarrow::Utilities::DeviceScreen::Profile();
     return Of(profile.ScreenWidth, profile.ScreenHeight);
 }
 
