@@ -15,13 +15,18 @@
 #include "ui_toolkit/Adjuster/AdjusterSwitchRectTransform.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchRectTransformAPos.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchRectTransformAPosWithBanner.h"
+#include "ui_toolkit/Adjuster/AdjusterSwitchRectTransformRelativePosition.h"
+#include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayout.h"
+#include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayoutWithBanner.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchTransformParent.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchTransformPosition.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchTransformScale.h"
 #include "ui_toolkit/Adjuster/AdjusterTracker.h"
+#include "ui_toolkit/Adjuster/AdjusterUndoButtonPositioner.h"
 #include "ui_toolkit/Screen/ScreenHelper.h"
 #include "ui_toolkit/Screen/ScreenOrientationManager.h"
 #include "ui_toolkit/Screen/TransformHelper.h"
+#include "ui_toolkit/SpriteLayout/SpriteHorizontalLayout.h"
 
 namespace SwitchingTests {
 namespace {
@@ -165,7 +170,20 @@ TEST_F(LayoutSwitchingTest, EverySwitchKindAppliesTheModeOfTheInputs) {
         scalerObject.AddComponent<Hearts::Common::AdjusterSystem::AdjusterSwitchCanvasScaler>();
     scalerSwitch.updateOnlyOnce = true;
 
-    // What each orientation shows; the banner switch alone differs between the plain and banner modes.
+    auto& hand = world.CreateObject("SouthHand").AddComponent<SpriteHorizontalLayout>();
+    auto& handSwitch = AddSwitch<AdjusterSwitchSpriteLayout>("HandSwitch", false);
+    handSwitch.Layout = hand;
+    handSwitch.InLandscape = {0.2f, 0.8f, 0.1f, 1.5f};
+    handSwitch.InPortrait = {0, 1, 0.05f, 0.5f};
+    auto& northHand = world.CreateObject("NorthHand").AddComponent<SpriteHorizontalLayout>();
+    auto& bannerHand = AddSwitch<AdjusterSwitchSpriteLayoutWithBanner>("NorthSwitch", false);
+    bannerHand.Layout = northHand;
+    bannerHand.InLandscape.Offset = 1;
+    bannerHand.InPortrait.Offset = 2;
+    bannerHand.InLandscapeWithBanner.Offset = 3;
+    bannerHand.InPortraitWithBanner.Offset = 4;
+
+    // What each orientation shows; the banner switches alone differ between the plain and banner modes.
     struct Expected {
         const char* material;
         const char* sprite;
@@ -175,12 +193,24 @@ TEST_F(LayoutSwitchingTest, EverySwitchKindAppliesTheModeOfTheInputs) {
         const Engine::GameObject* parentObject;
         Engine::Vector3 position, scale;
         float match;
+        AdjusterSwitchSpriteLayout::ModeData hand;
     };
-    const Expected tall{"Felt-Portrait", "tall",       false,      7,
-                        {-10, -20},      {0.5f, 0.5f}, {300, 400}, {0, 100},
-                        &tallParent,     {-1, -2, -3}, {1, 1, 1},  0};
-    const Expected wide{"Felt-Landscape", "wide",   true,        4,         {10, 20},  {1, 0.5f},
-                        {30, 40},         {100, 0}, &wideParent, {1, 2, 3}, {2, 2, 1}, 1};
+    const Expected tall{
+        "Felt-Portrait", "tall",      false,        7,         {-10, -20}, {0.5f, 0.5f},       {300, 400},
+        {0, 100},        &tallParent, {-1, -2, -3}, {1, 1, 1}, 0,          {0, 1, 0.05f, 0.5f}};
+    const Expected wide{"Felt-Landscape",
+                        "wide",
+                        true,
+                        4,
+                        {10, 20},
+                        {1, 0.5f},
+                        {30, 40},
+                        {100, 0},
+                        &wideParent,
+                        {1, 2, 3},
+                        {2, 2, 1},
+                        1,
+                        {0.2f, 0.8f, 0.1f, 1.5f}};
     struct Case {
         Mode mode;
         const Expected& look;
@@ -215,6 +245,11 @@ TEST_F(LayoutSwitchingTest, EverySwitchKindAppliesTheModeOfTheInputs) {
         EXPECT_EQ(local.z, c.look.position.z);
         EXPECT_EQ(Engine::Transform::Of(scale.Owner()).LocalScale().x, c.look.scale.x);
         EXPECT_EQ(scaler.MatchWidthOrHeight(), c.look.match);
+        EXPECT_EQ(hand.AnchorSizeMin, c.look.hand.AnchorSizeMin);
+        EXPECT_EQ(hand.AnchorSizeMax, c.look.hand.AnchorSizeMax);
+        EXPECT_EQ(hand.Anchor, c.look.hand.Anchor);
+        EXPECT_EQ(hand.Offset, c.look.hand.Offset);
+        EXPECT_EQ(northHand.Offset, c.bannerX);
     }
     // The updates came through the events: each switch ran its counted update only once.
     EXPECT_EQ(rect.UpdateCount(), 1);
@@ -254,6 +289,58 @@ TEST_F(LayoutSwitchingTest, SwitchesWithoutABusOrTargetStillRunOrDoNothing) {
     EXPECT_EQ(rect.UpdateCount(), 3);
     EXPECT_EQ(parent.UpdateCount(), 3);
     EXPECT_EQ(camera->OrthographicSize(), 5);
+}
+
+TEST_F(LayoutSwitchingTest, UndoButtonStaysLevelWithTheNamePlate) {
+    auto& canvasRoot = world.CreateObject("Overlay");
+    canvasRoot.AddComponent<Engine::Ui::RectTransform>();
+    canvasRoot.AddComponent<Engine::Ui::Canvas>().SetScreenSize({1080, 1920});
+    auto& badge = world.CreateObject("SouthBadge");
+    Engine::Transform::Of(badge).SetPosition({2, -4, 0});  // 192 px above the bottom of the screen
+    auto& buttonObject = world.CreateObject("Undo", &canvasRoot);
+    auto& button = buttonObject.AddComponent<Engine::Ui::RectTransform>();
+    auto& positioner =
+        buttonObject.AddComponent<Hearts::Common::AdjusterSystem::AdjusterUndoButtonPositioner>();
+    positioner.playerBadge = Engine::Transform::Of(badge);
+    positioner.offset = {20, 30};
+    positioner.updateOnlyOnce = true;
+    Frames(1);
+    // The canvas's local origin is its centre, 960 px up.
+    EXPECT_NEAR(button.AnchoredPosition().x, 20, 1e-3);
+    EXPECT_NEAR(button.AnchoredPosition().y, 192 - 960 + 30, 1e-3);
+    Engine::Transform::Of(badge).SetPosition({2, 0, 0});
+    Frames(1);
+    EXPECT_NEAR(button.AnchoredPosition().y, 192 - 960 + 30, 1e-3);  // only once: it waits to be told
+    positioner.Recalculate();
+    EXPECT_NEAR(button.AnchoredPosition().y, 30, 1e-3);
+}
+
+TEST_F(LayoutSwitchingTest, RotateArrayMovesTheLastElementToTheFrontPerPass) {
+    using Relative = Hearts::Common::AdjusterSystem::AdjusterSwitchRectTransformRelativePosition;
+    for (auto [rotation, expected] : {std::pair{1, std::array{'d', 'a', 'b', 'c'}},
+                                      {2, std::array{'c', 'd', 'a', 'b'}},
+                                      {4, std::array{'a', 'b', 'c', 'd'}},
+                                      {0, std::array{'a', 'b', 'c', 'd'}},
+                                      {-3, std::array{'a', 'b', 'c', 'd'}}}) {
+        std::array letters{'a', 'b', 'c', 'd'};
+        Relative::RotateArray(letters, rotation);
+        EXPECT_EQ(letters, expected) << rotation;
+    }
+}
+
+TEST_F(LayoutSwitchingTest, RelativePositionWithoutAHandOrCameraLeavesTheRectangle) {
+    using Relative = Hearts::Common::AdjusterSystem::AdjusterSwitchRectTransformRelativePosition;
+    auto& relative = AddSwitch<Relative>("PassArrow");
+    relative.offsetPixels = 100;
+    auto* rect = relative.Owner().GetComponent<Engine::Ui::RectTransform>();
+    rect->SetAnchoredPosition({7, 8});
+    Frames(2);
+    EXPECT_EQ(rect->AnchoredPosition(), (Vec2{7, 8}));
+    // The modifier comes from the main camera at start: 1 px over its 1080 px width.
+    EXPECT_NEAR(relative.PixelToUnitsModifier, 10.0f / 1080, 1e-6);
+    EXPECT_NEAR(relative.OffsetInUnits, 100 * 10.0f / 1080, 1e-5);
+    EXPECT_NEAR(relative.HalfSize().x, 50, 1e-4);
+    EXPECT_NEAR(relative.HalfSize().y, 50, 1e-4);
 }
 
 TEST_F(LayoutSwitchingTest, SquareScreenIsPortrait) {

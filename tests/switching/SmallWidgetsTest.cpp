@@ -8,6 +8,7 @@
 #include "ui_toolkit/Widgets/ChangeSpacingBasedOnAspectRatio.h"
 #include "ui_toolkit/Widgets/ChangeVerticallLayoutSpacingBasedOnAspectRatio.h"
 #include "ui_toolkit/Widgets/ConstantAspectRatioPanel.h"
+#include "ui_toolkit/Widgets/RectTransformAdjustWhenNotch.h"
 #include "ui_toolkit/Widgets/RectTransformResizerBasedOnAnchors.h"
 #include "ui_toolkit/Widgets/UiActivityIndicator.h"
 #include "ui_toolkit/Widgets/UiFrameAnimation.h"
@@ -66,6 +67,20 @@ TEST_F(SmallWidgetsTest, SpacingFollowsTheScreenShapeOnPhoneAndTabletProfiles) {
         horizontal.SetSpacing(1);  // first frame only
         Frames(1);
         EXPECT_EQ(horizontal.Spacing(), 1);
+    }
+}
+
+TEST_F(SmallWidgetsTest, NotchOffsetOnlyWhereTheDeviceHasATopNotch) {
+    for (auto [profile, moved] : {std::pair{"phone", Vec2{0, -96}}, {"tablet", Vec2{0, 0}}}) {
+        UseProfile(profile);
+        auto& object = world.CreateObject("Header");
+        auto& rect = object.AddComponent<Engine::Ui::RectTransform>();
+        rect.SetAnchoredPosition({10, 500});
+        auto& adjust = object.AddComponent<RectTransformAdjustWhenNotch>(Vec2{0, 0}, Vec2{0, -96});
+        EXPECT_EQ(adjust.SelectedOffset(), moved) << profile;
+        EXPECT_EQ(rect.AnchoredPosition(), (Vec2{10, 500} + moved)) << profile;
+        Frames(3);
+        EXPECT_EQ(rect.AnchoredPosition(), (Vec2{10, 500} + moved)) << profile;  // once only
     }
 }
 
