@@ -1,11 +1,14 @@
 #include <cmath>
 
 #include "SwitchingFixture.h"
+#include "engine/Render/Texture.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasScaler.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/World/Camera.h"
+#include "engine/World/Sprite.h"
+#include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchCanvasScaler.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchImageMaterial.h"
@@ -27,6 +30,7 @@
 #include "ui_toolkit/Screen/ScreenOrientationManager.h"
 #include "ui_toolkit/Screen/TransformHelper.h"
 #include "ui_toolkit/SpriteLayout/SpriteHorizontalLayout.h"
+#include "ui_toolkit/SpriteLayout/SpriteLayoutElement.h"
 
 namespace SwitchingTests {
 namespace {
@@ -326,6 +330,46 @@ TEST_F(LayoutSwitchingTest, RotateArrayMovesTheLastElementToTheFrontPerPass) {
         Relative::RotateArray(letters, rotation);
         EXPECT_EQ(letters, expected) << rotation;
     }
+}
+
+// A camera canvas over the 1080 x 1920 screen, 192 canvas units to a world unit; a hand of three 1 x 1.4
+// cards whose row line lies at y = -4.
+TEST_F(LayoutSwitchingTest, RelativePositionPlacesTheRectangleBelowTheHand) {
+    camera->SetOrthographicSize(5);
+    camera->SetPixelSize(1080, 1920);
+    auto& canvasObject = world.CreateObject("CameraCanvas");
+    canvasObject.AddComponent<Engine::Ui::RectTransform>();
+    auto& canvas = canvasObject.AddComponent<Engine::Ui::Canvas>();
+    canvas.SetRenderMode(Engine::Ui::RenderMode::ScreenSpaceCamera);
+    canvas.SetCamera(camera);
+    canvas.SetScreenSize({1080, 1920});
+    auto& handObject = world.CreateObject("South");
+    const auto texture = Engine::Texture::Filled(100, 140, {});
+    for (int i = 0; i < 3; ++i) {
+        auto& card = world.CreateObject("Card" + std::to_string(i), &handObject);
+        card.AddComponent<Engine::SpriteRenderer>().SetSprite(
+            Engine::Sprite("card", texture, {0, 0, 100, 140}, 100));
+        card.AddComponent<SpriteLayoutElement>();
+    }
+    auto& hand = handObject.AddComponent<SpriteHorizontalLayout>();
+    hand.Anchor = 0.9f;
+    hand.Pivot = 0.5f;
+    hand.GetPositions();
+    ASSERT_NEAR(hand.GetCentrePointOfContentPivot().y, -4, 1e-4);
+
+    using Relative = Hearts::Common::AdjusterSystem::AdjusterSwitchRectTransformRelativePosition;
+    auto& panelObject = world.CreateObject("PassArrow", &canvasObject);
+    auto& panel = panelObject.AddComponent<Engine::Ui::RectTransform>();
+    panel.SetSizeDelta({192, 192});  // one world unit: half height 0.5
+    auto& relative = panelObject.AddComponent<Relative>();
+    relative.spriteAxisLayout = hand;
+    relative.offsetPixels = 19.2f;  // 0.1 units over the camera's height
+    relative.attachmentPoint = Relative::Positions::Top;
+    Frames(2);
+    EXPECT_NEAR(relative.OffsetInUnits, 0.1f, 1e-5);
+    EXPECT_NEAR(relative.HalfSize().y, 0.5f, 1e-4);
+    EXPECT_NEAR(panel.WorldPosition().y, -4 - (0.7f + 0.1f + 0.5f), 1e-3);
+    EXPECT_NEAR(panel.WorldPosition().x, hand.GetCentrePointOfContentPivot().x, 1e-3);
 }
 
 TEST_F(LayoutSwitchingTest, RelativePositionWithoutAHandOrCameraLeavesTheRectangle) {
