@@ -29,6 +29,7 @@
 #include "ui_toolkit/Screen/ScreenHelper.h"
 #include "ui_toolkit/Screen/ScreenOrientationManager.h"
 #include "ui_toolkit/Screen/TransformHelper.h"
+#include "ui_toolkit/Screen/ViewportPosition.h"
 #include "ui_toolkit/SpriteLayout/SpriteHorizontalLayout.h"
 #include "ui_toolkit/SpriteLayout/SpriteLayoutElement.h"
 
@@ -431,6 +432,23 @@ TEST_F(LayoutSwitchingTest, ScreenHelperMeasures) {
     EXPECT_NEAR(ScreenHelper::GetDeviceDiagonalSizeInInches(), std::hypot(1080 / 420.0, 1920 / 420.0), 1e-4);
     world.Destroy(camera->Owner());
     EXPECT_EQ(ScreenHelper::ConvertPixelsToUnits(world, 100, false), 0);
+}
+
+TEST_F(LayoutSwitchingTest, ViewportPositionFollowsTheMainCameraEveryFrame) {
+    camera->SetOrthographicSize(5);
+    camera->SetPixelSize(1080, 1920);
+    auto& deck = world.CreateObject("Deck");
+    auto& pinned = deck.AddComponent<ViewportPosition>();
+    pinned.ViewportPos = {0.5f, 0, -2};
+    Frames(1);
+    EXPECT_EQ(pinned.Cam.Get(), camera);
+    auto position = Engine::Transform::Of(deck).Position();
+    EXPECT_NEAR(position.x, 0, 1e-4);
+    EXPECT_NEAR(position.y, -5, 1e-4);
+    EXPECT_NEAR(position.z, -2, 1e-4);
+    camera->SetOrthographicSize(7);  // a landscape switch of the camera size
+    Frames(1);
+    EXPECT_NEAR(Engine::Transform::Of(deck).Position().y, -7, 1e-4);
 }
 
 TEST_F(LayoutSwitchingTest, TransformHelperSetsWorldCoordinatesAndClearsChildren) {
