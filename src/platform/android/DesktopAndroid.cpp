@@ -14,7 +14,7 @@ JavaValue Nothing(const JavaArgs&) {
 }  // namespace
 
 DesktopAndroid::DesktopAndroid(std::shared_ptr<DeviceProfile> profile, Options options)
-    : profile_(std::move(profile)), urlOpener_(options.LaunchUrls) {
+    : profile_(std::move(profile)), urlOpener_(std::make_shared<DesktopUrlOpener>(options.LaunchUrls)) {
     RegisterPlayerAndActivity();
     RegisterBuildVersion();
     RegisterNativeUtility();
@@ -65,7 +65,7 @@ void DesktopAndroid::RegisterNativeUtility() {
                 [this](const JavaArgs&) -> JavaValue { return window_.GetState().Flags; });
     s.AddMethod("OpenUrl", {T::String, T::String}, [this](const JavaArgs& args) -> JavaValue {
         if (auto url = std::get_if<std::string>(&args[0])) {
-            urlOpener_.Open(*url);
+            urlOpener_->Open(*url);
         } else {
             throw AndroidJavaException("java.lang.NullPointerException: OpenUrl(null, ...)");
         }

@@ -39,7 +39,9 @@ public:
     JavaThread& UiThread() { return uiThread_; }
     // Where stand-ins deliver their proxy callbacks.
     JavaThread& CallbackThread() { return callbackThread_; }
-    DesktopUrlOpener& UrlOpener() { return urlOpener_; }
+    DesktopUrlOpener& UrlOpener() { return *urlOpener_; }
+    // The system URL opener, shared with whoever opens addresses without Java (mailto: links).
+    const std::shared_ptr<DesktopUrlOpener>& SharedUrlOpener() const { return urlOpener_; }
     // Activity gone (as while the app is being torn down): the player's field reads null.
     void SetActivityPresent(bool present) { activityPresent_ = present; }
 
@@ -50,7 +52,7 @@ private:
 
     std::shared_ptr<DeviceProfile> profile_;
     DesktopWindow window_;
-    DesktopUrlOpener urlOpener_;
+    std::shared_ptr<DesktopUrlOpener> urlOpener_;
     std::shared_ptr<JavaInstance> activity_;
     bool activityPresent_ = true;
     // Declared last: they join before what their actions use is destroyed.
