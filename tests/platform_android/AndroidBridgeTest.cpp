@@ -5,6 +5,7 @@
 
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/AndroidJavaRunnable.h"
+#include "platform/android/AndroidPlayer.h"
 #include "platform/android/DesktopAndroid.h"
 
 using namespace Platform::Android;
@@ -72,8 +73,7 @@ TEST_F(AndroidBridgeTest, NullStringsAndObjectsAreAcceptedWhereJavaAllowsThem) {
 }
 
 TEST_F(AndroidBridgeTest, CurrentActivityRunsRunnablesOnTheUiThread) {
-    auto activity =
-        AndroidJavaClass(DesktopAndroid::kPlayerClass).GetStatic<AndroidJavaObject>("currentActivity");
+    auto activity = AndroidPlayer::CurrentActivity();
     ASSERT_FALSE(activity.IsNull());
     std::thread::id ranOn;
     activity.Call("runOnUiThread", std::make_shared<AndroidJavaRunnable>([&] {
@@ -86,9 +86,7 @@ TEST_F(AndroidBridgeTest, CurrentActivityRunsRunnablesOnTheUiThread) {
     EXPECT_EQ(android.Window().GetState().Flags, 1280);
 
     android.SetActivityPresent(false);
-    EXPECT_TRUE(AndroidJavaClass(DesktopAndroid::kPlayerClass)
-                    .GetStatic<AndroidJavaObject>("currentActivity")
-                    .IsNull());
+    EXPECT_TRUE(AndroidPlayer::CurrentActivity().IsNull());
 }
 
 TEST_F(AndroidBridgeTest, ProxiesAreCalledByNameFromAJavaThread) {

@@ -4,7 +4,10 @@
 // ServiceLocator<AndroidAppDeclination>; an empty slot is a missing app configuration.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
+
+#include "Tarrow/Framework/ServiceLocator.h"
 
 namespace Tarrow {
 
@@ -14,6 +17,14 @@ struct AndroidAppDeclination {
     std::optional<std::string> UserAgreementLink;
     std::optional<std::string> PrivacyAndPolicyLink;
     bool ShowStatusBar = false;
+
+    // Raises std::runtime_error when there is none.
+    static const AndroidAppDeclination& Current() {
+        const auto& configuration = ServiceLocator<AndroidAppDeclination>::Instance();
+        if (!configuration)
+            throw std::runtime_error("AppDeclinationManager has no Android app configuration");
+        return *configuration;
+    }
 };
 
 }  // namespace Tarrow

@@ -31,12 +31,6 @@ constexpr std::string_view kEmailBodyTemplate =
     "App Version: {appVersion}\n"
     "Screen Dimension: {screenDimension}";
 
-const AndroidAppDeclination& AndroidConfiguration() {
-    const auto& configuration = ServiceLocator<AndroidAppDeclination>::Instance();
-    if (!configuration) throw std::runtime_error("AppDeclinationManager has no Android app configuration");
-    return *configuration;
-}
-
 std::string Replace(const std::string& text, std::string_view placeholder,
                     const std::optional<std::string>& value) {
     return StringHelper::ReplaceIgnoreCase(text, placeholder, value ? OptionalText(*value) : std::nullopt)
@@ -135,7 +129,8 @@ bool Native::OpenNativeEmailComposer(std::string_view recipient, std::string_vie
 }
 
 bool Native::OpenNativeEmailComposer(std::string_view subject, std::string_view body) {
-    return OpenNativeEmailComposer(AndroidConfiguration().ContactUsEmail.value_or(""), subject, body);
+    return OpenNativeEmailComposer(AndroidAppDeclination::Current().ContactUsEmail.value_or(""), subject,
+                                   body);
 }
 
 bool Native::OpenContactUs() {
@@ -150,7 +145,7 @@ bool Native::OpenContactUs() {
 std::string Native::GetEmailSubject() {
     const auto& texts = FallbackLocalizationTexts::Current();
     const std::string product = texts.ProductName();
-    const auto company = AndroidConfiguration().CompanyName;
+    const auto company = AndroidAppDeclination::Current().CompanyName;
     const std::string platform = PlatformName();
     const std::string version = Device().AppVersion;
 

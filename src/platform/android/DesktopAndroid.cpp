@@ -3,6 +3,7 @@
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/AndroidJavaException.h"
 #include "platform/android/AndroidJavaProxy.h"
+#include "platform/android/AndroidPlayer.h"
 
 namespace Platform::Android {
 
@@ -37,8 +38,8 @@ void DesktopAndroid::RegisterPlayerAndActivity() {
         return JavaNull{};
     });
 
-    auto player = std::make_shared<JavaClassStandIn>(kPlayerClass);
-    player->AddStaticField(kCurrentActivityField, T::Object, [this]() -> JavaValue {
+    auto player = std::make_shared<JavaClassStandIn>(AndroidPlayer::ClassName);
+    player->AddStaticField(AndroidPlayer::CurrentActivityField, T::Object, [this]() -> JavaValue {
         if (!activityPresent_) return JavaNull{};
         return activity_;
     });

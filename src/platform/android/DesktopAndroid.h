@@ -15,9 +15,6 @@ namespace Platform::Android {
 
 class DesktopAndroid {
 public:
-    // The engine's player class, whose static field holds the current activity.
-    static constexpr const char* kPlayerClass = "org.hearts.engine.GamePlayer";
-    static constexpr const char* kCurrentActivityField = "currentActivity";
     static constexpr const char* kActivityClass = "android.app.Activity";
     static constexpr const char* kBuildVersionClass = "android.os.Build$VERSION";
     static constexpr const char* kNativeUtilityClass = "com.tarrow.NativeUtility";
