@@ -1,0 +1,163 @@
+#include "engine/Assets/AssetStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "engine/Guard.h"
+#include "engine/World.h"
+#include "platform/Files.h"
+#include "platform/JsonText.h"
+#include "platform/LogSink.h"
+
+namespace Engine {
+
+namespace {
+
+void LogError(const std::string& text) {
+    Platform::LogSink::Instance().Error(text);
+}
+
+std::string LastPart(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+AssetStore::AssetStore(std::string root) : root_(std::move(root)) {}
+
+bool AssetStore::IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    if (path.find('\0') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> AssetStore::FileFor(std::string_view path, std::string_view extension) const {
+    if (!IsSafePath(path)) {
+        LogError("Asset path refused: '" + std::string(path) + "'");
+        return std::nullopt;
+    }
+    std::string file = Platform::Files::Join(root_, path);
+    file += extension;
+    if (!Platform::Files::Exists(file)) return std::nullopt;
+    return file;
+}
+
+std::shared_ptr<Texture> AssetStore::DecodePng(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        LogError("Cannot read the image '" + file + "': " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        LogError("Cannot convert the image '" + file + "': " + SDL_GetError());
+        return nullptr;
+    }
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    std::vector<uint8_t> pixels(rowBytes * rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + y * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    rowBytes);
+    SDL_UnlockSurface(rgba);
+    auto texture = Texture::Create(rgba->w, rgba->h, std::move(pixels));
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+std::shared_ptr<const Texture> AssetStore::LoadTexture(std::string_view path) {
+    if (auto found = textures_.find(std::string(path)); found != textures_.end()) return found->second;
+    const auto file = FileFor(path, ".png");
+    if (!file) return nullptr;
+    std::shared_ptr<const Texture> texture = DecodePng(*file);
+    if (texture) textures_[std::string(path)] = texture;
+    return texture;
+}
+
+std::optional<Sprite> AssetStore::LoadSprite(std::string_view path, float pixelsPerUnit, Vector2 pivot) {
+    auto texture = LoadTexture(path);
+    if (!texture) return std::nullopt;
+    return Sprite::FromTexture(LastPart(path), std::move(texture), pixelsPerUnit, pivot);
+}
+
+std::shared_ptr<const SpriteAtlas> AssetStore::LoadAtlas(std::string_view path) {
+    if (auto found = atlases_.find(std::string(path)); found != atlases_.end()) return found->second;
+    const auto file = FileFor(path, ".json");
+    if (!file) return nullptr;
+    const auto text = Platform::Files::ReadText(*file);
+    if (!text) return nullptr;
+    try {
+        const auto json = Platform::JsonText::Parse(*text);
+        const std::string textureName = json.at("texture").get<std::string>();
+        if (!IsSafePath(textureName) || textureName.find('/') != std::string::npos)
+            throw std::runtime_error("texture '" + textureName + "' is not a file beside the atlas");
+        const std::string folder = file->substr(0, file->rfind('/') + 1);
+        std::shared_ptr<const Texture> texture = DecodePng(folder + textureName);
+        if (!texture) return nullptr;
+        const float pixelsPerUnit = json.value("pixelsPerUnit", 100.0f);
+        if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))
+            throw std::runtime_error("pixelsPerUnit must be positive");
+        std::vector<Sprite> sprites;
+        for (const auto& entry : json.at("sprites")) {
+            const RectF rect{entry.at("x").get<float>(), entry.at("y").get<float>(),
+                             entry.at("width").get<float>(), entry.at("height").get<float>()};
+            if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 ||
+                rect.Right() > texture->Width() || rect.Bottom() > texture->Height())
+                throw std::runtime_error("sprite '" + entry.at("name").get<std::string>() +
+                                         "' lies outside its texture");
+            sprites.emplace_back(entry.at("name").get<std::string>(), texture, rect, pixelsPerUnit,
+                                 Vector2{entry.value("pivotX", 0.5f), entry.value("pivotY", 0.5f)});
+        }
+        auto atlas = std::make_shared<const SpriteAtlas>(LastPart(path), std::move(sprites));
+        atlases_[std::string(path)] = atlas;
+        return atlas;
+    } catch (const std::exception& e) {
+        LogError("Malformed sprite atlas '" + *file + "': " + e.what());
+        return nullptr;
+    }
+}
+
+std::optional<std::string> AssetStore::LoadText(std::string_view path) {
+    const auto file = FileFor(path, ".txt");
+    if (!file) return std::nullopt;
+    return Platform::Files::ReadText(*file);
+}
+
+void AssetStore::Unload(std::string_view path) {
+    textures_.erase(std::string(path));
+    atlases_.erase(std::string(path));
+}
+
+void AssetStore::RegisterTemplate(std::string path, TemplateBuilder builder) {
+    templates_[std::move(path)] = std::move(builder);
+}
+
+bool AssetStore::HasTemplate(std::string_view path) const {
+    return templates_.contains(std::string(path));
+}
+
+GameObject* AssetStore::Instantiate(std::string_view path, World& world, GameObject* parent) const {
+    const auto found = templates_.find(std::string(path));
+    if (found == templates_.end()) return nullptr;
+    GameObject& instance = world.CreateObject(LastPart(path), parent);
+    if (!Guard::Run("Instantiate", instance.Name(), [&] { found->second(instance); })) {
+        world.Destroy(instance);
+        return nullptr;
+    }
+    return &instance;
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+// The drawing shared by the SDL back ends: quads through SDL_RenderGeometry on an SDL_Renderer, with each
+// texture uploaded on first use and dropped once the texture is gone.
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/Render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+class SdlRenderer : public Renderer {
+public:
+    ~SdlRenderer() override;
+
+    void BeginFrame(Color clear) override;
+    void DrawQuad(const Texture& texture, const RectF& source, const QuadCorners& corners, Color tint,
+                  const std::optional<RectF>& clip = std::nullopt) override;
+    void FillRect(const RectF& rect, Color color, const std::optional<RectF>& clip = std::nullopt) override;
+    void EndFrame() override;
+
+protected:
+    SdlRenderer() = default;
+    // Takes the renderer (null when the back end could not be made: every draw is then a no-op).
+    void SetSdlRenderer(SDL_Renderer* renderer);
+    SDL_Renderer* GetSdlRenderer() const { return renderer_; }
+    virtual void Present() {}
+
+private:
+    struct SdlTextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct Upload {
+        std::weak_ptr<const Texture> source;
+        std::unique_ptr<SDL_Texture, SdlTextureDeleter> texture;
+    };
+
+    SDL_Texture* Find(const Texture& texture);
+    void ApplyClip(const std::optional<RectF>& clip);
+    void DropUploads();
+
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<const Texture*, Upload> uploads_;
+    bool inFrame_ = false;
+};
+
+}  // namespace Engine

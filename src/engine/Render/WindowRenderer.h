@@ -1,0 +1,35 @@
+#pragma once
+// The desktop back end: an SDL window showing the device screen scaled to fit (letterboxed). Resizing the
+// window rescales the view; the device's own size changes only through Resize (its profile). Pointer
+// positions are reported in device pixels.
+
+#include <string>
+
+#include "engine/Render/SdlRenderer.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+class WindowRenderer final : public SdlRenderer {
+public:
+    // A window that fits the desktop; IsOpen is false (logged) when SDL has no display.
+    WindowRenderer(const std::string& title, int width, int height);
+    ~WindowRenderer() override;
+
+    bool IsOpen() const { return window_ != nullptr; }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void Resize(int width, int height) override;
+    void PollEvents(InputSink& sink) override;
+
+private:
+    void Present() override;
+
+    int width_;
+    int height_;
+    SDL_Window* window_ = nullptr;
+    bool videoStarted_ = false;
+};
+
+}  // namespace Engine

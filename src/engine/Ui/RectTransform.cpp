@@ -1,0 +1,137 @@
+#include "engine/Ui/RectTransform.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/GameObject.h"
+#include "engine/Ui/Canvas.h"
+
+namespace Engine::Ui {
+
+namespace {
+
+Vec2 Rotate(Vec2 p, float degrees) {
+    if (degrees == 0) return p;
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
+}  // namespace
+
+RectTransform* RectTransform::ParentRect() const {
+    GameObject* parent = Owner().Parent();
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::GetCanvas() const {
+    return Owner().GetComponentInParent<Canvas>();
+}
+
+Vec2 RectTransform::OffsetMin() const {
+    return anchoredPosition_ - Vec2::Scale(sizeDelta_, pivot_);
+}
+
+Vec2 RectTransform::OffsetMax() const {
+    return anchoredPosition_ + Vec2::Scale(sizeDelta_, Vec2{1 - pivot_.x, 1 - pivot_.y});
+}
+
+void RectTransform::SetOffsetMin(Vec2 value) {
+    const Vec2 max = OffsetMax();
+    sizeDelta_ = max - value;
+    anchoredPosition_ = value + Vec2::Scale(sizeDelta_, pivot_);
+}
+
+void RectTransform::SetOffsetMax(Vec2 value) {
+    const Vec2 min = OffsetMin();
+    sizeDelta_ = value - min;
+    anchoredPosition_ = min + Vec2::Scale(sizeDelta_, pivot_);
+}
+
+void RectTransform::Stretch(float left, float bottom, float right, float top) {
+    SetAnchors({0, 0}, {1, 1});
+    SetOffsetMin({left, bottom});
+    SetOffsetMax({-right, -top});
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    const RectTransform* parent = ParentRect();
+    const float parentSize = parent ? parent->Size()[axis] : 0;
+    sizeDelta_[axis] = size - parentSize * (anchorMax_[axis] - anchorMin_[axis]);
+}
+
+Rect RectTransform::LocalRect() const {
+    Vec2 size = sizeDelta_;
+    const Canvas* canvas = Owner().GetComponent<Canvas>();
+    if (const RectTransform* parent = ParentRect(); parent && !(canvas && canvas->IsRootCanvas())) {
+        size = Vec2::Scale(parent->Size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    } else if (canvas && canvas->IsRootCanvas()) {
+        size = canvas->CanvasSize();
+    }
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vec2 RectTransform::LocalPosition() const {
+    const Canvas* canvas = Owner().GetComponent<Canvas>();
+    if (canvas && canvas->IsRootCanvas()) return Vec2::Scale(canvas->CanvasSize(), pivot_);
+    const RectTransform* parent = ParentRect();
+    if (!parent) return anchoredPosition_;
+    const Rect area = parent->LocalRect();
+    const Vec2 anchorsMin = area.Min() + Vec2::Scale(area.Size(), anchorMin_);
+    const Vec2 anchorsMax = area.Min() + Vec2::Scale(area.Size(), anchorMax_);
+    return anchorsMin + Vec2::Scale(anchorsMax - anchorsMin, pivot_) + anchoredPosition_;
+}
+
+Vec2 RectTransform::LocalToCanvas(Vec2 local) const {
+    Vec2 point = LocalPosition() + Rotate(Vec2::Scale(local, localScale_), rotationZ_);
+    const Canvas* canvas = Owner().GetComponent<Canvas>();
+    if (canvas && canvas->IsRootCanvas()) return point;
+    const RectTransform* parent = ParentRect();
+    return parent ? parent->LocalToCanvas(point) : point;
+}
+
+Vec2 RectTransform::CanvasToLocal(Vec2 canvasPoint) const {
+    const Canvas* canvas = Owner().GetComponent<Canvas>();
+    const RectTransform* parent = canvas && canvas->IsRootCanvas() ? nullptr : ParentRect();
+    const Vec2 inParent = parent ? parent->CanvasToLocal(canvasPoint) : canvasPoint;
+    const Vec2 unrotated = Rotate(inParent - LocalPosition(), -rotationZ_);
+    return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0,
+            localScale_.y != 0 ? unrotated.y / localScale_.y : 0};
+}
+
+std::array<Vec2, 4> RectTransform::CanvasCorners() const {
+    const Rect r = LocalRect();
+    return {LocalToCanvas({r.x, r.y}), LocalToCanvas({r.x, r.y + r.height}),
+            LocalToCanvas({r.x + r.width, r.y + r.height}), LocalToCanvas({r.x + r.width, r.y})};
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    const auto corners = CanvasCorners();
+    const Canvas* canvas = GetCanvas();
+    std::array<Vector3, 4> world;
+    for (size_t i = 0; i < corners.size(); ++i)
+        world[i] =
+            canvas ? canvas->RootCanvas().CanvasToWorld(corners[i]) : Vector3{corners[i].x, corners[i].y, 0};
+    return world;
+}
+
+Vector3 RectTransform::WorldPosition() const {
+    const Vec2 point = LocalToCanvas({0, 0});
+    const Canvas* canvas = GetCanvas();
+    return canvas ? canvas->RootCanvas().CanvasToWorld(point) : Vector3{point.x, point.y, 0};
+}
+
+bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, Vec2& local) const {
+    const Canvas* canvas = GetCanvas();
+    if (!canvas) return false;
+    local = CanvasToLocal(canvas->RootCanvas().ScreenToCanvas(screen));
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+    Vec2 local;
+    return ScreenPointToLocalPoint(screen, local) && LocalRect().Contains(local);
+}
+
+}  // namespace Engine::Ui

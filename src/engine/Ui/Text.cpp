@@ -1,0 +1,69 @@
+#include "engine/Ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Text/Font.h"
+#include "engine/Text/RichText.h"
+#include "engine/Ui/RectTransform.h"
+
+namespace Engine::Ui {
+
+void Text::SetAutoSize(bool enabled, float minSize, float maxSize) {
+    autoSize_ = enabled;
+    minSize_ = std::max(1.0f, std::min(minSize, maxSize));
+    maxSize_ = std::max(minSize_, maxSize);
+}
+
+std::vector<TextRun> Text::Runs(float size) const {
+    auto runs = richText_ ? RichText::Parse(text_, size) : RichText::Plain(text_, size);
+    if (bold_)
+        for (auto& run : runs) run.Bold = true;
+    return runs;
+}
+
+TextLayout Text::LayoutAt(float size, float wrapWidth) const {
+    return TextLayout(Runs(size), font_, wrapWidth, lineSpacing_, size);
+}
+
+float Text::EffectiveFontSize() const {
+    if (!autoSize_) return fontSize_;
+    const RectTransform* rect = Rect();
+    if (!rect) return maxSize_;
+    const Vec2 box = rect->Size();
+    for (float size = std::floor(maxSize_); size > minSize_; size -= 1) {
+        const TextLayout layout = LayoutAt(size, wrap_ ? box.x : TextLayout::kNoWrap);
+        if (layout.Height() <= box.y && layout.Width() <= box.x) return size;
+    }
+    return minSize_;
+}
+
+TextLayout Text::Layout() const {
+    const RectTransform* rect = Rect();
+    const Vec2 box = rect ? rect->Size() : Vec2{};
+    TextLayout layout = LayoutAt(EffectiveFontSize(), wrap_ && rect ? box.x : TextLayout::kNoWrap);
+    layout.Align(box, alignment_);
+    return layout;
+}
+
+float Text::TextBoundsWidth() const {
+    return Layout().Width();
+}
+
+float Text::PreferredSize(int axis) const {
+    if (axis == 0) return LayoutAt(EffectiveFontSize(), TextLayout::kNoWrap).Width();
+    const RectTransform* rect = Rect();
+    return LayoutAt(EffectiveFontSize(), wrap_ && rect ? rect->Width() : TextLayout::kNoWrap).Height();
+}
+
+std::string Text::LinkAt(Vec2 screen) const {
+    const RectTransform* rect = Rect();
+    Vec2 local;
+    if (!rect || !rect->ScreenPointToLocalPoint(screen, local)) return {};
+    const Ui::Rect box = rect->LocalRect();
+    const Vec2 fromTopLeft{local.x - box.x, box.y + box.height - local.y};
+    const float size = EffectiveFontSize();
+    return Layout().LinkAt(fromTopLeft, Runs(size));
+}
+
+}  // namespace Engine::Ui

@@ -1,0 +1,74 @@
+#pragma once
+// A label: text in a font at a size and colour, aligned in its rectangle, wrapping at its width unless told
+// not to. Rich-text tags apply unless switched off for the label (text a player typed shows as typed).
+// Auto-size picks the largest whole size between a minimum and a maximum at which the text fits. Layout
+// reads its unwrapped width and its height wrapped at the current width.
+
+#include <string>
+#include <vector>
+
+#include "engine/Text/TextLayout.h"
+#include "engine/Text/TextRun.h"
+#include "engine/Ui/Graphic.h"
+#include "engine/Ui/LayoutSource.h"
+#include "engine/Ui/TextAnchor.h"
+
+namespace Engine {
+class Font;
+}
+
+namespace Engine::Ui {
+
+class Text : public Graphic, public LayoutSource {
+    ENGINE_TYPE_NAME("Engine.Ui.Text")
+
+public:
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    // Fonts are assets that outlive the labels using them.
+    void SetFont(const Font* font) { font_ = font; }
+    const Font* GetFont() const { return font_; }
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size > 0 ? size : fontSize_; }
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    bool RichTextEnabled() const { return richText_; }
+    void SetRichTextEnabled(bool enabled) { richText_ = enabled; }
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap) { wrap_ = wrap; }
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing) { lineSpacing_ = spacing > 0 ? spacing : lineSpacing_; }
+    void SetAutoSize(bool enabled, float minSize = 10, float maxSize = 40);
+    bool AutoSize() const { return autoSize_; }
+
+    // The size the text is set at: the font size, or the auto-sized one.
+    float EffectiveFontSize() const;
+    std::vector<TextRun> Runs(float size) const;
+    // Laid out and aligned in the rectangle at the effective size.
+    TextLayout Layout() const;
+    // The width of the widest line as set in the rectangle.
+    float TextBoundsWidth() const;
+    float PreferredSize(int axis) const override;
+
+    // The link under a screen pixel, or empty.
+    std::string LinkAt(Vec2 screen) const;
+
+private:
+    TextLayout LayoutAt(float size, float wrapWidth) const;
+
+    std::string text_;
+    const Font* font_ = nullptr;
+    float fontSize_ = 14;
+    bool bold_ = false;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool richText_ = true;
+    bool wrap_ = true;
+    float lineSpacing_ = 1;
+    bool autoSize_ = false;
+    float minSize_ = 10;
+    float maxSize_ = 40;
+};
+
+}  // namespace Engine::Ui

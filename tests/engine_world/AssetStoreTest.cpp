@@ -1,0 +1,188 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "TempFolder.h"
+#include "WorldFixture.h"
+#include "engine/Assets/AssetStore.h"
+#include "platform/Files.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+bool SavePng(const Engine::Texture& texture, const std::string& file) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.Pixels().data()), texture.Width(),
+                                           texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+class AssetStoreTest : public WorldFixture {
+protected:
+    TempFolder folder;
+    Engine::AssetStore store{folder.Path()};
+
+    void MakeFolderFor(const std::string& path) {
+        const auto slash = path.rfind('/');
+        if (slash != std::string::npos) Platform::Files::CreateDirectories(folder / path.substr(0, slash));
+    }
+    void Write(const std::string& path, const std::string& text) {
+        MakeFolderFor(path);
+        ASSERT_TRUE(Platform::Files::WriteText(folder / path, text));
+    }
+    // A 4 × 2 PNG: left half red, right half blue.
+    void WritePng(const std::string& path) {
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const bool left = x < 2;
+                pixels.insert(pixels.end(), {uint8_t(left ? 255 : 0), 0, uint8_t(left ? 0 : 255), 255});
+            }
+        MakeFolderFor(path);
+        ASSERT_TRUE(SavePng(*Engine::Texture::Create(4, 2, pixels), folder / path));
+    }
+};
+
+TEST(CardArt, EveryBuiltFaceSetHoldsTheFiftyTwoFacesAndABack) {
+    Engine::AssetStore store(HEARTS_BUILD_ASSETS_DIR);
+    std::set<std::string> wanted = {"Back"};
+    for (char suit : std::string("CDSH"))
+        for (char rank : std::string("23456789TJQKA")) wanted.insert(std::string{rank, suit});
+    for (const char* set : {"Set0", "Set1", "Set2", "Set3"}) {
+        SCOPED_TRACE(set);
+        const auto atlas = store.LoadAtlas(std::string("CardFaces/") + set + "-Atlas");
+        ASSERT_NE(atlas, nullptr);
+        std::set<std::string> names;
+        for (const auto& sprite : atlas->Sprites()) names.insert(sprite.Name());
+        EXPECT_EQ(atlas->Count(), 53u);
+        EXPECT_EQ(names, wanted);
+        // 1.25 units wide, 300 pixels: a card a fifth of a 1080-pixel screen wide still gets 216 of them.
+        const Engine::Sprite& ten = *atlas->Find("TH");
+        EXPECT_NEAR(ten.WorldWidth(), 1.25f, 0.02f);
+        EXPECT_GT(ten.WorldHeight(), ten.WorldWidth());
+        // A face is an opaque card in its rect: its centre is drawn.
+        const auto& texture = *ten.GetTexture();
+        EXPECT_GT(
+            texture
+                .PixelAt(int(ten.Rect().x + ten.Rect().width / 2), int(ten.Rect().y + ten.Rect().height / 2))
+                .a,
+            0.9f);
+    }
+    EXPECT_EQ(store.LoadAtlas("CardFaces/Set9-Atlas"), nullptr);
+}
+
+TEST(CardArt, BackgroundsExistForBothOrientations) {
+    Engine::AssetStore store(HEARTS_BUILD_ASSETS_DIR);
+    for (const char* orientation : {"Portrait", "Landscape"}) {
+        const auto felt = store.LoadSprite(std::string("Backgrounds/") + orientation + "/Background01");
+        ASSERT_TRUE(felt.has_value()) << orientation;
+        EXPECT_EQ(felt->GetTexture()->Width() > felt->GetTexture()->Height(),
+                  std::string(orientation) == "Landscape");
+        EXPECT_EQ(felt->Name(), "Background01");
+    }
+}
+
+TEST_F(AssetStoreTest, LoadsAnAtlasWithNamedSpritesFromItsPng) {
+    WritePng("CardFaces/Tiny.png");
+    Write("CardFaces/Tiny-Atlas.json", R"({"texture": "Tiny.png", "pixelsPerUnit": 2, "sprites": [
+        {"name": "L", "x": 0, "y": 0, "width": 2, "height": 2},
+        {"name": "R", "x": 2, "y": 0, "width": 2, "height": 2, "pivotX": 0, "pivotY": 1}]})");
+    const auto atlas = store.LoadAtlas("CardFaces/Tiny-Atlas");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->Name(), "Tiny-Atlas");
+    ASSERT_EQ(atlas->Count(), 2u);
+    const Engine::Sprite* right = atlas->Find("R");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->Rect(), (Engine::RectF{2, 0, 2, 2}));
+    EXPECT_FLOAT_EQ(right->WorldWidth(), 1);
+    EXPECT_EQ(right->Pivot(), (Engine::Vector2{0, 1}));
+    const Engine::Color blue = right->GetTexture()->PixelAt(3, 1);
+    EXPECT_EQ(blue, (Engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(atlas->Find("X"), nullptr);
+    EXPECT_EQ(store.LoadAtlas("CardFaces/Tiny-Atlas"), atlas);  // kept until unloaded
+    store.Unload("CardFaces/Tiny-Atlas");
+    EXPECT_NE(store.LoadAtlas("CardFaces/Tiny-Atlas"), atlas);
+    EXPECT_TRUE(Errors().empty());
+}
+
+struct BadAtlas {
+    const char* name;
+    const char* json;
+    const char* logged;
+};
+
+class MalformedAtlas : public AssetStoreTest, public ::testing::WithParamInterface<BadAtlas> {};
+
+TEST_P(MalformedAtlas, AnswersNoneAndLogs) {
+    WritePng("A/Tiny.png");
+    Write("A/Bad.json", GetParam().json);
+    EXPECT_EQ(store.LoadAtlas("A/Bad"), nullptr);
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0].Message, HasSubstr(GetParam().logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedAtlas,
+    ::testing::Values(
+        BadAtlas{"NotJson", "{\"texture\": ", "Malformed sprite atlas"},
+        BadAtlas{"NoSprites", R"({"texture": "Tiny.png"})", "Malformed sprite atlas"},
+        BadAtlas{
+            "OutsideTexture",
+            R"({"texture": "Tiny.png", "sprites": [{"name": "a", "x": 3, "y": 0, "width": 2, "height": 2}]})",
+            "lies outside its texture"},
+        BadAtlas{"TextureElsewhere", R"({"texture": "../Tiny.png", "sprites": []})",
+                 "not a file beside the atlas"},
+        BadAtlas{"MissingTexture", R"({"texture": "Gone.png", "sprites": []})", "Cannot read the image"},
+        BadAtlas{"ZeroScale", R"({"texture": "Tiny.png", "pixelsPerUnit": 0, "sprites": []})",
+                 "pixelsPerUnit"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AssetStoreTest, MissingAssetsAnswerNoneQuietly) {
+    EXPECT_EQ(store.LoadAtlas("CardFaces/Nothing-Atlas"), nullptr);
+    EXPECT_EQ(store.LoadTexture("Backgrounds/Portrait/Nothing"), nullptr);
+    EXPECT_FALSE(store.LoadText("build_number").has_value());
+    EXPECT_EQ(store.Instantiate("Backgrounds/Portrait/Nothing", World()), nullptr);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(AssetStoreTest, PathsMayNotLeaveTheRoot) {
+    Write("inside.txt", "in");
+    for (const char* path : {"../outside", "/etc/passwd", "a//b", "./inside", "a/../inside", "", "a\\b"}) {
+        EXPECT_FALSE(Engine::AssetStore::IsSafePath(path)) << path;
+        EXPECT_FALSE(store.LoadText(path).has_value()) << path;
+    }
+    EXPECT_EQ(store.LoadText("inside"), "in");
+    EXPECT_FALSE(Errors().empty());
+}
+
+TEST_F(AssetStoreTest, TemplatesBuildNamedInstancesUnderTheirParent) {
+    auto& container = World().CreateObject("Container");
+    store.RegisterTemplate("Backgrounds/Portrait/Background01", [](Engine::GameObject& instance) {
+        instance.AddComponent<Engine::SpriteRenderer>();
+    });
+    store.RegisterTemplate("Broken", [](Engine::GameObject&) { throw std::runtime_error("no parts"); });
+    Engine::GameObject* made = store.Instantiate("Backgrounds/Portrait/Background01", World(), &container);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Name(), "Background01");
+    EXPECT_EQ(made->Parent(), &container);
+    EXPECT_NE(made->GetComponent<Engine::SpriteRenderer>(), nullptr);
+    EXPECT_EQ(store.Instantiate("Broken", World()), nullptr);
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(AssetStoreTest, AnUnreadableImageIsLoggedNotACrash) {
+    Write("Backgrounds/Portrait/Torn.png", "\x89PNG\r\n\x1a\n truncated");
+    EXPECT_EQ(store.LoadTexture("Backgrounds/Portrait/Torn"), nullptr);
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+}  // namespace
