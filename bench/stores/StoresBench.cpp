@@ -1,0 +1,99 @@
+// The keyed store's cost per save and load of a game-sized record, and the file cache's Put.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "Tarrow/Data/DataCache.h"
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+struct Score {
+    int Round = 0;
+    int Total = 0;
+    bool HadQueenOfSpades = false;
+};
+
+struct Record {
+    std::vector<std::shared_ptr<Score>> Rounds;
+    std::shared_ptr<Score> Current;
+    std::map<std::string, std::string> Names;
+    std::vector<int> Cards;
+};
+
+}  // namespace
+
+template <>
+struct Tarrow::JsonContract<Score> {
+    static constexpr auto Members() {
+        return std::make_tuple(JsonField("Round", &Score::Round), JsonField("Total", &Score::Total),
+                               JsonField("HadQueenOfSpades", &Score::HadQueenOfSpades));
+    }
+};
+template <>
+struct Tarrow::JsonContract<Record> {
+    static constexpr auto Members() {
+        return std::make_tuple(JsonField("Rounds", &Record::Rounds), JsonField("Current", &Record::Current),
+                               JsonField("Names", &Record::Names), JsonField("Cards", &Record::Cards));
+    }
+};
+
+namespace {
+
+Record MakeRecord() {
+    Record record;
+    for (int i = 0; i < 20; ++i)
+        record.Rounds.push_back(std::make_shared<Score>(Score{i, i * 5, i % 3 == 0}));
+    record.Current = record.Rounds.back();
+    record.Names = {{"South", "Zoë"}, {"West", "West"}, {"North", "North"}, {"East", "East"}};
+    for (int i = 0; i < 52; ++i) record.Cards.push_back(i);
+    return record;
+}
+
+class StoreFolder {
+public:
+    StoreFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hearts-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        path_ = pattern;
+        Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(
+            std::make_shared<Platform::PreferenceStore>(path_ + "/prefs.sqlite3"));
+    }
+    ~StoreFolder() {
+        Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
+        std::filesystem::remove_all(path_);
+    }
+
+private:
+    std::string path_;
+};
+
+void SaveDataWithKeyList(benchmark::State& state) {
+    StoreFolder folder;
+    const Record record = MakeRecord();
+    for (auto _ : state) Tarrow::DataCache::SaveData("game", record);
+}
+BENCHMARK(SaveDataWithKeyList);
+
+void LoadData(benchmark::State& state) {
+    StoreFolder folder;
+    Tarrow::DataCache::SaveData("game", MakeRecord());
+    for (auto _ : state) benchmark::DoNotOptimize(Tarrow::DataCache::LoadData<Record>("game"));
+}
+BENCHMARK(LoadData);
+
+void SaveAndFlush(benchmark::State& state) {
+    StoreFolder folder;
+    const Record record = MakeRecord();
+    for (auto _ : state) {
+        Tarrow::DataCache::SaveData("game", record);
+        Tarrow::DataCache::Storage().Save();
+    }
+}
+BENCHMARK(SaveAndFlush);
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The library's own asset record: the cross-promotion databases, the overlay templates of the ad
+// screens and the default font, each named by its asset.
+
+#include <memory>
+#include <string>
+
+#include "Tarrow/Framework/PreloadedAssetSingleton.h"
+
+namespace Tarrow {
+
+class TarrowConfig : public PreloadedAssetSingleton<TarrowConfig> {
+public:
+    static constexpr const char* kFileName = "TarrowConfig.json";
+
+    struct CrossPromoConfig {
+        std::string AndroidDatabase;
+        std::string IosDatabase;
+    };
+    struct TemplateConfig {
+        std::string FastRewardedLoadingScreen;
+        std::string FullscreenAdInteractionBlocker;
+    };
+
+    CrossPromoConfig CrossPromo;
+    TemplateConfig Templates;
+    std::string DefaultFontAsset;
+
+    // The record from `configFolder`, enabled (so Instance finds it) as long as the caller keeps it;
+    // a missing or malformed file gives the defaults.
+    static std::unique_ptr<TarrowConfig> Load(const std::string& configFolder);
+};
+
+}  // namespace Tarrow

@@ -1,0 +1,55 @@
+#pragma once
+// A date-time as the library stores it: 100-ns ticks since 0001-01-01 00:00:00 and a kind. Local times
+// hold local ticks; the local offset is the device's unless a test fixes it.
+
+#include <chrono>
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Tarrow/Time/DateTimeKind.h"
+
+namespace Tarrow {
+
+class DateTime {
+public:
+    static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+    static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+    static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+
+    constexpr DateTime() = default;
+    constexpr DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {}
+    static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second,
+                              DateTimeKind kind);
+
+    static DateTime UtcNow();
+    static DateTime Now();  // local
+
+    // The local offset from UTC; a test may fix it (none restores the device's).
+    static std::chrono::seconds LocalOffset();
+    static void SetLocalOffset(std::optional<std::chrono::seconds> offset);
+
+    std::int64_t Ticks() const { return ticks_; }
+    DateTimeKind Kind() const { return kind_; }
+    DateTime ToUniversalTime() const;
+    DateTime ToLocalTime() const;
+    DateTime AddSeconds(double seconds) const;
+    // Seconds from `other` to this, both taken as they stand (no kind conversion).
+    double SecondsSince(const DateTime& other) const;
+
+    // ISO 8601 round-trip text: seven fraction digits, "Z" for UTC, the offset for local time.
+    std::string ToIsoString() const;
+    // Reads that form (any fraction length up to seven digits); an offset gives local time.
+    static std::optional<DateTime> ParseIso(std::string_view text);
+
+    bool operator==(const DateTime& other) const = default;
+    auto operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
+
+private:
+    std::int64_t ticks_ = 0;
+    DateTimeKind kind_ = DateTimeKind::Unspecified;
+};
+
+}  // namespace Tarrow
