@@ -184,13 +184,18 @@ TEST_F(EventSystemTest, UiWinsOverWorldCollidersAndMissesFallThroughToThem) {
     EXPECT_THAT(journal, ElementsAre("Table down", "Table up", "Table click"));
     EXPECT_FALSE(events.IsPointerDown());
 
-    // A press that began on the world keeps going there, even over the panel.
+    // A press that began on the world keeps going there; released over the panel it drops on nothing.
     journal.clear();
     events.PointerPressed({600, 600});
     EXPECT_TRUE(events.PressWentToWorld());
     events.PointerMoved({400, 400});
     events.PointerMoved({150, 150});
     events.PointerReleased({150, 150});
+    EXPECT_THAT(journal, ElementsAre("Table down", "Table begin", "Table drag", "Table drag", "Table up",
+                                     "Table end"));
+    // Released over the table itself, the drag drops there (and, as the input system has it, clicks).
+    journal.clear();
+    Drag({600, 600}, {700, 700});
     EXPECT_THAT(journal, ElementsAre("Table down", "Table begin", "Table drag", "Table drag", "Table up",
                                      "Table click", "Table drop Table", "Table end"));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Tweens placed on one timeline: appended after what is there, joined to the start of the last appended,
 // or inserted at a time. Children keep their own eases, delays, loops and completions; the sequence's time
-// base and target checks apply to all of them. Endless children are refused (logged).
+// base and target checks apply to all of them. Endless children are refused (logged). A sequence plays
+// once: it has no loops of its own.
 
 #include <memory>
 #include <vector>

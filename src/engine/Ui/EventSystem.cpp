@@ -81,8 +81,15 @@ GameObject* EventSystem::RaycastUi(Vector2 screenPixel) const {
     return hits.empty() ? nullptr : &hits.front()->Owner();
 }
 
-InputSink* EventSystem::World2d() const {
-    return InputSystem::Find(GetWorld());
+InputSink* EventSystem::World2d() {
+    InputSystem* input = InputSystem::Find(GetWorld());
+    if (input && blocked_.Get() != input) {
+        input->SetBlocker([self = Handle<EventSystem>(this)](Vector2 screenPixel) {
+            return self && self->RaycastUi(screenPixel) != nullptr;
+        });
+        blocked_ = input;
+    }
+    return input;
 }
 
 void EventSystem::Aim(Vector2 screenPixel) {

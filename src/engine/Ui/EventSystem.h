@@ -4,7 +4,8 @@
 // group that lets presses through; overlay canvases over camera canvases, then by sorting order, later
 // siblings over earlier ones. Any UI hit takes the press, with or without a handler, so the UI blocks what
 // lies beneath; a press that hits no UI goes to the world's input system and its colliders, which then
-// gets that press's moves and release too. UI presses are routed the way the input system routes world
+// gets that press's moves and release too. The event system is that input system's blocker, so a world
+// drag released over the UI drops on nothing. UI presses are routed the way the input system routes world
 // presses (see InputSystem.h), with the same handler interfaces.
 //
 // Pointer positions arrive in target pixels from the top-left; canvases work from the bottom-left.
@@ -56,7 +57,7 @@ public:
 
 private:
     void Aim(Vector2 screenPixel);
-    InputSink* World2d() const;
+    InputSink* World2d();
 
     float dragThreshold_ = 10;
     bool pressed_ = false;
@@ -64,6 +65,7 @@ private:
     bool eligibleForClick_ = false;
     PointerEventData data_;
     Handle<GameObject> selected_;
+    Handle<Component> blocked_;  // the input system this one blocks
 };
 
 }  // namespace Engine::Ui
