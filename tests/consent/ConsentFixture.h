@@ -8,9 +8,10 @@
 
 #include "AndroidFixture.h"
 #include "Tarrow/Adapters/IConsentAnalytics.h"
-#include "Tarrow/Adapters/PreferenceKeyedStore.h"
+#include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "TempFolder.h"
+#include "platform/PreferenceStore.h"
 
 class RecordingConsentAnalytics : public Tarrow::IConsentAnalytics {
 public:
@@ -37,7 +38,7 @@ protected:
     }
     ~ConsentFixture() override {
         ConsentManager::ResetForTests();
-        Tarrow::ServiceLocator<Tarrow::IKeyedStore>::SetInstance(nullptr);
+        Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Tarrow::IConsentAnalytics>::SetInstance(nullptr);
     }
 
@@ -46,24 +47,24 @@ protected:
         ConsentManager::Initialize();
     }
     void Restart(const std::string& country) {
-        store->Prefs().Save();
+        prefs->Save();
         ConsentManager::ResetForTests();
         OpenStore();
         analytics->Sent.clear();
         Start(country);
     }
-    bool Has(const char* key) const { return store->HasData(key); }
-    int Int(const char* key) const { return store->GetInt(key); }
+    static bool Has(const char* key) { return Tarrow::DataCache::HasData(key); }
+    static int Int(const char* key) { return Tarrow::DataCache::GetInt(key); }
+    static void Save(const char* key, const char* text) { Tarrow::DataCache::SaveString(key, text); }
     std::string ProviderName() const { return ConsentManager::TargetedAds()->TypeName(); }
 
     TempFolder data;
-    std::shared_ptr<Tarrow::PreferenceKeyedStore> store;
+    std::shared_ptr<Platform::PreferenceStore> prefs;
     std::shared_ptr<RecordingConsentAnalytics> analytics = std::make_shared<RecordingConsentAnalytics>();
 
 private:
     void OpenStore() {
-        store = std::make_shared<Tarrow::PreferenceKeyedStore>(
-            std::make_shared<Platform::PreferenceStore>(data / Platform::PreferenceStore::kFileName));
-        Tarrow::ServiceLocator<Tarrow::IKeyedStore>::SetInstance(store);
+        prefs = std::make_shared<Platform::PreferenceStore>(data / Platform::PreferenceStore::kFileName);
+        Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(prefs);
     }
 };

@@ -32,7 +32,7 @@ TEST_F(ConsentManagerTest, FirstStartChoosesTheProviderByCountry) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Country);
-        store->Prefs().DeleteAll();
+        prefs->DeleteAll();
         ConsentManager::ResetForTests();
         Start(c.Country);
         EXPECT_EQ(ProviderName(), c.Provider);
@@ -54,7 +54,7 @@ TEST_F(ConsentManagerTest, ProviderChoiceAndAutomaticConsentAreLogged) {
     EXPECT_TRUE(Logged(logs, "Created consent provider: OptOutConsentProvider"));
     EXPECT_TRUE(Logged(logs, "OptOutConsentProvider: Consent Given"));
     ConsentManager::ResetForTests();
-    store->Prefs().DeleteAll();
+    prefs->DeleteAll();
     Start("JP");
     EXPECT_TRUE(Logged(capture.Take(), "Using default consent provider"));
 }
@@ -141,7 +141,7 @@ TEST_F(ConsentManagerTest, GivingTwiceOrWithdrawingWhatIsNotGivenDoesNothing) {
 }
 
 TEST_F(ConsentManagerTest, OlderTermsAreMigratedOnce) {
-    store->SaveString("terms", "anything");
+    Save("terms", "anything");
     LogCapture capture;
     Start("DE");
     EXPECT_TRUE(ConsentManager::AreTermsAccepted());
@@ -149,7 +149,7 @@ TEST_F(ConsentManagerTest, OlderTermsAreMigratedOnce) {
     EXPECT_FALSE(Has("terms"));
     EXPECT_TRUE(Logged(capture.Take(), "TermsConsentProvider data migrated. Old value: True"));
 
-    store->SaveString("terms", "again");  // a stray older entry is not read once the new one exists
+    Save("terms", "again");  // a stray older entry is not read once the new one exists
     Restart("DE");
     EXPECT_TRUE(Has("terms"));
     EXPECT_TRUE(ConsentManager::AreTermsAccepted());
@@ -174,9 +174,9 @@ TEST_F(ConsentManagerTest, OlderTargetedAdsEntriesAreMigrated) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        store->Prefs().DeleteAll();
+        prefs->DeleteAll();
         ConsentManager::ResetForTests();
-        for (auto [key, text] : c.Stored) store->SaveString(key, text);
+        for (auto [key, text] : c.Stored) Save(key, text);
         LogCapture capture;
         Start("US");  // the automatic consent does not overrule a migrated answer
         EXPECT_EQ(ConsentManager::TargetedAds()->IsConsentGiven(), c.Given);
@@ -195,7 +195,7 @@ TEST_F(ConsentManagerTest, OlderTargetedAdsEntriesAreMigrated) {
 }
 
 TEST_F(ConsentManagerTest, AnUnreadableOlderRecordIsSkippedAndKept) {
-    store->SaveString("ccpa", "{not json");
+    Save("ccpa", "{not json");
     Start("US");
     EXPECT_TRUE(Has("ccpa"));
     EXPECT_TRUE(ConsentManager::TargetedAds()->IsConsentGiven());  // nothing migrated: a plain first launch

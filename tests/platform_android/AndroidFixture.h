@@ -10,6 +10,7 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Native/Native.h"
 #include "Tarrow/Native/NativeAndroid.h"
+#include "localization/LocalizationController.h"
 #include "platform/LogSink.h"
 #include "platform/android/DesktopAndroid.h"
 
@@ -20,6 +21,8 @@ protected:
         Tarrow::ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(android.SharedUrlOpener());
         Tarrow::ServiceLocator<Tarrow::AndroidAppDeclination>::SetInstance(configuration);
         Platform::LogSink::Instance().SetEcho(false);
+        Quorvin::Localization::Core::LocalizationController::SetPlatform(nullptr, profile->Language,
+                                                                         "Hearts");
     }
     ~AndroidFixture() override {
         Tarrow::Native::SetRunningPlatform(Tarrow::RuntimePlatform::Android);
@@ -27,6 +30,7 @@ protected:
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Tarrow::AndroidAppDeclination>::SetInstance(nullptr);
+        Quorvin::Localization::Core::LocalizationController::Reset();
     }
 
     std::shared_ptr<Platform::DeviceProfile> profile = std::make_shared<Platform::DeviceProfile>();

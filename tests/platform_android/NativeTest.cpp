@@ -62,7 +62,8 @@ TEST_F(NativeTest, OtherPlatformsUsePixelsAndAreNeitherPhoneNorTablet) {
     EXPECT_FLOAT_EQ(Native::ScreenHeightInDP(), 1920);
     EXPECT_FLOAT_EQ(Native::ConvertDPToPixels(17), 17);
     EXPECT_FLOAT_EQ(Native::ConvertPixelsToDP(17), 17);
-    EXPECT_EQ(Native::CountryCode(), "");  // no language-to-country table installed
+    profile->Language = Platform::DeviceLanguage::German;
+    EXPECT_EQ(Native::CountryCode(), "DE");  // from the device language, upper-cased
     Native::OpenUrl("https://quorvin.example/a", "ignored");
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://quorvin.example/a"});
     EXPECT_TRUE(AndroidBridge::Instance().CallsTo(NativeAndroid::JavaClassName).empty());

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "Tarrow/Adapters/AndroidAppDeclination.h"
-#include "Tarrow/Adapters/FallbackLocalizationTexts.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/ExceptionText.h"
@@ -12,9 +11,12 @@
 #include "Tarrow/Native/NativeIos.h"
 #include "Tarrow/Utilities/StringHelper.h"
 #include "Tarrow/Utilities/TextFormat.h"
+#include "localization/LocalizationController.h"
 #include "platform/android/DesktopUrlOpener.h"
 
 namespace Tarrow {
+
+using Quorvin::Localization::Core::LocalizationController;
 
 namespace {
 
@@ -57,8 +59,7 @@ std::string Native::PlatformName() {
 std::string Native::CountryCode() {
     if (IsRunOnAndroid()) return NativeAndroid::GetCountryCode();
     if (IsRunOnIos()) return NativeIos::GetCountryIso2Code();
-    const auto& texts = FallbackLocalizationTexts::Current();
-    std::string code = texts.GetISOCountryCodeFromLanguage(Device().Language).value_or("");
+    std::string code = LocalizationController::GetISOCountryCodeFromLanguage(Device().Language).value_or("");
     for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return code;
 }
@@ -143,8 +144,7 @@ bool Native::OpenContactUs() {
 }
 
 std::string Native::GetEmailSubject() {
-    const auto& texts = FallbackLocalizationTexts::Current();
-    const std::string product = texts.ProductName();
+    const std::string product = LocalizationController::ProductName();
     const auto company = AndroidAppDeclination::Current().CompanyName;
     const std::string platform = PlatformName();
     const std::string version = Device().AppVersion;
@@ -154,17 +154,17 @@ std::string Native::GetEmailSubject() {
     subject = Replace(subject, "{companyName}", company);
     subject = Replace(subject, "{platform}", platform);
     subject = Replace(subject, "{appVersion}", version);
-    return texts.Get(EmailSubjectKey, subject, {product, company.value_or(""), platform, version})
+    return LocalizationController::Get(std::string(EmailSubjectKey), subject,
+                                       {product, company.value_or(""), platform, version})
         .value_or(subject);
 }
 
 std::string Native::GetEmailBody() {
-    const auto& texts = FallbackLocalizationTexts::Current();
     const auto device = Device();
-    const std::string product = texts.ProductName();
+    const std::string product = LocalizationController::ProductName();
     const std::string model = DeviceModel();
     const std::string system = OperatingSystem(device);
-    const std::string language = Platform::ToString(texts.CurrentLanguage());
+    const std::string language = Platform::ToString(LocalizationController::CurrentLanguage());
     const std::string deviceLanguage = Platform::ToString(device.Language);
     const std::string version = device.AppVersion;
     const std::string dimension =
@@ -180,8 +180,8 @@ std::string Native::GetEmailBody() {
     body = Replace(body, "{appVersion}", version);
     body = Replace(body, "{screenDimension}", dimension);
     // The country code is in the template only.
-    return texts
-        .Get(EmailBodyKey, body, {product, model, system, language, deviceLanguage, version, dimension})
+    return LocalizationController::Get(std::string(EmailBodyKey), body,
+                                       {product, model, system, language, deviceLanguage, version, dimension})
         .value_or(body);
 }
 

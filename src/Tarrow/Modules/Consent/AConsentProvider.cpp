@@ -1,12 +1,12 @@
 #include "Tarrow/Modules/Consent/AConsentProvider.h"
 
-#include "Tarrow/Adapters/IKeyedStore.h"
+#include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Logging/Debug.h"
 
 namespace Tarrow::Modules::Consent {
 
 bool AConsentProvider::IsDataInitialized() const {
-    return IKeyedStore::Current().HasData(DataPrefsKey());
+    return DataCache::HasData(DataPrefsKey());
 }
 
 void AConsentProvider::GiveConsent() {
@@ -19,11 +19,11 @@ void AConsentProvider::GiveConsent() {
 
 void AConsentProvider::Initialize(bool& isFirstLaunch) {
     isFirstLaunch = false;
-    isConsentGiven_ = IKeyedStore::Current().GetInt(DataPrefsKey()) == 1;
+    isConsentGiven_ = DataCache::GetInt(DataPrefsKey()) == 1;
 }
 
 void AConsentProvider::Save() {
-    IKeyedStore::Current().SaveInt(DataPrefsKey(), isConsentGiven_ ? 1 : 0);
+    DataCache::SaveInt(DataPrefsKey(), isConsentGiven_ ? 1 : 0);
 }
 
 void AConsentProvider::LogMigrated(bool oldValue) const {

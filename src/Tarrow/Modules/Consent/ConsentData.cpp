@@ -1,26 +1,20 @@
 #include "Tarrow/Modules/Consent/ConsentData.h"
 
-#include <nlohmann/json.hpp>
-
-#include "Tarrow/Adapters/IKeyedStore.h"
+#include "Tarrow/Data/DataCache.h"
 
 namespace Tarrow::Modules::Consent {
 
 bool ConsentData::TakeFromStore(std::string_view key, bool& given) {
     given = false;
-    auto& store = IKeyedStore::Current();
-    if (!store.HasData(key)) return false;
+    if (!DataCache::HasData(key)) return false;
     ConsentData record;
     try {
-        if (auto text = store.LoadString(key)) {
-            auto json = nlohmann::json::parse(*text);
-            if (!json.is_null()) record.ConsentGiven = json.value("ConsentGiven", false);
-        }
+        if (auto stored = DataCache::LoadData<ConsentData>(key)) record = *stored;
     } catch (const std::exception&) {
         return false;  // unreadable: skipped, kept
     }
     given = record.ConsentGiven;
-    store.RemoveData(key);
+    DataCache::RemoveData(key);
     return true;
 }
 

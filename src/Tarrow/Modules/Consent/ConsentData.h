@@ -2,6 +2,10 @@
 // The older targeted-ads record {"ConsentGiven": bool}.
 
 #include <string_view>
+#include <tuple>
+
+#include "Tarrow/Serialization/JsonField.h"
+#include "Tarrow/Serialization/JsonSerializer.h"
 
 namespace Tarrow::Modules::Consent {
 
@@ -17,3 +21,11 @@ struct ConsentData {
 };
 
 }  // namespace Tarrow::Modules::Consent
+
+template <>
+struct Tarrow::JsonContract<Tarrow::Modules::Consent::ConsentData> {
+    static constexpr auto Members() {
+        return std::make_tuple(
+            JsonField("ConsentGiven", &Tarrow::Modules::Consent::ConsentData::ConsentGiven));
+    }
+};

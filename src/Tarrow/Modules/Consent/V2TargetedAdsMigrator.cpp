@@ -1,6 +1,6 @@
 #include "Tarrow/Modules/Consent/V2TargetedAdsMigrator.h"
 
-#include "Tarrow/Adapters/IKeyedStore.h"
+#include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Modules/Consent/V2CcpaMigrator.h"
 #include "Tarrow/Modules/Consent/V2DefaultConsentMigrator.h"
 
@@ -12,11 +12,10 @@ bool V2TargetedAdsMigrator::MigrateData(bool& wereAdsTargeted) {
     bool defaultConsent = false;
     const bool foundCcpa = V2CcpaMigrator::MigrateData(ccpa);
     const bool foundDefault = V2DefaultConsentMigrator::MigrateData(defaultConsent);
-    auto& store = IKeyedStore::Current();
     if (!foundCcpa && !foundDefault) {
-        if (!store.HasData(OldKey)) return false;
+        if (!DataCache::HasData(OldKey)) return false;
         wereAdsTargeted = true;
-        store.RemoveData(OldKey);
+        DataCache::RemoveData(OldKey);
         return true;
     }
     wereAdsTargeted = ccpa || defaultConsent;  // a "gdpr" beside the records stays

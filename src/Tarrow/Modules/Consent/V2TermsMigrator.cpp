@@ -1,15 +1,14 @@
 #include "Tarrow/Modules/Consent/V2TermsMigrator.h"
 
-#include "Tarrow/Adapters/IKeyedStore.h"
+#include "Tarrow/Data/DataCache.h"
 
 namespace Tarrow::Modules::Consent {
 
 bool V2TermsMigrator::MigrateData(bool& accepted) {
     accepted = false;
-    auto& store = IKeyedStore::Current();
-    if (!store.HasData(OldKey)) return false;
+    if (!DataCache::HasData(OldKey)) return false;
     accepted = true;
-    store.RemoveData(OldKey);
+    DataCache::RemoveData(OldKey);
     return true;
 }
 
