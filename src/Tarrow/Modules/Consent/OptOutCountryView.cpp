@@ -1,0 +1,20 @@
+#include "Tarrow/Modules/Consent/OptOutCountryView.h"
+
+#include "Tarrow/Adapters/AndroidAppDeclination.h"
+#include "localization/LocalizationController.h"
+
+namespace Tarrow::Modules::Consent {
+
+void OptOutCountryView::Start() {
+    using Quorvin::Localization::Core::LocalizationController;
+    Required(_promptText, "_promptText")
+        .SetLocalizationKey(std::string(PromptKey), std::string(PromptFallback),
+                            {LocalizationController::ProductName()});
+    const auto& configuration = AndroidAppDeclination::Current();
+    Required(_disclaimerText, "_disclaimerText")
+        .SetLocalizationKey(
+            std::string(DisclaimerKey), std::string(DisclaimerFallback),
+            {configuration.UserAgreementLink.value_or(""), configuration.PrivacyAndPolicyLink.value_or("")});
+}
+
+}  // namespace Tarrow::Modules::Consent
