@@ -107,6 +107,12 @@ TEST_F(NativeTest, ContactUsMailsTheConfiguredAddressWithSubjectAndDeviceReport)
         0u)
         << address;
 
+    using Quorvin::Localization::Core::LocalizationController;
+    auto settings = std::make_shared<Quorvin::Localization::Core::LocalizationSettings>();
+    settings->englishLanguageDictionary =
+        std::make_shared<Quorvin::Localization::Core::LocalizationDictionary>();
+    LocalizationController::RegisterSettings(settings);
+    LocalizationController::ChangeLanguageWithoutSave(Platform::DeviceLanguage::German);
     const std::string body = Native::GetEmailBody();
     EXPECT_EQ(
         body.rfind(
@@ -116,7 +122,7 @@ TEST_F(NativeTest, ContactUsMailsTheConfiguredAddressWithSubjectAndDeviceReport)
         0u);
     EXPECT_NE(body.find("\nCountry: FR\nApp Version: 2.3.1\nScreen Dimension: 1080 x 1920 pixels"),
               std::string::npos);
-    EXPECT_NE(body.find("\nLanguage: English\nDevice Language: English\n"), std::string::npos);
+    EXPECT_NE(body.find("\nLanguage: German\nDevice Language: English\n"), std::string::npos);
     EXPECT_EQ(body.back(), 's');  // no line break at the end
 }
 
