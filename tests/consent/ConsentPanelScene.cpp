@@ -111,6 +111,7 @@ Parts Build(Engine::World& world, const Engine::Font& font) {
     panel.SetActive(false);
     panel.GetComponent<RectTransform>()->Stretch();
     parts.Panel = &panel;
+    parts.Canvas = &canvasObject;
 
     auto& optIn = ViewCard(world, "OptInCountryView", panel);
     parts.OptInDisclaimer = &LinkedText(world, "Disclaimer", optIn, font, kBodySize);

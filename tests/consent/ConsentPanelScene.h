@@ -12,6 +12,7 @@ constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
 
 struct Parts {
+    Engine::GameObject* Canvas;
     Engine::GameObject* Panel;
     Engine::GameObject* OptInView;
     Engine::GameObject* OptOutView;

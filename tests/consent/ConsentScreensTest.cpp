@@ -9,14 +9,12 @@
 #include "Tarrow/Modules/Consent/ConsentPanelView.h"
 #include "Tarrow/Modules/Consent/ConsentUiUtility.h"
 #include "Tarrow/Modules/Consent/OptInCountryView.h"
-#include "engine/ManualClock.h"
 #include "engine/Render/OffscreenRenderer.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/UiRenderer.h"
-#include "platform/MainThreadQueue.h"
 #include "platform/android/AndroidBridge.h"
 
 using namespace Tarrow::Modules::Consent;
@@ -26,12 +24,6 @@ namespace {
 
 class ConsentScreensTest : public ConsentFixture {
 protected:
-    ConsentScreensTest() { Platform::MainThreadQueue::Instance().BindMainThread(); }
-
-    void Frame() {
-        clock->AdvanceSeconds(0.1);
-        world->Step();
-    }
     // The panel of a first start in `country`, after its first frame.
     ConsentPanelScene::Parts Open(const std::string& country) {
         Start(country);
@@ -68,9 +60,6 @@ protected:
         return std::nullopt;
     }
 
-    std::unique_ptr<Engine::ManualClock> ownedClock = std::make_unique<Engine::ManualClock>();
-    Engine::ManualClock* clock = ownedClock.get();
-    std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>(std::move(ownedClock));
     std::unique_ptr<Engine::Font> font = Engine::Font::DejaVuSans();
     Engine::OffscreenRenderer renderer{ConsentPanelScene::kScreenWidth, ConsentPanelScene::kScreenHeight};
     Engine::Ui::UiRenderer ui;
@@ -136,15 +125,14 @@ TEST_F(ConsentScreensTest, ThePanelForwardsTheFirstAnswerOnly) {
 }
 
 TEST_F(ConsentScreensTest, OtherCountriesShowOnlyThePlayButtonWhichGivesBoth) {
+    Engine::GameObject* canvas = nullptr;
     for (const char* country : {"US", "JP"}) {
         SCOPED_TRACE(country);
         prefs->DeleteAll();
         ConsentManager::ResetForTests();
-        world = std::make_unique<Engine::World>(std::make_unique<Engine::ManualClock>());
-        clock = nullptr;
-        Start(country);
-        auto parts = ConsentPanelScene::Build(*world, *font);
-        world->Step();
+        if (canvas) world->Destroy(*canvas);
+        auto parts = Open(country);
+        canvas = parts.Canvas;
         EXPECT_FALSE(parts.OptInView->ActiveSelf());
         EXPECT_TRUE(parts.OptOutView->ActiveSelf());
         EXPECT_EQ(TextOf(parts.OptOutPrompt), "Press 'Play' to start playing \nHearts");

@@ -127,12 +127,13 @@ TEST_F(NativeTest, ContactUsMailsTheConfiguredAddressWithSubjectAndDeviceReport)
 }
 
 TEST_F(NativeTest, SubjectKeepsTheCompanyPlaceholderWhenTheConfigurationHasNoCompany) {
-    configuration->CompanyName.reset();
+    configuration->Android.CompanyName.clear();
     EXPECT_EQ(Native::GetEmailSubject(), "Feedback Hearts {companyName} Android v1.0.0");
 }
 
 TEST_F(NativeTest, ContactUsWithoutAppConfigurationLogsAndAnswersFalse) {
-    ServiceLocator<AndroidAppDeclination>::SetInstance(nullptr);
+    world->Destroy(configuration->Owner());
+    Frame();
     Platform::LogSink::Instance().StartCapture();
     EXPECT_FALSE(Native::OpenContactUs());
     auto logs = Platform::LogSink::Instance().TakeCaptured();

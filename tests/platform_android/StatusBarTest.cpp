@@ -14,7 +14,7 @@ class StatusBarTest : public AndroidFixture {
 protected:
     StatusBarTest() {
         StatusBarAndroid::ResetForTests();
-        configuration->ShowStatusBar = true;
+        configuration->Android.ShowStatusBar = true;
     }
     ~StatusBarTest() override { StatusBarAndroid::ResetForTests(); }
 
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(StatusBarTest, HiddenBarMakesNoAndroidCallAtAll) {
     for (bool show : {false, true}) {
-        configuration->ShowStatusBar = show;
+        configuration->Android.ShowStatusBar = show;
         if (show) NoNotch();
         StatusBar::Initialize();
         EXPECT_TRUE(AndroidBridge::Instance().Calls().empty()) << "ShowStatusBar " << show;

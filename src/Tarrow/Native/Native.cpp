@@ -3,10 +3,10 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "Tarrow/Adapters/AndroidAppDeclination.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/ExceptionText.h"
+#include "Tarrow/Native/AndroidDeclination.h"
 #include "Tarrow/Native/NativeAndroid.h"
 #include "Tarrow/Native/NativeIos.h"
 #include "Tarrow/Utilities/StringHelper.h"
@@ -130,8 +130,7 @@ bool Native::OpenNativeEmailComposer(std::string_view recipient, std::string_vie
 }
 
 bool Native::OpenNativeEmailComposer(std::string_view subject, std::string_view body) {
-    return OpenNativeEmailComposer(AndroidAppDeclination::Current().ContactUsEmail.value_or(""), subject,
-                                   body);
+    return OpenNativeEmailComposer(AndroidDeclination::Current().ContactUsEmail, subject, body);
 }
 
 bool Native::OpenContactUs() {
@@ -145,7 +144,9 @@ bool Native::OpenContactUs() {
 
 std::string Native::GetEmailSubject() {
     const std::string product = LocalizationController::ProductName();
-    const auto company = AndroidAppDeclination::Current().CompanyName;
+    // An empty name is a missing one: its placeholder stays.
+    const std::string& companyName = AndroidDeclination::Current().CompanyName;
+    const auto company = companyName.empty() ? std::nullopt : std::optional<std::string>(companyName);
     const std::string platform = PlatformName();
     const std::string version = Device().AppVersion;
 

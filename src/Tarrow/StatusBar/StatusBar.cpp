@@ -1,7 +1,7 @@
 #include "Tarrow/StatusBar/StatusBar.h"
 
-#include "Tarrow/Adapters/AndroidAppDeclination.h"
 #include "Tarrow/Adapters/TopNotch.h"
+#include "Tarrow/Native/AndroidDeclination.h"
 #include "Tarrow/StatusBar/StatusBarAndroid.h"
 #include "engine/StartupHookRegistrar.h"
 
@@ -13,7 +13,7 @@ Engine::StartupHookRegistrar statusBarHook(Engine::StartupPhase::AfterFirstScene
 }  // namespace
 
 void StatusBar::Initialize() {
-    const bool visible = AndroidAppDeclination::Current().ShowStatusBar && TopNotch::HasTopNotch();
+    const bool visible = AndroidDeclination::Current().ShowStatusBar && TopNotch::HasTopNotch();
     // The stored wish starts hidden, so a hidden bar makes no Android call at all.
     StatusBarAndroid::Applier().SetStatusBarVisibility(visible).Apply();
 }

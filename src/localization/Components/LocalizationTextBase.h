@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "Tarrow/Configuration/LocalizationString.h"  // header only: the package does not link the library
 #include "localization/Components/LocalizationComponent.h"
-#include "localization/Components/LocalizationString.h"
 
 namespace Tarrow {
 

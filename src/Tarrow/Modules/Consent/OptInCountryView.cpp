@@ -1,7 +1,7 @@
 #include "Tarrow/Modules/Consent/OptInCountryView.h"
 
-#include "Tarrow/Adapters/AndroidAppDeclination.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
+#include "Tarrow/Native/AndroidDeclination.h"
 
 namespace Tarrow::Modules::Consent {
 
@@ -12,11 +12,10 @@ void OptInCountryView::Awake() {
 }
 
 void OptInCountryView::Start() {
-    const auto& configuration = AndroidAppDeclination::Current();
+    const auto& configuration = AndroidDeclination::Current();
     Required(_disclaimerText, "_disclaimerText")
-        .SetLocalizationKey(
-            std::string(DisclaimerKey), std::string(DisclaimerFallback),
-            {configuration.UserAgreementLink.value_or(""), configuration.PrivacyAndPolicyLink.value_or("")});
+        .SetLocalizationKey(std::string(DisclaimerKey), std::string(DisclaimerFallback),
+                            {configuration.UserAgreementLink, configuration.PrivacyAndPolicyLink});
 }
 
 void OptInCountryView::NonRelevantAdsClicked() {

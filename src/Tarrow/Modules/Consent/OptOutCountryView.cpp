@@ -1,6 +1,6 @@
 #include "Tarrow/Modules/Consent/OptOutCountryView.h"
 
-#include "Tarrow/Adapters/AndroidAppDeclination.h"
+#include "Tarrow/Native/AndroidDeclination.h"
 #include "localization/LocalizationController.h"
 
 namespace Tarrow::Modules::Consent {
@@ -10,11 +10,10 @@ void OptOutCountryView::Start() {
     Required(_promptText, "_promptText")
         .SetLocalizationKey(std::string(PromptKey), std::string(PromptFallback),
                             {LocalizationController::ProductName()});
-    const auto& configuration = AndroidAppDeclination::Current();
+    const auto& configuration = AndroidDeclination::Current();
     Required(_disclaimerText, "_disclaimerText")
-        .SetLocalizationKey(
-            std::string(DisclaimerKey), std::string(DisclaimerFallback),
-            {configuration.UserAgreementLink.value_or(""), configuration.PrivacyAndPolicyLink.value_or("")});
+        .SetLocalizationKey(std::string(DisclaimerKey), std::string(DisclaimerFallback),
+                            {configuration.UserAgreementLink, configuration.PrivacyAndPolicyLink});
 }
 
 }  // namespace Tarrow::Modules::Consent
