@@ -36,6 +36,8 @@ protected:
         android.PrivacyAndPolicyLink = "https://quorvin.example/privacy";
     }
     ~AndroidFixture() override {
+        // Posted window work may still reach for the facade's class handle: let it finish first.
+        android.UiThread().WaitIdle();
         world.reset();
         Platform::MainThreadQueue::Instance().Drain();
         Tarrow::Native::SetRunningPlatform(Tarrow::RuntimePlatform::Android);
