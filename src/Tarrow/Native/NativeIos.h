@@ -1,0 +1,24 @@
+#pragma once
+// The iOS side of the facade. This is the Android build: every native entry fails as not implemented
+// and nothing on the Android path calls one. DeviceModel needs no native call.
+
+#include <string>
+#include <string_view>
+
+namespace Tarrow {
+
+class NativeIos {
+public:
+    static std::string GetCountryIso2Code();
+    static void OpenUrl(std::string_view url, std::string_view title);
+    static bool OpenEmailComposer(std::string_view recipient, std::string_view subject,
+                                  std::string_view body);
+    static bool IsIPhone();
+    static bool IsIPad();
+    static float GetScreenWidthInDP();
+    static float GetScreenHeightInDP();
+    // The marketing name of a hardware identifier such as "iPhone8,4"; an unknown one as it is.
+    static std::string DeviceModel(std::string_view hardwareId);
+};
+
+}  // namespace Tarrow

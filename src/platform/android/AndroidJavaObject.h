@@ -1,0 +1,60 @@
+#pragma once
+// A handle on a Java object: made by a constructor of a registered class or returned by a call. An
+// empty handle stands for Java's null; calling through it is a bridge error.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/android/AndroidBridge.h"
+#include "platform/android/JavaConvert.h"
+#include "platform/android/JavaInstance.h"
+
+namespace Platform::Android {
+
+class AndroidJavaObject {
+public:
+    AndroidJavaObject() = default;
+    explicit AndroidJavaObject(std::shared_ptr<JavaInstance> instance) : instance_(std::move(instance)) {}
+
+    // new className(arguments...)
+    template <class... Args>
+    static AndroidJavaObject Construct(std::string_view className, Args&&... arguments) {
+        auto standIn = AndroidBridge::Instance().FindClass(className);
+        return AndroidJavaObject(
+            standIn->Construct(JavaArgs{Platform::Android::ToJava(std::forward<Args>(arguments))...}));
+    }
+
+    template <class R = void, class... Args>
+    R Call(std::string_view method, Args&&... arguments) const {
+        JavaArgs args{Platform::Android::ToJava(std::forward<Args>(arguments))...};
+        return Convert<R>(Checked(method).Invoke(method, args), method);
+    }
+
+    bool IsNull() const { return !instance_; }
+    explicit operator bool() const { return !IsNull(); }
+    std::string ClassName() const { return instance_ ? instance_->ClassName() : "null"; }
+    const std::shared_ptr<JavaInstance>& Instance() const { return instance_; }
+    JavaValue ToJava() const { return instance_ ? JavaValue(instance_) : JavaValue(JavaNull{}); }
+    // Lets go of the handle, as the Java side's local reference is deleted.
+    void Dispose() { instance_.reset(); }
+
+    // Object results come back as handles; everything else through FromJava.
+    template <class R>
+    static R Convert(const JavaValue& value, std::string_view what) {
+        if constexpr (std::is_same_v<R, AndroidJavaObject>) {
+            if (std::holds_alternative<JavaNull>(value)) return AndroidJavaObject();
+            if (auto p = std::get_if<std::shared_ptr<JavaInstance>>(&value)) return AndroidJavaObject(*p);
+            Detail::WrongType(what, "Object", value);
+        } else {
+            return FromJava<R>(value, what);
+        }
+    }
+
+private:
+    JavaInstance& Checked(std::string_view method) const;
+
+    std::shared_ptr<JavaInstance> instance_;
+};
+
+}  // namespace Platform::Android

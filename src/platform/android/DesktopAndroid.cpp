@@ -1,0 +1,89 @@
+#include "platform/android/DesktopAndroid.h"
+
+#include "platform/android/AndroidBridge.h"
+#include "platform/android/AndroidJavaException.h"
+#include "platform/android/AndroidJavaProxy.h"
+#include "platform/android/AndroidPlayer.h"
+
+namespace Platform::Android {
+
+namespace {
+using T = JavaType;
+JavaValue Nothing(const JavaArgs&) {
+    return JavaNull{};
+}
+}  // namespace
+
+DesktopAndroid::DesktopAndroid(std::shared_ptr<DeviceProfile> profile, Options options)
+    : profile_(std::move(profile)), urlOpener_(std::make_shared<DesktopUrlOpener>(options.LaunchUrls)) {
+    RegisterPlayerAndActivity();
+    RegisterBuildVersion();
+    RegisterNativeUtility();
+}
+
+DesktopAndroid::~DesktopAndroid() {
+    uiThread_.WaitIdle();
+    callbackThread_.WaitIdle();
+    AndroidBridge::Instance().Reset();
+}
+
+void DesktopAndroid::RegisterPlayerAndActivity() {
+    activity_ = std::make_shared<JavaInstance>(kActivityClass);
+    activity_->AddMethod("getWindow", {}, [this](const JavaArgs&) -> JavaValue { return window_.Window(); });
+    activity_->AddMethod("runOnUiThread", {T::Proxy}, [this](const JavaArgs& args) -> JavaValue {
+        auto runnable = std::get_if<std::shared_ptr<AndroidJavaProxy>>(&args[0]);
+        if (!runnable || !*runnable)
+            throw AndroidJavaException("java.lang.NullPointerException: runOnUiThread(null)");
+        uiThread_.Post([action = *runnable] { action->CallFromJava("run", {}); });
+        return JavaNull{};
+    });
+
+    auto player = std::make_shared<JavaClassStandIn>(AndroidPlayer::ClassName);
+    player->AddStaticField(AndroidPlayer::CurrentActivityField, T::Object, [this]() -> JavaValue {
+        if (!activityPresent_) return JavaNull{};
+        return activity_;
+    });
+    AndroidBridge::Instance().RegisterClass(std::move(player));
+}
+
+void DesktopAndroid::RegisterBuildVersion() {
+    auto version = std::make_shared<JavaClassStandIn>(kBuildVersionClass);
+    version->AddStaticField("SDK_INT", T::Int, [this]() -> JavaValue { return profile_->SdkLevel; });
+    AndroidBridge::Instance().RegisterClass(std::move(version));
+}
+
+void DesktopAndroid::RegisterNativeUtility() {
+    auto utility = std::make_shared<JavaClassStandIn>(kNativeUtilityClass);
+    JavaInstance& s = utility->Statics();
+    s.AddMethod("GetCountryCode", {}, [this](const JavaArgs&) -> JavaValue { return profile_->CountryCode; });
+    s.AddMethod("GetScreenWidthInDP", {},
+                [this](const JavaArgs&) -> JavaValue { return profile_->ScreenWidthDp(); });
+    s.AddMethod("GetScreenHeightInDP", {},
+                [this](const JavaArgs&) -> JavaValue { return profile_->ScreenHeightDp(); });
+    s.AddMethod("GetDeviceOsVersion", {},
+                [this](const JavaArgs&) -> JavaValue { return profile_->SdkLevel; });
+    s.AddMethod("GetWindowFlags", {},
+                [this](const JavaArgs&) -> JavaValue { return window_.GetState().Flags; });
+    s.AddMethod("OpenUrl", {T::String, T::String}, [this](const JavaArgs& args) -> JavaValue {
+        if (auto url = std::get_if<std::string>(&args[0])) {
+            urlOpener_->Open(*url);
+        } else {
+            throw AndroidJavaException("java.lang.NullPointerException: OpenUrl(null, ...)");
+        }
+        return JavaNull{};
+    });
+    s.AddMethod("OpenStore", {}, Nothing);
+    // The former app's Android preferences do not exist on the desktop.
+    s.AddMethod("RemovePreferenceData", {T::String, T::String}, Nothing);
+    s.AddMethod("HasPreferenceSavedDataForKey", {T::String, T::String},
+                [](const JavaArgs&) -> JavaValue { return false; });
+    s.AddMethod("GetPreferenceInt", {T::String, T::String},
+                [](const JavaArgs&) -> JavaValue { return std::int32_t{0}; });
+    s.AddMethod("GetPreferenceBool", {T::String, T::String},
+                [](const JavaArgs&) -> JavaValue { return false; });
+    s.AddMethod("GetPreferenceString", {T::String, T::String},
+                [](const JavaArgs&) -> JavaValue { return std::string(); });
+    AndroidBridge::Instance().RegisterClass(std::move(utility));
+}
+
+}  // namespace Platform::Android

@@ -1,0 +1,60 @@
+#pragma once
+// The desktop's Android side: registers the stand-ins of the Java classes the app calls with the
+// bridge, answering from the device profile, and owns what they share (the one activity with its
+// window, the fake Android UI thread, a Java callback thread, the URL opener). Destroying it empties
+// the bridge. Later features register their own classes beside these.
+
+#include <memory>
+
+#include "platform/DeviceProfile.h"
+#include "platform/android/DesktopUrlOpener.h"
+#include "platform/android/DesktopWindow.h"
+#include "platform/android/JavaThread.h"
+
+namespace Platform::Android {
+
+class DesktopAndroid {
+public:
+    static constexpr const char* kActivityClass = "android.app.Activity";
+    static constexpr const char* kBuildVersionClass = "android.os.Build$VERSION";
+    static constexpr const char* kNativeUtilityClass = "com.tarrow.NativeUtility";
+
+    struct Options {
+        bool LaunchUrls = false;  // the app opens addresses; tests only record them
+    };
+
+    // `profile` is read at every call, so a test may change it while the app runs.
+    DesktopAndroid(std::shared_ptr<DeviceProfile> profile, Options options);
+    explicit DesktopAndroid(std::shared_ptr<DeviceProfile> profile)
+        : DesktopAndroid(std::move(profile), Options{}) {}
+    ~DesktopAndroid();
+    DesktopAndroid(const DesktopAndroid&) = delete;
+    DesktopAndroid& operator=(const DesktopAndroid&) = delete;
+
+    DeviceProfile& Profile() { return *profile_; }
+    DesktopWindow& Window() { return window_; }
+    JavaThread& UiThread() { return uiThread_; }
+    // Where stand-ins deliver their proxy callbacks.
+    JavaThread& CallbackThread() { return callbackThread_; }
+    DesktopUrlOpener& UrlOpener() { return *urlOpener_; }
+    // The system URL opener, shared with whoever opens addresses without Java (mailto: links).
+    const std::shared_ptr<DesktopUrlOpener>& SharedUrlOpener() const { return urlOpener_; }
+    // Activity gone (as while the app is being torn down): the player's field reads null.
+    void SetActivityPresent(bool present) { activityPresent_ = present; }
+
+private:
+    void RegisterPlayerAndActivity();
+    void RegisterBuildVersion();
+    void RegisterNativeUtility();
+
+    std::shared_ptr<DeviceProfile> profile_;
+    DesktopWindow window_;
+    std::shared_ptr<DesktopUrlOpener> urlOpener_;
+    std::shared_ptr<JavaInstance> activity_;
+    bool activityPresent_ = true;
+    // Declared last: they join before what their actions use is destroyed.
+    JavaThread uiThread_{"Android UI thread"};
+    JavaThread callbackThread_{"Java callback thread"};
+};
+
+}  // namespace Platform::Android
