@@ -155,8 +155,11 @@ void GameController::LoadGame() {
 }
 
 Engine::Routine GameController::AwardDelayed() {
-    co_await Engine::Wait::Until([] {
-        auto* remote = Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystem::Instance();
+    Engine::Handle<GameController> self(this);
+    co_await Engine::Wait::Until([self] {
+        const Tarrow::Modules::RemoteConfigSystem::IRemoteConfigSystem* remote =
+            self ? self->RemoteConfig : nullptr;
+        if (!remote) remote = Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystem::Instance();
         return remote && remote->InitialFetchDone();
     });
     if (GameStartAward) GameStartAward();

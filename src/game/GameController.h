@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Tarrow/Framework/SingletonComponent.h"
+#include "Tarrow/Modules/RemoteConfigSystem/IRemoteConfigSystem.h"
 #include "engine/Routine.h"
 #include "game/GameTaskTag.h"
 #include "game/PlayerType.h"
@@ -28,6 +29,8 @@ public:
     std::function<PlayerType()> PlayerTypeSource;
     // Grants the game-start award (the virtual goods giver); none set: nothing is granted.
     std::function<void()> GameStartAward;
+    // The remote configuration the award waits for; the library's module when none is set.
+    const Tarrow::Modules::RemoteConfigSystem::IRemoteConfigSystem* RemoteConfig = nullptr;
     // The deal's randomness for the games this controller starts; the process-wide source when none.
     HeartsLogic::IRandomSource* RandomSource = nullptr;
 

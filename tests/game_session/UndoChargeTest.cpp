@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "TableFixture.h"
+#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
+#include "game/Events/IUndoUse.h"
+
+using namespace Hearts;
+using HeartsLogic::PlayerSeatType;
+
+namespace {
+
+class UndoCounter final : public Engine::Component, public IUndoUse {
+    ENGINE_TYPE_NAME("Tests.UndoCounter")
+public:
+    void OnUndoUse() override { ++uses; }
+    int uses = 0;
+
+protected:
+    void Awake() override { GameEventsDispatcher::Instance()->Subscribe(*this); }
+    void OnDestroy() override {
+        if (auto* bus = GameEventsDispatcher::Instance()) bus->Unsubscribe(*this);
+    }
+};
+
+class FakeRemoteConfig final : public Tarrow::Modules::RemoteConfigSystem::IRemoteConfigSystem {
+public:
+    Tarrow::Event<>& OnConfigReady() override { return ready; }
+    bool InitializationFinished() const override { return done; }
+    bool InitialFetchDone() const override { return done; }
+    std::vector<std::string> GetKeys() const override { return {}; }
+    std::optional<std::string> GetValueString(std::string_view) const override { return std::nullopt; }
+    Tarrow::Event<> ready;
+    bool done = false;
+};
+
+class UndoChargeTest : public TableFixture {
+protected:
+    // South's turn again after a trick South played into: undo is allowed and nothing is queued.
+    void PlayToAnUndoableTurn() {
+        OpenScene();
+        counter = &World().CreateObject("UndoCounter").AddComponent<UndoCounter>();
+        ASSERT_TRUE(PlayUntil([this] { return Controller().IsUndoAvailable() && !Tasks().IsFurtherTask(); }));
+    }
+    void UndoAndSettle() {
+        Controller().Undo();
+        EXPECT_FALSE(Controller().IsUndoAvailable());  // the undo step itself locks undo
+        Frame();
+        Frame();
+    }
+    int Held(const char* item) { return inventory->GetItemCount(item); }
+    UndoCounter* counter = nullptr;
+    FakeRemoteConfig remote;
+};
+
+TEST_F(UndoChargeTest, PlayerTypesSpendTheRegularChargeFirstAndVipSpendsNothing) {
+    struct Case {
+        PlayerType type;
+        int undo, undoFree;
+        bool undone;
+        int undoAfter, undoFreeAfter;
+    };
+    const Case cases[] = {
+        {PlayerType::Free, 1, 1, true, 0, 1}, {PlayerType::Premium, 1, 1, true, 0, 1},
+        {PlayerType::Free, 0, 2, true, 0, 1}, {PlayerType::Free, 0, 0, false, 0, 0},
+        {PlayerType::Vip, 0, 0, true, 0, 0},  {PlayerType::Vip, 3, 1, true, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 100 + c.undo * 10 + c.undoFree);
+        Kill();
+        PlayToAnUndoableTurn();
+        playerType = c.type;
+        inventory->counts = {{"item_undo", c.undo}, {"item_undo_free", c.undoFree}};
+        const int handBefore = SouthPlayer().Hand().Count();
+        UndoAndSettle();
+        EXPECT_EQ(counter->uses, c.undone ? 1 : 0);
+        EXPECT_EQ(SouthPlayer().Hand().Count() > handBefore, c.undone);
+        EXPECT_EQ(Held("item_undo"), c.undoAfter);
+        EXPECT_EQ(Held("item_undo_free"), c.undoFreeAfter);
+    }
+}
+
+TEST_F(UndoChargeTest, AnUndoTheRulesRefuseKeepsTheCharge) {
+    OpenScene();
+    counter = &World().CreateObject("UndoCounter").AddComponent<UndoCounter>();
+    inventory->counts = {{"item_undo", 1}};
+    ASSERT_FALSE(Controller().IsUndoAvailable());  // the pass step: nothing to take back
+    UndoAndSettle();
+    EXPECT_EQ(counter->uses, 0);
+    EXPECT_EQ(Held("item_undo"), 1);
+}
+
+TEST_F(UndoChargeTest, UndoGivesTheTrickBackAndTheGameStillPlaysToItsEnd) {
+    PlayToAnUndoableTurn();
+    inventory->counts = {{"item_undo", 5}};
+    const int collectedBefore = static_cast<int>(Game().GetTable().Tricks().size());
+    UndoAndSettle();
+    EXPECT_LT(static_cast<int>(Game().GetTable().Tricks().size()), collectedBefore);
+    EXPECT_EQ(counter->uses, 1);
+    ASSERT_TRUE(PlayToEnd());
+    EXPECT_EQ(Record().Statistics.GamesPlayed, 1);
+}
+
+TEST_F(UndoChargeTest, ANewGameWithoutRegularChargesAwardsOnceTheRemoteConfigurationHasFetched) {
+    int awards = 0;
+    inventory->counts = {{"item_undo", 1}};  // the scene's own first game awards nothing
+    OpenScene();
+    Controller().GameStartAward = [&] { ++awards; };
+    Controller().RemoteConfig = &remote;
+    for (int held : {0, 1}) {
+        SCOPED_TRACE(held);
+        inventory->counts = {{"item_undo", held}};
+        awards = 0;
+        Controller().StartGame();
+        for (int i = 0; i < 20; ++i) Frame();
+        EXPECT_EQ(awards, 0);  // no remote configuration yet
+    }
+    // Minutes later the fetch finishes: only the game that started without a regular charge awards.
+    for (int i = 0; i < 3000; ++i) Frame();
+    remote.done = true;
+    Frame();
+    EXPECT_EQ(awards, 1);
+}
+
+TEST_F(UndoChargeTest, AResumedGameNeverStartsTheAward) {
+    int awards = 0;
+    OpenScene();
+    ASSERT_TRUE(PlayUntil([this] { return Record().IsSavedGame(); }));
+    Pause();
+    Kill();
+    OpenScene();
+    Controller().GameStartAward = [&] { ++awards; };
+    Controller().RemoteConfig = &remote;
+    remote.done = true;
+    Frame();
+    Frame();
+    EXPECT_EQ(awards, 0);
+}
+
+}  // namespace
