@@ -22,8 +22,15 @@ class FirstSceneTest : public TableFixture {
 protected:
     FirstSceneTest() {
         MakeGate(false);
-        World().DontDestroyOnLoad(declination_->Owner());  // the app configuration outlives the scenes
         RemoteConfig().SetFetchDelay(std::chrono::seconds(2));
+        NewProcess();
+    }
+    // The process state the app's start-up builds before the first scene.
+    void NewProcess() {
+        if (!declination_)
+            declination_ =
+                &World().CreateObject("AppDeclinationManager").AddComponent<Tarrow::AppDeclinationManager>();
+        World().DontDestroyOnLoad(declination_->Owner());  // the app configuration outlives the scenes
         ConsentManager::ResetForTests();
         ConsentManager::Initialize();
         World().AddScene("GDPR", [this](Engine::World& world) {
@@ -105,6 +112,28 @@ TEST_F(FirstSceneTest, GivenConsentShowsTheSplashAndGoesStraightOn) {
     EXPECT_FALSE(consent->ActiveSelf());
     EXPECT_TRUE(splash->ActiveSelf());
     EXPECT_TRUE(RunUntil([this] { return AtTheTable(); }, 400));
+}
+
+TEST_F(FirstSceneTest, ALaterStartThroughTheFirstSceneResumesTheSavedGameAtTheSameCard) {
+    ConsentManager::AcceptTermsOnly();
+    World().LoadScene("GDPR");
+    ASSERT_TRUE(RunUntil([this] { return AtTheTable(); }, 400));
+    ASSERT_TRUE(PlayUntil([this] {
+        return Game().GetTable().Tricks().size() >= 3 &&
+               Game().GetTable().CurrentTrick().PlayedCards().Count() == 2;
+    }));
+    const auto onTable = Game().GetTable().CurrentTrick().PlayedCards();
+    const auto southHand = SouthPlayer().Hand();
+    Pause();
+    Kill();
+    Platform::Sdk::FirebaseApp::Instance().Reset();
+    NewProcess();
+    World().LoadScene("GDPR");
+    ASSERT_TRUE(RunUntil([this] { return AtTheTable(); }, 400));
+    EXPECT_EQ(Game().GetTable().Tricks().size(), 3u);
+    EXPECT_EQ(Game().GetTable().CurrentTrick().PlayedCards(), onTable);
+    EXPECT_EQ(SouthPlayer().Hand(), southHand);
+    EXPECT_TRUE(PlayToEnd());
 }
 
 TEST_F(FirstSceneTest, AMissingSceneTypeRaisesAndLeavesTheCurrentSceneAsItWas) {
