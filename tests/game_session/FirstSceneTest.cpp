@@ -7,7 +7,9 @@
 #include "Tarrow/Native/Native.h"
 #include "Tarrow/Native/NativeAndroid.h"
 #include "Tarrow/TarrowInitializer.h"
+#include "game/ConsentBackgroundsSelector.h"
 #include "game/ConsentProvider.h"
+#include "game/ConsentScreenArranger.h"
 #include "game/SceneLoader.h"
 #include "game/TarrowInitializationChecker.h"
 #include "platform/android/DesktopAndroid.h"
@@ -134,6 +136,43 @@ TEST_F(FirstSceneTest, ALaterStartThroughTheFirstSceneResumesTheSavedGameAtTheSa
     EXPECT_EQ(Game().GetTable().CurrentTrick().PlayedCards(), onTable);
     EXPECT_EQ(SouthPlayer().Hand(), southHand);
     EXPECT_TRUE(PlayToEnd());
+}
+
+TEST_F(FirstSceneTest, TheConsentScreenFitsPhoneOrTabletAndTheCountrysRule) {
+    struct Case {
+        bool tablet;
+        const char* country;
+        bool optOutBackground;
+    };
+    for (const Case& c : {Case{false, "US", true}, Case{true, "DE", false}}) {
+        SCOPED_TRACE(c.country);
+        device_->ScreenWidth = c.tablet ? 2048 : 1080;
+        device_->ScreenHeight = c.tablet ? 1536 : 1920;
+        device_->Density = c.tablet ? 1.0f : 2.625f;
+        device_->CountryCode = c.country;
+        auto& portrait = World().CreateObject("Portrait");
+        auto& landscape = World().CreateObject("Landscape", nullptr, false);
+        auto& optOut = World().CreateObject("OptOut");
+        auto& canvas = World().CreateObject("Canvas");
+        auto& scaler = canvas.AddComponent<Engine::Ui::CanvasScaler>();
+        auto& moved = World().CreateObject("Button", &canvas).AddComponent<Engine::Ui::RectTransform>();
+        moved.SetAnchoredPosition({10, 20});
+        auto& screen = World().CreateObject("Arranger", nullptr, false);
+        auto& arranger = screen.AddComponent<ConsentScreenArranger>();
+        arranger.PortraitBackgrounds = {&portrait};
+        arranger.LandscapeBackgrounds = {&landscape};
+        arranger.ConsentViewCanvasScaler = &scaler;
+        arranger.YPositionOffset = 50;
+        arranger.ElementsToMove = {&moved};
+        screen.AddComponent<ConsentBackgroundsSelector>().OptOutBackground = &optOut;
+        screen.SetActive(true);
+        Frame();
+        EXPECT_EQ(portrait.ActiveSelf(), !c.tablet);
+        EXPECT_EQ(landscape.ActiveSelf(), c.tablet);
+        EXPECT_EQ(scaler.MatchWidthOrHeight(), c.tablet ? 1.0f : 0.0f);
+        EXPECT_EQ(moved.AnchoredPosition().y, c.tablet ? 70.0f : 20.0f);
+        EXPECT_EQ(optOut.ActiveSelf(), c.optOutBackground);
+    }
 }
 
 TEST_F(FirstSceneTest, AMissingSceneTypeRaisesAndLeavesTheCurrentSceneAsItWas) {
