@@ -1,24 +1,12 @@
 #include "engine/Input/InputSystem.h"
 
 #include "engine/Guard.h"
-#include "engine/Input/HandlerDispatch.h"
-#include "engine/Input/IBeginDragHandler.h"
-#include "engine/Input/IDragHandler.h"
-#include "engine/Input/IDropHandler.h"
-#include "engine/Input/IEndDragHandler.h"
-#include "engine/Input/IPointerClickHandler.h"
-#include "engine/Input/IPointerDownHandler.h"
-#include "engine/Input/IPointerUpHandler.h"
 #include "engine/World.h"
 #include "engine/World/BoxCollider2D.h"
 #include "engine/World/Camera.h"
 #include "engine/World/SortKey.h"
 
 namespace Engine {
-
-using HandlerDispatch::HandlerOf;
-using HandlerDispatch::Handles;
-using HandlerDispatch::Send;
 
 InputSystem* InputSystem::Find(const World& world) {
     return world.FindObjectOfType<InputSystem>();
@@ -52,69 +40,36 @@ BoxCollider2D* InputSystem::HitTest(Vector2 screenPixel, Vector3* worldHit) cons
 }
 
 void InputSystem::Aim(Vector2 screenPixel) {
-    data_.delta = screenPixel - data_.position;
-    data_.position = screenPixel;
-    BoxCollider2D* hit = HitTest(screenPixel, &data_.worldPosition);
-    data_.hit = hit ? &hit->Owner() : nullptr;
+    gesture_.data.delta = screenPixel - gesture_.data.position;
+    gesture_.data.position = screenPixel;
+    BoxCollider2D* hit = HitTest(screenPixel, &gesture_.data.worldPosition);
+    gesture_.data.hit = hit ? &hit->Owner() : nullptr;
 }
 
 void InputSystem::PointerPressed(Vector2 screenPixel) {
-    if (pressed_) PointerReleased(data_.position);  // a lost release: finish the old press first
-    data_ = PointerEventData{};
-    data_.position = screenPixel;
+    if (pressed_) PointerReleased(gesture_.data.position);  // a lost release: finish the old press first
+    gesture_.data = PointerEventData{};
+    gesture_.data.position = screenPixel;
     Aim(screenPixel);
-    data_.pressPosition = screenPixel;
+    gesture_.data.pressPosition = screenPixel;
     pressed_ = true;
-    eligibleForClick_ = true;
-    GameObject* target = HandlerOf<IPointerDownHandler>(data_.hit.Get());
-    // Without a press handler the object that would take the click still counts as pressed.
-    if (!target) target = HandlerOf<IPointerClickHandler>(data_.hit.Get());
-    data_.pointerPress = target;
-    Send<IPointerDownHandler>(target, "OnPointerDown", [&](auto& h) { h.OnPointerDown(data_); });
-    // The drag source is chosen at the press, from what was hit.
-    data_.pointerDrag = HandlerOf<IDragHandler>(data_.hit.Get());
-    if (!data_.pointerDrag) data_.pointerDrag = HandlerOf<IBeginDragHandler>(data_.hit.Get());
+    gesture_.Press();
 }
 
 void InputSystem::PointerMoved(Vector2 screenPixel) {
     if (!pressed_) {
-        data_.position = screenPixel;
+        gesture_.data.position = screenPixel;
         return;
     }
     Aim(screenPixel);
-    GameObject* dragged = data_.pointerDrag.Get();
-    if (!dragged) return;
-    if (!data_.dragging) {
-        if ((screenPixel - data_.pressPosition).Length() < dragThreshold_) return;
-        data_.dragging = true;
-        Send<IBeginDragHandler>(dragged, "OnBeginDrag", [&](auto& h) { h.OnBeginDrag(data_); });
-        GameObject* press = data_.pointerPress.Get();
-        if (press && press != dragged) {
-            Send<IPointerUpHandler>(press, "OnPointerUp", [&](auto& h) { h.OnPointerUp(data_); });
-            eligibleForClick_ = false;
-            data_.pointerPress = nullptr;
-        }
-    }
-    Send<IDragHandler>(data_.pointerDrag.Get(), "OnDrag", [&](auto& h) { h.OnDrag(data_); });
+    gesture_.Move(dragThreshold_);
 }
 
 void InputSystem::PointerReleased(Vector2 screenPixel) {
     if (!pressed_) return;
     Aim(screenPixel);
     pressed_ = false;
-    GameObject* press = data_.pointerPress.Get();
-    Send<IPointerUpHandler>(press, "OnPointerUp", [&](auto& h) { h.OnPointerUp(data_); });
-    if (eligibleForClick_ && press && HandlerOf<IPointerClickHandler>(data_.hit.Get()) == press)
-        Send<IPointerClickHandler>(press, "OnPointerClick", [&](auto& h) { h.OnPointerClick(data_); });
-    if (data_.dragging) {
-        Send<IDropHandler>(HandlerOf<IDropHandler>(data_.hit.Get()), "OnDrop",
-                           [&](auto& h) { h.OnDrop(data_); });
-        Send<IEndDragHandler>(data_.pointerDrag.Get(), "OnEndDrag", [&](auto& h) { h.OnEndDrag(data_); });
-    }
-    eligibleForClick_ = false;
-    data_.dragging = false;
-    data_.pointerPress = nullptr;
-    data_.pointerDrag = nullptr;
+    gesture_.Release();
 }
 
 void InputSystem::BackKeyPressed() {

@@ -20,6 +20,7 @@
 #include "engine/Handle.h"
 #include "engine/Input/InputSink.h"
 #include "engine/Input/PointerEventData.h"
+#include "engine/Input/PointerGesture.h"
 
 namespace Engine {
 
@@ -58,8 +59,7 @@ private:
     std::function<bool(Vector2)> blocker_;
     float dragThreshold_ = 10;
     bool pressed_ = false;
-    bool eligibleForClick_ = false;
-    PointerEventData data_;
+    PointerGesture gesture_;
     std::optional<int64_t> backKeyFrame_;
 };
 

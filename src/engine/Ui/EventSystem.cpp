@@ -3,14 +3,6 @@
 #include <algorithm>
 
 #include "engine/Guard.h"
-#include "engine/Input/HandlerDispatch.h"
-#include "engine/Input/IBeginDragHandler.h"
-#include "engine/Input/IDragHandler.h"
-#include "engine/Input/IDropHandler.h"
-#include "engine/Input/IEndDragHandler.h"
-#include "engine/Input/IPointerClickHandler.h"
-#include "engine/Input/IPointerDownHandler.h"
-#include "engine/Input/IPointerUpHandler.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
@@ -20,10 +12,6 @@
 #include "engine/World.h"
 
 namespace Engine::Ui {
-
-using HandlerDispatch::HandlerOf;
-using HandlerDispatch::Handles;
-using HandlerDispatch::Send;
 
 EventSystem* EventSystem::Find(const World& world) {
     return world.FindObjectOfType<EventSystem>();
@@ -66,63 +54,44 @@ InputSink* EventSystem::World2d() {
 }
 
 void EventSystem::Aim(Vector2 screenPixel) {
-    data_.delta = screenPixel - data_.position;
-    data_.position = screenPixel;
-    data_.hit = RaycastUi(screenPixel);
+    gesture_.data.delta = screenPixel - gesture_.data.position;
+    gesture_.data.position = screenPixel;
+    gesture_.data.hit = RaycastUi(screenPixel);
 }
 
 void EventSystem::PointerPressed(Vector2 screenPixel) {
-    if (pressed_) PointerReleased(data_.position);  // a lost release: finish the old press first
+    if (pressed_) PointerReleased(gesture_.data.position);  // a lost release: finish the old press first
     pressed_ = true;
     GameObject* hit = RaycastUi(screenPixel);
     toWorld_ = hit == nullptr;
     if (toWorld_) {
         selected_ = nullptr;
-        data_.position = screenPixel;
+        gesture_.data.position = screenPixel;
         if (InputSink* world = World2d()) world->PointerPressed(screenPixel);
         return;
     }
-    data_ = PointerEventData{};
-    data_.position = data_.pressPosition = screenPixel;
-    data_.hit = hit;
-    eligibleForClick_ = true;
-    GameObject* target = HandlerOf<IPointerDownHandler>(hit);
-    if (!target) target = HandlerOf<IPointerClickHandler>(hit);
-    data_.pointerPress = target;
+    gesture_.data = PointerEventData{};
+    gesture_.data.position = gesture_.data.pressPosition = screenPixel;
+    gesture_.data.hit = hit;
     // Selection follows the press: an input field when one was pressed, else nothing.
     GameObject* field = hit;
     while (field && !field->GetComponent<InputField>()) field = field->Parent();
     selected_ = field;
-    Send<IPointerDownHandler>(target, "OnPointerDown", [&](auto& h) { h.OnPointerDown(data_); });
-    data_.pointerDrag = HandlerOf<IDragHandler>(hit);
-    if (!data_.pointerDrag) data_.pointerDrag = HandlerOf<IBeginDragHandler>(hit);
+    gesture_.Press();
 }
 
 void EventSystem::PointerMoved(Vector2 screenPixel) {
     if (pressed_ && toWorld_) {
         if (InputSink* world = World2d()) world->PointerMoved(screenPixel);
-        data_.position = screenPixel;
+        gesture_.data.position = screenPixel;
         return;
     }
     if (!pressed_) {
-        data_.position = screenPixel;
+        gesture_.data.position = screenPixel;
         return;
     }
     Aim(screenPixel);
-    GameObject* dragged = data_.pointerDrag.Get();
-    if (!dragged) return;
-    if (!data_.dragging) {
-        if ((screenPixel - data_.pressPosition).Length() < dragThreshold_) return;
-        data_.dragging = true;
-        Send<IBeginDragHandler>(dragged, "OnBeginDrag", [&](auto& h) { h.OnBeginDrag(data_); });
-        GameObject* press = data_.pointerPress.Get();
-        if (press && press != dragged) {
-            Send<IPointerUpHandler>(press, "OnPointerUp", [&](auto& h) { h.OnPointerUp(data_); });
-            eligibleForClick_ = false;
-            data_.pointerPress = nullptr;
-        }
-    }
-    Send<IDragHandler>(data_.pointerDrag.Get(), "OnDrag", [&](auto& h) { h.OnDrag(data_); });
+    gesture_.Move(dragThreshold_);
 }
 
 void EventSystem::PointerReleased(Vector2 screenPixel) {
@@ -130,26 +99,12 @@ void EventSystem::PointerReleased(Vector2 screenPixel) {
     pressed_ = false;
     if (toWorld_) {
         toWorld_ = false;
-        data_.position = screenPixel;
+        gesture_.data.position = screenPixel;
         if (InputSink* world = World2d()) world->PointerReleased(screenPixel);
         return;
     }
     Aim(screenPixel);
-    GameObject* press = data_.pointerPress.Get();
-    Send<IPointerUpHandler>(press, "OnPointerUp", [&](auto& h) { h.OnPointerUp(data_); });
-    // As in the world: a drag of the pressed object itself still clicks (handlers check `dragging`); a drag
-    // taken over by another object (a scroll view under a button) does not.
-    if (eligibleForClick_ && press && HandlerOf<IPointerClickHandler>(data_.hit.Get()) == press)
-        Send<IPointerClickHandler>(press, "OnPointerClick", [&](auto& h) { h.OnPointerClick(data_); });
-    if (data_.dragging) {
-        Send<IDropHandler>(HandlerOf<IDropHandler>(data_.hit.Get()), "OnDrop",
-                           [&](auto& h) { h.OnDrop(data_); });
-        Send<IEndDragHandler>(data_.pointerDrag.Get(), "OnEndDrag", [&](auto& h) { h.OnEndDrag(data_); });
-    }
-    eligibleForClick_ = false;
-    data_.dragging = false;
-    data_.pointerPress = nullptr;
-    data_.pointerDrag = nullptr;
+    gesture_.Release();
 }
 
 void EventSystem::BackKeyPressed() {

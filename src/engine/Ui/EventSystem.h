@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Input/InputSink.h"
+#include "engine/Input/PointerGesture.h"
 #include "engine/Input/PointerEventData.h"
 #include "engine/Ui/Vec2.h"
 
@@ -62,8 +63,7 @@ private:
     float dragThreshold_ = 10;
     bool pressed_ = false;
     bool toWorld_ = false;
-    bool eligibleForClick_ = false;
-    PointerEventData data_;
+    PointerGesture gesture_;
     Handle<GameObject> selected_;
     Handle<Component> blocked_;  // the input system this one blocks
 };
