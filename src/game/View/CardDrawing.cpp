@@ -52,7 +52,8 @@ void CardDrawing::Sync() {
     renderer->SetSprite(view->IsHidden ? back : front);
     renderer->SetColor(view->IsGrayed ? TableLook::GrayedColor : TableLook::NormalColor);
     renderer->SetSortingOrder(dragged ? DraggedOrder : CardMover::Of(*view).Current().Order);
-    if (collider) collider->SetEnabled(view->IsSelectable);
+    // A dragged card lets the pointer through to what lies under it, so the table takes the drop.
+    if (collider) collider->SetEnabled(view->IsSelectable && !dragged);
 }
 
 void CardDrawing::LateUpdate() {
@@ -68,6 +69,7 @@ void CardDrawing::OnPointerClick(const Engine::PointerEventData& data) {
 
 void CardDrawing::OnBeginDrag(const Engine::PointerEventData& /*data*/) {
     dragged = true;
+    Sync();
 }
 
 void CardDrawing::OnDrag(const Engine::PointerEventData& data) {
