@@ -21,6 +21,7 @@
 #include "game/View/PanelStandIn.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
+#include "game/View/UndoButton.h"
 
 class RenderedTableFixture : public StoreFixture {
 protected:

@@ -160,3 +160,27 @@ TEST_F(RenderedTableTest, AResumedGameRebuildsTheTableExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+class UndoThroughTheTable : public RenderedTableTest {};
+
+TEST_F(UndoThroughTheTable, TheUndoButtonTakesTheHumansTrickBackAndTheCardsReturnToTheHand) {
+    OpenScene();
+    ASSERT_TRUE(PlayUntil([&] {
+        return !Game().PassStep() && Game().GetTable().Tricks().size() >= 2 &&
+               Game().CurrentPlayerSeat() == PlayerSeatType::South && AtRest() && scene.Undo->IsShown();
+    }));
+    const int held = South().Hand().Count();
+    const auto button = Engine::Transform::Of(scene.Undo->Owner()).Position();
+    Tap(Pixel(button));
+    ASSERT_TRUE(PlayUntil([&] { return AtRest(); }, 2000));
+    EXPECT_GT(South().Hand().Count(), held);
+    // Every card shows where the game now has it: the hand's cards face up in the hand again.
+    for (Card card : South().Hand()) {
+        EXPECT_FALSE(ViewOf(card).IsHidden);
+        EXPECT_LT(Y(card), -2.5f) << card.ToString();
+    }
+}
+
+}  // namespace

@@ -21,7 +21,7 @@ inline constexpr float NorthHandTop = 0.75f;  // from the top of the safe area t
 inline constexpr float SideHandInset = 0.5f;  // from the screen's side to the centre of a side hand
 inline constexpr float SideHandY = 0.9f;
 inline constexpr float SelectedLift = 0.3f;  // of a card height
-inline constexpr float PlaceholderAlpha = 0.25f;
+inline constexpr float UndoButtonInset = 0.55f;  // from the top-left corner of the safe area
 
 // The trick in the middle.
 inline constexpr float TableCentreY = 0.3f;
@@ -58,6 +58,7 @@ inline constexpr Engine::Color GrayedColor{0.62f, 0.62f, 0.62f, 1};
 inline constexpr Engine::Color NormalColor{1, 1, 1, 1};
 inline constexpr Engine::Color ClearColor{0.07f, 0.3f, 0.16f, 1};
 inline constexpr Engine::Color ContinueColor{1, 0.85f, 0.2f, 0.85f};
+inline constexpr Engine::Color UndoColor{0.55f, 0.8f, 1, 0.9f};
 inline constexpr Engine::Color BrokenHeartColor{0.85f, 0.08f, 0.15f, 0.9f};
 inline constexpr Engine::Color ShootTheMoonColor{0.98f, 0.92f, 0.55f, 0.9f};
 

@@ -27,6 +27,7 @@
 #include "game/View/PanelStandIn.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableView.h"
+#include "game/View/UndoButton.h"
 
 namespace Hearts {
 
@@ -130,6 +131,12 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     standIn.Build(metrics.CardWidth() * 0.9f);
     tableView.StandIn = &standIn;
     built.StandIn = &standIn;
+
+    auto& undo = world.CreateObject("UndoButton", &table);
+    Engine::Transform::Of(undo).SetLocalPosition({-metrics.HalfWidth + L::UndoButtonInset,
+                                                  metrics.HalfHeight - metrics.TopInset - L::UndoButtonInset, -0.5f});
+    built.Undo = &undo.AddComponent<UndoButton>();
+    built.Undo->Build(metrics.CardWidth() * 0.6f);
 
     auto& animations = world.CreateObject("Animations", &table);
     auto& view = animations.AddComponent<GameView>();

@@ -18,6 +18,7 @@ namespace Hearts {
 class GameView;
 class HandView;
 class PanelStandIn;
+class UndoButton;
 
 struct TableSceneOptions {
     Engine::AssetStore* Assets = nullptr;
@@ -33,6 +34,7 @@ public:
     struct Built {
         GameView* View = nullptr;
         PanelStandIn* StandIn = nullptr;
+        UndoButton* Undo = nullptr;
         std::array<HandView*, 4> Hands{};
     };
 
