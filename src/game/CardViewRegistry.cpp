@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/World/Transform.h"
+#include "game/CardViewSelection.h"
 #include "rules/GameLogicHelper.h"
 
 namespace Hearts {
@@ -17,6 +18,7 @@ CardView& CardViewRegistry::Create(const HeartsLogic::Card& key) {
     object.GetOrAddComponent<Engine::Transform>().SetPosition(InitialPosition + InitialPositionStep * n);
     CardView& view = object.AddComponent<CardView>();
     view.SetCard(key);
+    object.AddComponent<CardViewSelection>().View = &view;
     return view;
 }
 

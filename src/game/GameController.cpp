@@ -41,6 +41,7 @@ void MarkFirstRoundFinished() {
 }  // namespace
 
 void GameController::Start() {
+    GetWorld().GetTime().SetTargetFrameRate(60);
     if (auto* registry = CardViewRegistry::Instance(); registry && registry->GetAll().empty())
         registry->InitializeDeck();
     GameState* record = Record();

@@ -7,6 +7,7 @@
 
 #include "TableFixture.h"
 #include "game/AiController.h"
+#include "game/CardViewSelection.h"
 #include "game/Events/IGameFinish.h"
 #include "game/Events/IGameResume.h"
 #include "game/Events/IGameStart.h"
@@ -219,6 +220,36 @@ TEST_F(GameControllerTest, AFinishedGameMovesTheStreakAndTheNextGamesSeatsTakeTh
     Frame();
     EXPECT_FALSE(Game().GameFinished());
     EXPECT_NE(ActorControllerRegistry::Instance()->GetBySeat(PlayerSeatType::West), first);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameControllerTest, ATapOnACardTogglesItThroughSouthAndADragDoesNot) {
+    OpenScene();
+    const HeartsLogic::Card card = SouthPlayer().Hand()[0];
+    auto* selection = CardViewRegistry::Instance()->Get(card).Owner().GetComponent<CardViewSelection>();
+    ASSERT_NE(selection, nullptr);
+    Engine::PointerEventData drag;
+    drag.dragging = true;
+    selection->OnPointerClick(drag);
+    EXPECT_EQ(SouthPlayer().PassCards().Count(), 0);
+    selection->OnPointerClick(Engine::PointerEventData{});
+    EXPECT_TRUE(SouthPlayer().PassCards().HasCard(card));
+    selection->OnPointerClick(Engine::PointerEventData{});
+    EXPECT_FALSE(SouthPlayer().PassCards().HasCard(card));
+}
+
+TEST_F(GameControllerTest, ATapBeforeTheHumanSeatExistsAndASeatWithoutActorAreNothing) {
+    auto& registry = World().CreateObject("ActorControllerRegistry").AddComponent<ActorControllerRegistry>();
+    EXPECT_EQ(registry.GetBySeat(PlayerSeatType::West), nullptr);
+    auto& views = World().CreateObject("CardViewRegistry").AddComponent<CardViewRegistry>();
+    views.InitializeDeck();
+    auto* selection = views.GetAll().front()->Owner().GetComponent<CardViewSelection>();
+    selection->OnPointerClick(Engine::PointerEventData{});  // no South actor: must not reach for one
+    EXPECT_EQ(registry.MyPlayer(), nullptr);
+    EXPECT_THROW(views.Add(views.GetAll().front()->Data), std::invalid_argument);
 }
 
 }  // namespace

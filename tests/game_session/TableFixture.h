@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "StoreFixture.h"
+#include "StartupFixture.h"
 #include "game/ActorControllerRegistry.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
@@ -43,7 +43,7 @@ public:
     HeartsLogic::RandomSource source{1};
 };
 
-class TableFixture : public StoreFixture {
+class TableFixture : public StartupFixture {
 protected:
     TableFixture() {
         inventory = std::make_shared<FakeInventory>();
@@ -53,23 +53,36 @@ protected:
 
     // Builds the scene; the controller starts (resumes or deals) at the first frame.
     void OpenScene(bool confirm = false) {
-        auto& root = World().CreateObject("Scene");
-        auto& data = root.AddComponent<Hearts::GameData>();
-        data.Config = Hearts::GameConfig::Load(std::string(HEARTS_ASSETS_DIR) + "/config/GameConfig.json");
+        auto& data = MakeGameData(World());
         data.InitializeState();
         data.State->ConfirmCardSelection = confirm;
         if (goalScore > 0) data.State->GoalScore = goalScore;
-        World().CreateObject("Settings").AddComponent<Hearts::Settings>();
-        World().CreateObject("GameEventsDispatcher").AddComponent<Hearts::GameEventsDispatcher>();
-        World().CreateObject("GameTasks").AddComponent<Hearts::GameTasks>();
-        World().CreateObject("CardViewRegistry").AddComponent<Hearts::CardViewRegistry>();
-        World().CreateObject("ActorControllerRegistry").AddComponent<Hearts::ActorControllerRegistry>();
-        World().CreateObject("GameStatistics").AddComponent<Hearts::GameStatistics>();
-        World().CreateObject("GameDifficulty").AddComponent<Hearts::GameDifficulty>();
-        auto& controller = World().CreateObject("GameController").AddComponent<Hearts::GameController>();
+        BuildTable(World());
+        Frame();
+    }
+
+    // The record's holder, kept across scene loads as the first scene makes it.
+    static Hearts::GameData& MakeGameData(Engine::World& world) {
+        auto& object = world.CreateObject("GameData", nullptr, false);
+        auto& data = object.AddComponent<Hearts::GameData>();
+        data.DontDestroyOnSceneLoad = true;
+        data.Config = Hearts::GameConfig::Load(std::string(HEARTS_ASSETS_DIR) + "/config/GameConfig.json");
+        object.SetActive(true);
+        return data;
+    }
+
+    // The game scene's objects; the controller starts (resumes or deals) when the scene's objects start.
+    void BuildTable(Engine::World& world) {
+        world.CreateObject("Settings").AddComponent<Hearts::Settings>();
+        world.CreateObject("GameEventsDispatcher").AddComponent<Hearts::GameEventsDispatcher>();
+        world.CreateObject("GameTasks").AddComponent<Hearts::GameTasks>();
+        world.CreateObject("CardViewRegistry").AddComponent<Hearts::CardViewRegistry>();
+        world.CreateObject("ActorControllerRegistry").AddComponent<Hearts::ActorControllerRegistry>();
+        world.CreateObject("GameStatistics").AddComponent<Hearts::GameStatistics>();
+        world.CreateObject("GameDifficulty").AddComponent<Hearts::GameDifficulty>();
+        auto& controller = world.CreateObject("GameController").AddComponent<Hearts::GameController>();
         controller.RandomSource = &random;
         controller.PlayerTypeSource = [this] { return playerType; };
-        Frame();
     }
 
     Hearts::GameController& Controller() { return *Hearts::GameController::Instance(); }

@@ -85,6 +85,10 @@ TEST_F(UndoChargeTest, AnUndoTheRulesRefuseKeepsTheCharge) {
     inventory->counts = {{"item_undo", 1}};
     ASSERT_FALSE(Controller().IsUndoAvailable());  // the pass step: nothing to take back
     UndoAndSettle();
+    bool refused = false;
+    for (const auto& line : log_.Take())
+        refused |= line.Message.find("Undo: You can't undo in pass step!") != std::string::npos;
+    EXPECT_TRUE(refused) << "the rules engine refused the undo inside the queued step";
     EXPECT_EQ(counter->uses, 0);
     EXPECT_EQ(Held("item_undo"), 1);
 }

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <vector>
+
+#include "TableFixture.h"
+
+using namespace Hearts;
+using HeartsLogic::PlayerSeatType;
+
+namespace {
+
+class ResumeTest : public TableFixture {
+protected:
+    ResumeTest() { goalScore = 50; }
+
+    struct Outcome {
+        std::vector<int> totals;
+        PlayerSeatType winner;
+        int rounds;
+        bool operator==(const Outcome&) const = default;
+    };
+    Outcome Finish() {
+        EXPECT_TRUE(PlayToEnd());
+        Outcome outcome{{}, Game().GameWinner(), static_cast<int>(Game().FinishedRoundScores().size())};
+        for (PlayerSeatType seat :
+             {PlayerSeatType::South, PlayerSeatType::West, PlayerSeatType::North, PlayerSeatType::East})
+            outcome.totals.push_back(Game().Score().GetScoreData(seat).Total);
+        return outcome;
+    }
+    void Deal() {
+        random.Reseed(1000);
+        OpenScene();
+    }
+    // Stops after `plays` cards of the second round: inside a trick, with its cards on the table.
+    bool PlayIntoTheSecondRound(int plays) {
+        return PlayUntil([&] {
+            const auto& trick = Game().GetTable().CurrentTrick();
+            return Game().GetRoundIndex() == 1 && !Game().PassStep() &&
+                   static_cast<int>(Game().GetTable().Tricks().size()) * 4 + trick.PlayedCards().Count() >=
+                       plays &&
+                   trick.PlayedCards().Count() > 0 && trick.PlayedCards().Count() < 4;
+        });
+    }
+};
+
+TEST_F(ResumeTest, PausedMidTrickAFreshAppResumesAtTheSameCardAndEndsAsAnUninterruptedGame) {
+    Deal();
+    const Outcome uninterrupted = Finish();
+
+    Kill();
+    Deal();
+    ASSERT_TRUE(PlayIntoTheSecondRound(22));
+    const HeartsLogic::SeatMap<HeartsLogic::Card> onTable = Game().GetTable().CurrentTrick().PlayedCards();
+    const PlayerSeatType toPlay = Game().CurrentPlayerSeat();
+    std::vector<HeartsLogic::Deck> hands;
+    for (const auto& player : Game().Players()) hands.push_back(player.Hand());
+    Pause();
+    Kill();
+
+    OpenScene();
+    ASSERT_FALSE(Game().GameFinished());
+    EXPECT_EQ(Game().GetRoundIndex(), 1);
+    EXPECT_EQ(Game().GetTable().CurrentTrick().PlayedCards(), onTable);
+    EXPECT_EQ(Game().CurrentPlayerSeat(), toPlay);
+    for (size_t i = 0; i < hands.size(); ++i) EXPECT_EQ(Game().Players()[i].Hand(), hands[i]);
+    EXPECT_EQ(Finish(), uninterrupted);
+}
+
+TEST_F(ResumeTest, AKilledAppLosesOnlyWhatHappenedAfterTheLastPause) {
+    Deal();
+    ASSERT_TRUE(PlayIntoTheSecondRound(9));
+    const int tricksAtPause = static_cast<int>(Game().GetTable().Tricks().size());
+    Pause();
+    World().PostAppEvent(Engine::AppEvent::Restored);
+    Frame();
+    ASSERT_TRUE(
+        PlayUntil([&] { return static_cast<int>(Game().GetTable().Tricks().size()) > tricksAtPause + 2; }));
+    Kill();
+    OpenScene();
+    EXPECT_EQ(Game().GetRoundIndex(), 1);
+    EXPECT_EQ(static_cast<int>(Game().GetTable().Tricks().size()), tricksAtPause);
+}
+
+}  // namespace
