@@ -5,9 +5,7 @@
 #include "engine/World/BoxCollider2D.h"
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
-#include "game/ActorControllerRegistry.h"
 #include "game/CardView.h"
-#include "game/PlayerController.h"
 #include "game/View/CardMover.h"
 #include "game/View/CardViewSprites.h"
 #include "game/View/TableLook.h"
@@ -58,13 +56,6 @@ void CardDrawing::Sync() {
 
 void CardDrawing::LateUpdate() {
     Sync();
-}
-
-void CardDrawing::OnPointerClick(const Engine::PointerEventData& data) {
-    if (data.dragging) return;
-    auto* registry = ActorControllerRegistry::Instance();
-    auto* me = registry ? registry->MyPlayer() : nullptr;
-    if (CardView* view = View(); me && view) me->ToggleCardSelected(view->Data);
 }
 
 void CardDrawing::OnBeginDrag(const Engine::PointerEventData& /*data*/) {

@@ -1,13 +1,13 @@
 #pragma once
 // Draws a card view: face or back by its hidden flag, gray tint by its grayed flag, hit area enabled
-// exactly while it is selectable. Taps and drags of the human's cards go to the human's actor.
+// exactly while it is selectable. A dragged card follows the pointer (taps are the card's press
+// handler's, CardViewSelection).
 #include <optional>
 
 #include "engine/Component.h"
 #include "engine/Input/IBeginDragHandler.h"
 #include "engine/Input/IDragHandler.h"
 #include "engine/Input/IEndDragHandler.h"
-#include "engine/Input/IPointerClickHandler.h"
 #include "engine/World/Sprite.h"
 
 namespace Engine {
@@ -20,7 +20,6 @@ namespace Hearts {
 class CardView;
 
 class CardDrawing : public Engine::Component,
-                    public Engine::IPointerClickHandler,
                     public Engine::IBeginDragHandler,
                     public Engine::IDragHandler,
                     public Engine::IEndDragHandler {
@@ -29,7 +28,6 @@ public:
     // Dresses the view once: sprite renderer, hit area and this drawing.
     static CardDrawing& Of(CardView& view);
 
-    void OnPointerClick(const Engine::PointerEventData& data) override;
     void OnBeginDrag(const Engine::PointerEventData& data) override;
     void OnDrag(const Engine::PointerEventData& data) override;
     void OnEndDrag(const Engine::PointerEventData& data) override;
