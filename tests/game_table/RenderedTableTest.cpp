@@ -4,6 +4,7 @@
 #include <map>
 
 #include "RenderedTableFixture.h"
+#include "game/Animation/GameAnim.h"
 #include "game/View/CardDrawing.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(RenderedTableTest, APersonPlaysACompleteGameByPressingTheCardsOnScreen) {
     // Mid-trick: the played cards lie face up on the table, the human's unplayable cards are grayed.
     ASSERT_TRUE(PlayUntil([&] {
         return !Game().PassStep() && Game().CurrentPlayerSeat() == PlayerSeatType::South &&
-               Game().GetTable().CurrentTrick().Count() >= 1 && !Game().IsPlayedTurn(South()) && AtRest() &&
+               Game().GetTable().CurrentTrick().Count() >= 2 && !Game().IsPlayedTurn(South()) && AtRest() &&
                !Game().GetTable().IsFirstTrick();
     }));
     for (const auto& [seat, card] : Game().GetTable().CurrentTrick().PlayedCards()) {
@@ -181,6 +182,36 @@ TEST_F(UndoThroughTheTable, TheUndoButtonTakesTheHumansTrickBackAndTheCardsRetur
         EXPECT_FALSE(ViewOf(card).IsHidden);
         EXPECT_LT(Y(card), -2.5f) << card.ToString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SlowTable : public RenderedTableTest {};
+
+// The deal takes its slow times when the player chose slow card animations.
+TEST_F(SlowTable, TheSlowOptionMakesTheDealTakeLonger) {
+    auto framesToDeal = [this](bool slow) {
+        OpenScene();
+        Hearts::GameData::Instance()->State->SlowCardAnimation = slow;
+        Game().StartGame(100, true, false);
+        int frames = 0;
+        while (!(Game().PassStep() && AtRest()) && frames < 5000) {
+            Frame(FrameTime);
+            ++frames;
+        }
+        world_.reset();
+        Platform::MainThreadQueue::Instance().Drain();
+        auto clock = std::make_unique<Engine::ManualClock>();
+        clock_ = clock.get();
+        world_ = std::make_unique<Engine::World>(std::move(clock));
+        return frames;
+    };
+    const int normal = framesToDeal(false);
+    const int slow = framesToDeal(true);
+    EXPECT_GT(slow, normal * 3 / 2);
+    Hearts::GameAnim::IsSlowMode = false;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/Animation/TableOverlayAnim.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
+#include "game/GameData.h"
 #include "game/GameEventsDispatcher.h"
 #include "game/GameTasks.h"
 #include "rules/RoundScore.h"
@@ -29,7 +30,18 @@ void GameView::DropWaitingSelections() {
         tasks->RemoveFurther([this](const IGameTask& task) { return &task == UpdateSelectedCards; });
 }
 
+namespace {
+
+// The controller leaves the player's slow-animation option to the table for now: it is taken whenever a
+// game is resumed or a round dealt.
+void TakeSlowOption() {
+    if (auto* data = GameData::Instance(); data && data->State) GameAnim::IsSlowMode = data->State->SlowCardAnimation;
+}
+
+}  // namespace
+
 void GameView::OnGameResume() {
+    TakeSlowOption();
     Queue(LoadGame);
     const auto* controller = GameController::Instance();
     if (!controller || !controller->Logic()) return;
@@ -43,6 +55,7 @@ void GameView::OnGameResume() {
 }
 
 void GameView::OnRoundStart() {
+    TakeSlowOption();
     if (auto* registry = CardViewRegistry::Instance())
         for (CardView* view : registry->GetAll()) view->IsSelectable = false;
     Queue(Shuffle);
