@@ -105,7 +105,8 @@ CardPose HandView::ShowPose(int index, int count) const {
     if (SideX() != 0) {
         // Side seats show a column, so the rows of all four stay apart.
         pose.Position.x = SideX() * (m.HalfWidth * 0.62f);
-        pose.Position.y = TableLook::TableCentreY + (i - slots / 2) * step * 0.8f;
+        // Each next card lies lower, so the corners of the ones before it stay readable.
+        pose.Position.y = TableLook::TableCentreY + (slots / 2 - i) * step * 0.8f;
     } else {
         pose.Position.x = (i - slots / 2) * step;
         pose.Position.y += SideY() * 0.55f;
