@@ -1,0 +1,113 @@
+#include "game/View/GameView.h"
+
+#include "game/Animation/CardAnimLayout.h"
+#include "game/Animation/TableOverlayAnim.h"
+#include "game/CardViewRegistry.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameEventsDispatcher.h"
+#include "game/GameTasks.h"
+#include "rules/RoundScore.h"
+
+namespace Hearts {
+
+void GameView::Awake() {
+    if (auto* bus = GameEventsDispatcher::Instance()) bus->Subscribe(*this);
+}
+
+void GameView::OnDestroy() {
+    if (auto* bus = GameEventsDispatcher::Instance()) bus->Unsubscribe(*this);
+}
+
+void GameView::Queue(CardAnimLayout* anim, bool lockUndo) {
+    auto* tasks = GameTasks::Instance();
+    if (!anim || !tasks) return;
+    tasks->Add(*anim, lockUndo ? GameTaskTag::LockUndo : GameTaskTag::None);
+}
+
+void GameView::DropWaitingSelections() {
+    if (auto* tasks = GameTasks::Instance())
+        tasks->RemoveFurther([this](const IGameTask& task) { return &task == UpdateSelectedCards; });
+}
+
+namespace {
+
+// The controller leaves the player's slow-animation option to the table for now: it is taken whenever a
+// game is resumed or a round dealt.
+void TakeSlowOption() {
+    if (auto* data = GameData::Instance(); data && data->State) GameAnim::IsSlowMode = data->State->SlowCardAnimation;
+}
+
+}  // namespace
+
+void GameView::OnGameResume() {
+    TakeSlowOption();
+    Queue(LoadGame);
+    const auto* controller = GameController::Instance();
+    if (!controller || !controller->Logic()) return;
+    const auto& game = *controller->Logic();
+    if (game.GameFinished() || game.RoundFinished()) {
+        Queue(EndRound);
+        return;
+    }
+    Queue(game.PassStep() ? Shuffle : StartPlayerTurn);
+    Queue(UpdateSelectedCards);
+}
+
+void GameView::OnRoundStart() {
+    TakeSlowOption();
+    if (auto* registry = CardViewRegistry::Instance())
+        for (CardView* view : registry->GetAll()) view->IsSelectable = false;
+    Queue(Shuffle);
+}
+
+void GameView::OnRoundFinish() {
+    Queue(EndRound);
+}
+
+void GameView::OnTurnStart(const HeartsLogic::Player& /*player*/) {
+    Queue(StartPlayerTurn);
+}
+
+void GameView::OnPlayTurn(const HeartsLogic::Player& /*player*/) {
+    DropWaitingSelections();
+    Queue(PlayCard);
+}
+
+void GameView::OnChangePassCards(const HeartsLogic::Player& player) {
+    if (player.SeatType() == HeartsLogic::PlayerSeatType::South) Queue(UpdateSelectedCards);
+}
+
+void GameView::OnChangePlayCards(const HeartsLogic::Player& player) {
+    if (player.SeatType() == HeartsLogic::PlayerSeatType::South) Queue(UpdateSelectedCards);
+}
+
+void GameView::OnUpdateScore(const HeartsLogic::RoundScore& previous, const HeartsLogic::RoundScore& current) {
+    const auto* controller = GameController::Instance();
+    if (!controller || !controller->Logic() || !ShootTheMoon) return;
+    for (const HeartsLogic::Player& player : controller->Logic()->Players())
+        if (current.GetScoreData(player).ShootTheMoon && !previous.GetScoreData(player).ShootTheMoon) {
+            if (auto* tasks = GameTasks::Instance()) tasks->Add(*ShootTheMoon);
+            return;
+        }
+}
+
+void GameView::OnHeartsBroken() {
+    if (auto* tasks = GameTasks::Instance(); tasks && BreakHeart) tasks->Add(*BreakHeart);
+}
+
+void GameView::OnPassCards(const std::vector<HeartsLogic::PassCardInfo>& /*passCards*/) {
+    DropWaitingSelections();
+    Queue(Pass);
+}
+
+void GameView::OnCollectCards(const HeartsLogic::Player& /*winner*/,
+                              const HeartsLogic::SeatMap<HeartsLogic::Card>& /*cards*/) {
+    Queue(CollectCards, true);
+}
+
+void GameView::OnRejectTrick(const std::vector<HeartsLogic::RejectTrickInfo>& /*tricks*/) {
+    Queue(RejectTrick, true);
+}
+
+}  // namespace Hearts

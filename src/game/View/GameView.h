@@ -1,0 +1,75 @@
+#pragma once
+// The table's listener of game events: each change of the running game queues, on the table queue, the
+// animation that shows it, so that the pictures follow the game's steps in order.
+#include <array>
+
+#include "engine/Component.h"
+#include "game/Events/IChangePassCards.h"
+#include "game/Events/IChangePlayCards.h"
+#include "game/Events/ICollectCards.h"
+#include "game/Events/IGameResume.h"
+#include "game/Events/IHeartsBroken.h"
+#include "game/Events/IPassCards.h"
+#include "game/Events/IPlayTurn.h"
+#include "game/Events/IRejectTrick.h"
+#include "game/Events/IRoundFinish.h"
+#include "game/Events/IRoundStart.h"
+#include "game/Events/ITurnStart.h"
+#include "game/Events/IUpdateScore.h"
+
+namespace Hearts {
+
+class CardAnimLayout;
+class TableOverlayAnim;
+
+class GameView : public Engine::Component,
+                 public IGameResume,
+                 public IRoundStart,
+                 public IRoundFinish,
+                 public ITurnStart,
+                 public IPlayTurn,
+                 public IChangePassCards,
+                 public IChangePlayCards,
+                 public IUpdateScore,
+                 public IHeartsBroken,
+                 public IPassCards,
+                 public ICollectCards,
+                 public IRejectTrick {
+    ENGINE_TYPE_NAME("Hearts.GameView")
+public:
+    CardAnimLayout* Shuffle = nullptr;
+    CardAnimLayout* Pass = nullptr;
+    CardAnimLayout* UpdateSelectedCards = nullptr;
+    CardAnimLayout* PlayCard = nullptr;
+    CardAnimLayout* CollectCards = nullptr;
+    CardAnimLayout* StartPlayerTurn = nullptr;
+    CardAnimLayout* EndRound = nullptr;
+    CardAnimLayout* LoadGame = nullptr;
+    CardAnimLayout* RejectTrick = nullptr;
+    TableOverlayAnim* BreakHeart = nullptr;
+    TableOverlayAnim* ShootTheMoon = nullptr;
+
+    void OnGameResume() override;
+    void OnRoundStart() override;
+    void OnRoundFinish() override;
+    void OnTurnStart(const HeartsLogic::Player& player) override;
+    void OnPlayTurn(const HeartsLogic::Player& player) override;
+    void OnChangePassCards(const HeartsLogic::Player& player) override;
+    void OnChangePlayCards(const HeartsLogic::Player& player) override;
+    void OnUpdateScore(const HeartsLogic::RoundScore& previous, const HeartsLogic::RoundScore& current) override;
+    void OnHeartsBroken() override;
+    void OnPassCards(const std::vector<HeartsLogic::PassCardInfo>& passCards) override;
+    void OnCollectCards(const HeartsLogic::Player& winner,
+                        const HeartsLogic::SeatMap<HeartsLogic::Card>& cards) override;
+    void OnRejectTrick(const std::vector<HeartsLogic::RejectTrickInfo>& tricks) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Queue(CardAnimLayout* anim, bool lockUndo = false);
+    void DropWaitingSelections();
+};
+
+}  // namespace Hearts

@@ -1,0 +1,44 @@
+#pragma once
+// Builds the game scene: the game record and its services, the controller, the camera and the felt, the
+// 52 card views with their drawing, the four hand views, the table surface, the animations, the overlays
+// and the game view that queues them. The app and the headless table test build the same scene.
+#include <array>
+#include <string>
+
+#include "platform/DeviceProfile.h"
+#include "rules/IRandomSource.h"
+
+namespace Engine {
+class AssetStore;
+class World;
+}  // namespace Engine
+
+namespace Hearts {
+
+class GameView;
+class HandView;
+class PanelStandIn;
+class UndoButton;
+
+struct TableSceneOptions {
+    Engine::AssetStore* Assets = nullptr;
+    Platform::DeviceProfile Device = Platform::DeviceProfile::Default();
+    std::string ConfigFile;  // the game configuration JSON
+    HeartsLogic::IRandomSource* Random = nullptr;
+};
+
+class TableScene {
+public:
+    static constexpr std::string_view Name = "Game";
+
+    struct Built {
+        GameView* View = nullptr;
+        PanelStandIn* StandIn = nullptr;
+        UndoButton* Undo = nullptr;
+        std::array<HandView*, 4> Hands{};
+    };
+
+    static Built Build(Engine::World& world, const TableSceneOptions& options);
+};
+
+}  // namespace Hearts

@@ -1,0 +1,36 @@
+#include "game/View/TableView.h"
+
+#include "engine/GameObject.h"
+#include "engine/Input/PointerEventData.h"
+#include "game/ActorControllerRegistry.h"
+#include "game/CardView.h"
+#include "game/PlayerController.h"
+#include "game/View/PanelStandIn.h"
+
+namespace Hearts {
+
+namespace {
+
+PlayerController* Me() {
+    auto* registry = ActorControllerRegistry::Instance();
+    return registry ? registry->MyPlayer() : nullptr;
+}
+
+}  // namespace
+
+void TableView::OnPointerClick(const Engine::PointerEventData& /*data*/) {
+    if (StandIn && StandIn->Continue()) return;
+    if (auto* me = Me()) me->PlayCard();
+}
+
+void TableView::OnDrop(const Engine::PointerEventData& data) {
+    Engine::GameObject* dragged = data.pointerDrag.Get();
+    CardView* view = dragged ? dragged->GetComponent<CardView>() : nullptr;
+    PlayerController* me = Me();
+    if (!view || !me) return;
+    // The dropped card is the one to play, whatever was chosen before.
+    me->SelectCard(view->Data);
+    if (me->Player() && me->Player()->PlayCard() == view->Data) me->PlayCard();
+}
+
+}  // namespace Hearts

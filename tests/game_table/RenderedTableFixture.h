@@ -1,0 +1,153 @@
+#pragma once
+// The game scene as the app builds it, on the offscreen back end and a manual clock in a fresh data
+// folder, played by pointer presses at the card views' screen positions.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "TableFixture.h"
+#include "engine/Assets/AssetStore.h"
+#include "engine/Input/InputSystem.h"
+#include "engine/Render/OffscreenRenderer.h"
+#include "engine/World/Camera.h"
+#include "engine/World/SpriteRenderer.h"
+#include "engine/World/Transform.h"
+#include "engine/World/WorldRenderer.h"
+#include "game/CardViewRegistry.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameTasks.h"
+#include "game/View/CardMover.h"
+#include "game/View/PanelStandIn.h"
+#include "game/View/TableLook.h"
+#include "game/View/TableScene.h"
+#include "game/View/UndoButton.h"
+
+class RenderedTableFixture : public StoreFixture {
+protected:
+    static constexpr double FrameTime = 1.0 / 30;
+
+    RenderedTableFixture() {
+        inventory = std::make_shared<FakeInventory>();
+        inventory->counts[std::string(Hearts::GameController::UndoItem)] = 50;
+        Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(inventory);
+    }
+    ~RenderedTableFixture() override {
+        world_.reset();
+        Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);
+    }
+
+    void OpenScene(bool confirm = false) {
+        Hearts::TableSceneOptions options;
+        options.Assets = &assets;
+        options.Device = Platform::DeviceProfile::Default();
+        options.ConfigFile = std::string(HEARTS_ASSETS_DIR) + "/config/GameConfig.json";
+        options.Random = &random;
+        scene = Hearts::TableScene::Build(World(), options);
+        Hearts::GameData::Instance()->State->ConfirmCardSelection = confirm;
+        World().SetHook(Engine::FrameHook::Render, [this] {
+            if (!drawing) return;
+            renderer.BeginFrame(Hearts::TableLook::ClearColor);
+            Engine::WorldRenderer::DrawSprites(World(), renderer);
+            renderer.EndFrame();
+        });
+        Frame(FrameTime);
+    }
+
+    Hearts::GameController& Controller() { return *Hearts::GameController::Instance(); }
+    HeartsLogic::GameLogic& Game() { return *Controller().Logic(); }
+    HeartsLogic::Player& South() { return Game().Players().front(); }
+    bool Busy() { return Hearts::GameTasks::Instance()->IsFurtherTask(); }
+    Hearts::CardView& ViewOf(HeartsLogic::Card card) { return Hearts::CardViewRegistry::Instance()->Get(card); }
+
+    Engine::Vector2 Pixel(Engine::Vector3 world) {
+        return Engine::WorldRenderer::ToTargetPixels(*Engine::Camera::Main(World()), world);
+    }
+    // A point on the uncovered left strip of a hand card (the next card covers its right part).
+    Engine::Vector2 PixelOf(HeartsLogic::Card card) {
+        auto& transform = Engine::Transform::Of(ViewOf(card).Owner());
+        const auto& sprite = ViewOf(card).Owner().GetComponent<Engine::SpriteRenderer>()->GetSprite();
+        const float halfWidth = sprite ? sprite->WorldWidth() * transform.LocalScale().x / 2 : 0.5f;
+        Engine::Vector3 at = transform.Position();
+        at.x -= halfWidth - 0.12f;
+        return Pixel(at);
+    }
+    Engine::Vector2 TablePixel() { return Pixel({0, Hearts::TableLook::TableCentreY, 0}); }
+
+    Engine::InputSystem& Input() { return *Engine::InputSystem::Find(World()); }
+    void Tap(Engine::Vector2 pixel) {
+        Input().PointerPressed(pixel);
+        Frame(FrameTime);
+        Input().PointerReleased(pixel);
+        Frame(FrameTime);
+    }
+    void Drag(Engine::Vector2 from, Engine::Vector2 to) {
+        Input().PointerPressed(from);
+        Frame(FrameTime);
+        const int steps = 5;
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / steps;
+            Input().PointerMoved(from + (to - from) * t);
+            Frame(FrameTime);
+        }
+        Input().PointerReleased(to);
+        Frame(FrameTime);
+    }
+
+    // One move of the human by pointer where one is due: three cards to pass, a playable card, or a tap
+    // on the table where a panel would go on.
+    void HumanMoves() {
+        if (Busy()) return;
+        if (scene.StandIn->CanContinue()) {
+            if (Game().RoundFinished() && !Game().GameFinished()) random.Reseed(1000 + Game().GetRoundIndex());
+            if (!Game().GameFinished()) Tap(TablePixel());
+            return;
+        }
+        HeartsLogic::Player& me = South();
+        if (Game().PassStep()) {
+            for (HeartsLogic::Card card : me.Hand())
+                if (!me.PassCards().HasCard(card) && ViewOf(card).IsSelectable) {
+                    Tap(PixelOf(card));
+                    return;
+                }
+            return;
+        }
+        if (Game().CurrentPlayerSeat() != HeartsLogic::PlayerSeatType::South || Game().IsPlayedTurn(me)) return;
+        if (me.PlayCard()) {
+            Tap(TablePixel());  // confirms the chosen card
+            return;
+        }
+        for (HeartsLogic::Card card : me.Hand())
+            if (ViewOf(card).IsSelectable) {
+                Tap(PixelOf(card));
+                return;
+            }
+    }
+
+    template <class Done>
+    bool PlayUntil(Done done, int maxFrames = 200000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            HumanMoves();
+            Frame(FrameTime);
+        }
+        return done();
+    }
+
+    std::string Shot(const std::string& name) {
+        drawing = true;
+        Frame(FrameTime);
+        drawing = false;
+        std::filesystem::create_directories(HEARTS_TABLE_SHOTS_DIR);
+        const std::string file = std::string(HEARTS_TABLE_SHOTS_DIR) + "/" + name + ".png";
+        EXPECT_TRUE(renderer.SavePng(file));
+        return file;
+    }
+
+    Engine::AssetStore assets{HEARTS_BUILD_ASSETS_DIR};
+    Engine::OffscreenRenderer renderer{1080, 1920};
+    bool drawing = false;
+    Hearts::TableScene::Built scene;
+    std::shared_ptr<FakeInventory> inventory;
+    RoundSeededRandom random;
+};

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "RenderedTableFixture.h"
+#include "game/Animation/GameAnim.h"
+#include "game/View/CardDrawing.h"
+
+namespace {
+
+using HeartsLogic::Card;
+using HeartsLogic::PlayerSeatType;
+
+class RenderedTableTest : public RenderedTableFixture {
+protected:
+    float Y(Card card) { return Engine::Transform::Of(ViewOf(card).Owner()).Position().y; }
+
+    // Where each card view rests, keyed by card.
+    std::map<int, Hearts::CardPose> Poses() {
+        std::map<int, Hearts::CardPose> poses;
+        for (Hearts::CardView* view : Hearts::CardViewRegistry::Instance()->GetAll())
+            poses[view->Data.Position()] = Hearts::CardMover::Of(*view).Target();
+        return poses;
+    }
+    bool AtRest() {
+        for (Hearts::CardView* view : Hearts::CardViewRegistry::Instance()->GetAll())
+            if (Hearts::CardMover::Of(*view).IsMoving()) return false;
+        return !Busy();
+    }
+};
+
+TEST_F(RenderedTableTest, APersonPlaysACompleteGameByPressingTheCardsOnScreen) {
+    OpenScene();
+    // The pass: three cards chosen by taps stand out of the hand.
+    ASSERT_TRUE(PlayUntil([&] { return Game().PassStep() && South().PassCards().Count() == 3 && AtRest(); }));
+    const Card chosen = South().PassCards()[0];
+    Card kept = South().Hand()[0];
+    for (Card card : South().Hand())
+        if (!South().PassCards().HasCard(card)) kept = card;
+    EXPECT_GT(Y(chosen), Y(kept) + 0.3f);
+    EXPECT_FALSE(ViewOf(chosen).IsHidden);
+    EXPECT_TRUE(ViewOf(Game().Players()[1].Hand()[0]).IsHidden);
+    Shot("1-pass");
+
+    // Mid-trick: the played cards lie face up on the table, the human's unplayable cards are grayed.
+    ASSERT_TRUE(PlayUntil([&] {
+        return !Game().PassStep() && Game().CurrentPlayerSeat() == PlayerSeatType::South &&
+               Game().GetTable().CurrentTrick().Count() >= 2 && !Game().IsPlayedTurn(South()) && AtRest() &&
+               !Game().GetTable().IsFirstTrick();
+    }));
+    for (const auto& [seat, card] : Game().GetTable().CurrentTrick().PlayedCards()) {
+        EXPECT_FALSE(ViewOf(card).IsHidden);
+        EXPECT_LT(std::abs(Y(card) - Hearts::TableLook::TableCentreY), 1.5f);
+    }
+    int grayed = 0, selectable = 0;
+    for (Card card : South().Hand()) {
+        grayed += ViewOf(card).IsGrayed;
+        selectable += ViewOf(card).IsSelectable;
+        EXPECT_EQ(ViewOf(card).IsSelectable, Game().IsPlayable(South(), card));
+    }
+    EXPECT_GT(selectable, 0);
+    EXPECT_EQ(grayed + selectable, South().Hand().Count());
+    Shot("2-mid-trick");
+
+    // Round end: each seat's point cards are shown face up; the rest lie in the piles.
+    ASSERT_TRUE(PlayUntil([&] { return Game().RoundFinished() && AtRest(); }));
+    int shown = 0;
+    for (const HeartsLogic::Player& player : Game().Players())
+        for (Card card : player.CollectedCards()) {
+            EXPECT_EQ(ViewOf(card).IsHidden, !card.IsPointCard()) << card.ToString();
+            shown += card.IsPointCard();
+        }
+    EXPECT_GT(shown, 0);
+    EXPECT_TRUE(scene.StandIn->CanContinue());
+    Shot("3-round-end");
+
+    ASSERT_TRUE(PlayUntil([&] { return Game().GameFinished() && AtRest(); }));
+    EXPECT_GE(Game().FinishedRoundScores().size(), 1u);
+    Shot("4-game-end");
+}
+
+TEST_F(RenderedTableTest, ADroppedCardIsPlayedEvenWhenAnotherWasSelected) {
+    OpenScene(/*confirm=*/true);
+    ASSERT_TRUE(PlayUntil([&] {
+        return !Game().PassStep() && Game().CurrentPlayerSeat() == PlayerSeatType::South &&
+               !Game().IsPlayedTurn(South()) && Game().GetPlayableCards(South()).Count() >= 2 && AtRest();
+    }));
+    const HeartsLogic::Deck playable = Game().GetPlayableCards(South());
+    const Card selected = playable[0], dropped = playable[1];
+    Tap(PixelOf(selected));
+    ASSERT_EQ(South().PlayCard(), selected);
+    Drag(PixelOf(dropped), TablePixel());
+    EXPECT_EQ(Game().GetTable().CurrentTrick().GetCard(PlayerSeatType::South), dropped);
+    EXPECT_TRUE(South().HasCard(selected));
+}
+
+TEST_F(RenderedTableTest, AnUnplayableCardDroppedOnTheTableIsNotPlayedAndGoesBack) {
+    OpenScene(/*confirm=*/true);
+    ASSERT_TRUE(PlayUntil([&] {
+        return !Game().PassStep() && Game().CurrentPlayerSeat() == PlayerSeatType::South &&
+               !Game().IsPlayedTurn(South()) && AtRest() &&
+               Game().GetPlayableCards(South()).Count() < South().Hand().Count();
+    }));
+    Card selected = Game().GetPlayableCards(South())[0], other = selected;
+    for (Card card : South().Hand())
+        if (!Game().IsPlayable(South(), card)) other = card;
+    Tap(PixelOf(selected));
+    // Grayed cards take no presses, so the drag starts on the table: nothing is played.
+    Drag(PixelOf(other), TablePixel());
+    EXPECT_FALSE(Game().IsPlayedTurn(South()));
+    EXPECT_EQ(South().PlayCard(), selected);
+}
+
+TEST_F(RenderedTableTest, ANewMotionEndsTheRunningOneSoALateEndCannotSnapTheCardBack) {
+    OpenScene();
+    ASSERT_TRUE(PlayUntil([&] { return Game().PassStep() && AtRest(); }));
+    Hearts::CardView& view = *Hearts::CardViewRegistry::Instance()->GetAll().front();
+    Hearts::CardMover& mover = Hearts::CardMover::Of(view);
+    Hearts::CardPose pile, shown;
+    pile.Position = {3, 3, 0};
+    shown.Position = {-1, -1, 0};
+    shown.Hidden = false;
+    mover.MoveTo(pile, 1.0f);
+    Frame(0.2);
+    mover.MoveTo(shown, 0.3f);
+    for (int i = 0; i < 30; ++i) Frame(0.1);
+    const auto at = Engine::Transform::Of(view.Owner()).Position();
+    EXPECT_FLOAT_EQ(at.x, -1);
+    EXPECT_FLOAT_EQ(at.y, -1);
+    EXPECT_FALSE(view.IsHidden);
+}
+
+TEST_F(RenderedTableTest, AResumedGameRebuildsTheTableExactly) {
+    OpenScene();
+    ASSERT_TRUE(PlayUntil([&] {
+        return !Game().PassStep() && Game().GetTable().Tricks().size() >= 3 &&
+               Game().CurrentPlayerSeat() == PlayerSeatType::South && AtRest();
+    }));
+    const auto before = Poses();
+    World().PostAppEvent(Engine::AppEvent::Minimized);
+    Frame(FrameTime);
+
+    world_.reset();
+    Platform::MainThreadQueue::Instance().Drain();
+    StoreFixture::Restart();
+    auto clock = std::make_unique<Engine::ManualClock>();
+    clock_ = clock.get();
+    world_ = std::make_unique<Engine::World>(std::move(clock));
+    OpenScene();
+    ASSERT_TRUE(PlayUntil([&] { return AtRest(); }, 2000));
+    const auto after = Poses();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [card, pose] : before) {
+        const Hearts::CardPose& again = after.at(card);
+        EXPECT_NEAR(again.Position.x, pose.Position.x, 1e-4f) << card;
+        EXPECT_NEAR(again.Position.y, pose.Position.y, 1e-4f) << card;
+        EXPECT_EQ(again.Hidden, pose.Hidden) << card;
+        EXPECT_EQ(again.Order, pose.Order) << card;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class UndoThroughTheTable : public RenderedTableTest {};
+
+TEST_F(UndoThroughTheTable, TheUndoButtonTakesTheHumansTrickBackAndTheCardsReturnToTheHand) {
+    OpenScene();
+    ASSERT_TRUE(PlayUntil([&] {
+        return !Game().PassStep() && Game().GetTable().Tricks().size() >= 2 &&
+               Game().CurrentPlayerSeat() == PlayerSeatType::South && AtRest() && scene.Undo->IsShown();
+    }));
+    const int held = South().Hand().Count();
+    const auto button = Engine::Transform::Of(scene.Undo->Owner()).Position();
+    Tap(Pixel(button));
+    ASSERT_TRUE(PlayUntil([&] { return AtRest(); }, 2000));
+    EXPECT_GT(South().Hand().Count(), held);
+    // Every card shows where the game now has it: the hand's cards face up in the hand again.
+    for (Card card : South().Hand()) {
+        EXPECT_FALSE(ViewOf(card).IsHidden);
+        EXPECT_LT(Y(card), -2.5f) << card.ToString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class SlowTable : public RenderedTableTest {};
+
+// The deal takes its slow times when the player chose slow card animations.
+TEST_F(SlowTable, TheSlowOptionMakesTheDealTakeLonger) {
+    auto framesToDeal = [this](bool slow) {
+        OpenScene();
+        Hearts::GameData::Instance()->State->SlowCardAnimation = slow;
+        Game().StartGame(100, true, false);
+        int frames = 0;
+        while (!(Game().PassStep() && AtRest()) && frames < 5000) {
+            Frame(FrameTime);
+            ++frames;
+        }
+        world_.reset();
+        Platform::MainThreadQueue::Instance().Drain();
+        auto clock = std::make_unique<Engine::ManualClock>();
+        clock_ = clock.get();
+        world_ = std::make_unique<Engine::World>(std::move(clock));
+        return frames;
+    };
+    const int normal = framesToDeal(false);
+    const int slow = framesToDeal(true);
+    EXPECT_GT(slow, normal * 3 / 2);
+    Hearts::GameAnim::IsSlowMode = false;
+}
+
+}  // namespace
