@@ -9,6 +9,8 @@
 #include "AppInventory.h"
 #include "AppOptions.h"
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "localization/LocalizationController.h"
+#include "localization/LocalizationSettings.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/ManualClock.h"
@@ -43,14 +45,21 @@ int main(int argc, char** argv) {
                                               ? Platform::DataFolders::FromEnvironment()
                                               : Platform::DataFolders::UnderRoot(options->DataDir);
     Platform::Files::CreateDirectories(folders.DataPath());
-    Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(
-        std::make_shared<Platform::PreferenceStore>(folders.PreferencesPath()));
+    auto preferences = std::make_shared<Platform::PreferenceStore>(folders.PreferencesPath());
+    Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(preferences);
     Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(std::make_shared<HeartsApp::AppInventory>());
 
     const Platform::DeviceProfile device =
         options->Device.empty() ? Platform::DeviceProfile::Default()
                                 : Platform::DeviceProfile::Load(std::string(HEARTS_SOURCE_ASSETS_DIR) + "/devices",
                                                                 options->Device);
+
+    // Texts in the stored or device language, English where a language has none.
+    namespace Loc = Quorvin::Localization::Core;
+    Loc::LocalizationController::SetPlatform(preferences, device.Language, "Hearts");
+    Loc::LocalizationController::RegisterSettings(
+        Loc::LocalizationSettings::Load(std::string(HEARTS_SOURCE_ASSETS_DIR) + "/config/LocalizationSettings.json",
+                                        std::string(HEARTS_SOURCE_ASSETS_DIR) + "/localization"));
     Engine::AssetStore assets(HEARTS_BUILD_ASSETS_DIR);
 
     std::unique_ptr<Engine::Clock> clock;
@@ -99,5 +108,6 @@ int main(int argc, char** argv) {
     Platform::MainThreadQueue::Instance().Drain();
     Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);
     Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
+    Loc::LocalizationController::Reset();
     return 0;
 }
