@@ -31,15 +31,8 @@ Deck BotTypePass::GetPassCards(const BotContext& context, const GameLogic& game)
 
 bool BotTypePass::ShouldPlayerTryToShootTheMoon(const Player& player, const GameLogic& game,
                                                 const PlayerHandAnalysisData* hand) {
-    const ShootTheMoonAnalysisData moon =
-        hand ? ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game, *hand)
-             : ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game);
-    if (moon.IsShootSureToBeSuccessful) return true;
-    if (moon.Chance < ShootTheMoonChanceLimit) return false;
-    // The running total, not the new round's empty record: a failed attempt must not end the game.
-    if (BotUtils::GetRunningTotal(game, player) + GameLogic::ScoreForShootTheMoon >= game.GoalScore())
-        return false;
-    return moon.HasHighHearts || moon.NumSmallHearts <= MaxSmallHeartsForMoon;
+    return ShootTheMoonAnalysis::ShouldTryToShootTheMoon(player, game, hand, ShootTheMoonChanceLimit,
+                                                         MaxSmallHeartsForMoon);
 }
 
 void BotTypePass::GivePointsToEasyDifficultForRankedCards(RankedCards& ranked, const Player& player) {

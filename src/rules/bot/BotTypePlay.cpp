@@ -87,16 +87,8 @@ void BotTypePlay::GivePointsForRankedCards(RankedCards& ranked, const GameLogic&
 
 bool BotTypePlay::ShouldPlayerTryToShootTheMoon(const BotContext& context, const GameLogic& game,
                                                 const PlayerHandAnalysisData* hand) {
-    const Player& player = context.Player();
-    const ShootTheMoonAnalysisData moon =
-        hand ? ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game, *hand)
-             : ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(player, game);
-    if (moon.IsShootSureToBeSuccessful) return true;
-    if (moon.Chance < ShootTheMoonChanceLimit) return false;
-    // The running total: during the first trick the round's record is still empty.
-    if (BotUtils::GetRunningTotal(game, player) + GameLogic::ScoreForShootTheMoon >= game.GoalScore())
-        return false;
-    return moon.HasHighHearts || moon.NumSmallHearts == 0;
+    // During play only a hand without small hearts goes for it.
+    return ShootTheMoonAnalysis::ShouldTryToShootTheMoon(context.Player(), game, hand, ShootTheMoonChanceLimit, 0);
 }
 
 BotPlayStrategy BotTypePlay::GetStrategyForStartHandForPlayerId(const BotContext& context,

@@ -31,6 +31,17 @@ const Player* ShootTheMoonAnalysis::GetPlayerThatIsTryingToShootTheMoon(const Ga
     return nullptr;
 }
 
+bool ShootTheMoonAnalysis::ShouldTryToShootTheMoon(const Player& player, const GameLogic& game,
+                                                   const PlayerHandAnalysisData* hand, int chanceLimit,
+                                                   int maxSmallHearts) {
+    const ShootTheMoonAnalysisData moon =
+        hand ? GetShootTheMoonAnalysisData(player, game, *hand) : GetShootTheMoonAnalysisData(player, game);
+    if (moon.IsShootSureToBeSuccessful) return true;
+    if (moon.Chance < chanceLimit) return false;
+    if (BotUtils::GetRunningTotal(game, player) + GameLogic::ScoreForShootTheMoon >= game.GoalScore()) return false;
+    return moon.HasHighHearts || moon.NumSmallHearts <= maxSmallHearts;
+}
+
 ShootTheMoonAnalysisData ShootTheMoonAnalysis::GetShootTheMoonAnalysisData(const Player& player,
                                                                            const GameLogic& game) {
     if (!IsShootTheMoonPossibleByPlayer(player, game)) return {};

@@ -24,6 +24,11 @@ public:
     // The same with the analysis of the player's hand that the decision has already made.
     static ShootTheMoonAnalysisData GetShootTheMoonAnalysisData(const Player& player, const GameLogic& game,
                                                                 const PlayerHandAnalysisData& analysis);
+    // Whether to go for the moon: a sure win always; otherwise enough chance, no risk of a failed attempt
+    // ending the game at the goal score (the running total: at the deal and in the first trick the round's
+    // own record is still empty), and hearts high enough or few small ones. `hand` may be none.
+    static bool ShouldTryToShootTheMoon(const Player& player, const GameLogic& game,
+                                        const PlayerHandAnalysisData* hand, int chanceLimit, int maxSmallHearts);
     static bool IsPlayerHandSureToWinWithCards(const Deck& hand, const DeckBySuit& usedCards);
 };
 
