@@ -12,6 +12,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             options.Help = true;
             continue;
         }
+        if (arg == "--accept-consent") {
+            options.AcceptConsent = true;
+            continue;
+        }
         if (arg != "--data-dir" && arg != "--device" && arg != "--offscreen" && arg != "--frames") {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -21,9 +25,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
         const std::string& value = args[++i];
-        if (arg == "--data-dir") options.DataDir = value;
-        else if (arg == "--device") options.Device = value;
-        else if (arg == "--offscreen") options.Offscreen = value;
+        if (arg == "--data-dir")
+            options.DataDir = value;
+        else if (arg == "--device")
+            options.Device = value;
+        else if (arg == "--offscreen")
+            options.Offscreen = value;
         else {
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.Frames);
             if (ec != std::errc() || end != value.data() + value.size() || options.Frames < 1) {

@@ -1,0 +1,234 @@
+#include "App.h"
+
+#include "FirstScene.h"
+#include "PreferenceStoreBridge.h"
+#include "Tarrow/Configuration/AppDeclinationManager.h"
+#include "Tarrow/Configuration/TarrowConfig.h"
+#include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Logging/IDebugDeviceGate.h"
+#include "Tarrow/Modules/Consent/ConsentManager.h"
+#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
+#include "Tarrow/Native/NativeAndroid.h"
+#include "engine/Input/InputSystem.h"
+#include "engine/RealClock.h"
+#include "engine/Render/OffscreenRenderer.h"
+#include "engine/Ui/EventSystem.h"
+#include "engine/Ui/RectTransform.h"
+#include "engine/World/WorldRenderer.h"
+#include "game/GameController.h"
+#include "game/IInventory.h"
+#include "game/View/TableLook.h"
+#include "game/View/TableScene.h"
+#include "localization/LocalizationController.h"
+#include "localization/LocalizationSettings.h"
+#include "platform/Files.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/android/DesktopAndroid.h"
+#include "platform/sdk/FirebaseApp.h"
+#include "platform/sdk/FirebaseInstallations.h"
+#include "platform/sdk/FirebaseRemoteConfig.h"
+#include "platform/sdk/SdkRecorder.h"
+
+namespace HeartsApp {
+
+namespace {
+
+using Tarrow::ServiceLocator;
+namespace Loc = Quorvin::Localization::Core;
+namespace Sdk = Platform::Sdk;
+
+Platform::DataFolders FoldersFor(const std::string& dataDir) {
+    return dataDir.empty() ? Platform::DataFolders::FromEnvironment()
+                           : Platform::DataFolders::UnderRoot(dataDir);
+}
+
+std::shared_ptr<Platform::DeviceProfile> DeviceFor(const App::Setup& setup) {
+    return std::make_shared<Platform::DeviceProfile>(
+        setup.Device.empty() ? Platform::DeviceProfile::Default()
+                             : Platform::DeviceProfile::Load(setup.SourceAssets + "/devices", setup.Device));
+}
+
+}  // namespace
+
+App::App(const Setup& setup) : setup_(setup), folders_(FoldersFor(setup.DataDir)), device_(DeviceFor(setup)) {
+    Platform::MainThreadQueue::Instance().BindMainThread();
+    Platform::Files::CreateDirectories(folders_.DataPath());
+    Platform::Files::CreateDirectories(folders_.CachePath());
+    FillServices();
+    BuildWorld();
+}
+
+void App::FillServices() {
+    const std::string configFolder = setup_.SourceAssets + "/config";
+    // One store file behind both slots: the keyed stores and the logging switch and debug gate.
+    preferences_ = std::make_shared<Platform::PreferenceStore>(folders_.PreferencesPath());
+    ServiceLocator<Platform::PreferenceStore>::SetInstance(preferences_);
+    ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(
+        std::make_shared<PreferenceStoreBridge>(preferences_));
+    ServiceLocator<Platform::DeviceProfile>::SetInstance(device_);
+    ServiceLocator<Platform::DataFolders>::SetInstance(std::make_shared<Platform::DataFolders>(folders_));
+
+    Sdk::SdkRecorder::Instance().SetDataFolder(folders_.DataPath());
+    Sdk::FirebaseRemoteConfig::Instance().SetDataFolder(folders_.DataPath());
+    Sdk::FirebaseInstallations::Instance().SetDataFolder(folders_.DataPath());
+
+    // Texts in the stored or device language, English where a language has none.
+    Loc::LocalizationController::SetPlatform(preferences_, device_->Language, "Hearts");
+    Loc::LocalizationController::RegisterSettings(Loc::LocalizationSettings::Load(
+        configFolder + "/LocalizationSettings.json", setup_.SourceAssets + "/localization"));
+
+    config_ = Hearts::GameConfig::Load(configFolder + "/GameConfig.json");
+    inventory_ = std::make_shared<AppInventory>(config_.Items);
+    ServiceLocator<Hearts::IInventory>::SetInstance(inventory_);
+
+    // The records the library reads from the first frame on.
+    libraryConfig_ = Tarrow::TarrowConfig::Load(configFolder);
+    remoteDefaults_ = Tarrow::Modules::RemoteConfigSystem::RemoteConfigDefaults::Load(
+        setup_.SourceAssets + "/remote-config/defaults.json");
+
+    assets_ = std::make_shared<Engine::AssetStore>(setup_.BuildAssets);
+    ServiceLocator<Engine::AssetStore>::SetInstance(assets_);
+    font_ = Engine::Font::DejaVuSans();
+
+    const bool window = setup_.BackEnd == Engine::RenderBackEnd::Window;
+    android_ = std::make_unique<Platform::Android::DesktopAndroid>(
+        device_, Platform::Android::DesktopAndroid::Options{.LaunchUrls = window});
+    ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(android_->SharedUrlOpener());
+
+    renderer_ = setup_.BackEnd == Engine::RenderBackEnd::Offscreen
+                    ? std::make_unique<Engine::OffscreenRenderer>(device_->ScreenWidth, device_->ScreenHeight)
+                    : Engine::RendererFactory::Create(setup_.BackEnd, *device_);
+}
+
+void App::BuildWorld() {
+    std::unique_ptr<Engine::Clock> clock;
+    if (setup_.BackEnd == Engine::RenderBackEnd::Window) {
+        clock = std::make_unique<Engine::RealClock>();
+    } else {
+        auto manual = std::make_unique<Engine::ManualClock>();
+        manualClock_ = manual.get();
+        clock = std::move(manual);
+    }
+    world_ = std::make_unique<Engine::World>(std::move(clock));
+    Sdk::FirebaseRemoteConfig::Instance().SetTiming(
+        [this] { return world_->GetClock().Now(); },
+        [this](std::chrono::nanoseconds delay, std::function<void()> work) {
+            world_->PostAfter(delay, std::move(work));
+        });
+
+    // The app configuration outlives the scenes.
+    auto& declination = world_->CreateObject("AppDeclinationManager");
+    declination.AddComponent<Tarrow::AppDeclinationManager>().LoadRecords(setup_.SourceAssets + "/config");
+    world_->DontDestroyOnLoad(declination);
+
+    world_->AddScene(std::string(FirstScene::Name), [this](Engine::World& world) {
+        FirstScene::Options options;
+        options.Config = config_;
+        options.InventoryItemIds = [inventory = inventory_] { return inventory->ItemIds(); };
+        options.Font = font_.get();
+        options.Device = *device_;
+        consent_ = FirstScene::Build(world, options);
+    });
+    world_->AddScene(std::string(Hearts::TableScene::Name), [this](Engine::World& world) {
+        consent_ = {};
+        Hearts::TableSceneOptions options;
+        options.Assets = assets_.get();
+        options.Device = *device_;
+        options.ConfigFile = setup_.SourceAssets + "/config/GameConfig.json";
+        Hearts::TableScene::Build(world, options);
+    });
+
+    world_->SetHook(Engine::FrameHook::Events, [this] {
+        // The consent screen takes the pointer through its UI, the table through its colliders.
+        Engine::InputSink* sink = Engine::Ui::EventSystem::Find(*world_);
+        if (!sink) sink = Engine::InputSystem::Find(*world_);
+        if (sink) renderer_->PollEvents(*sink);
+        Platform::MainThreadQueue::Instance().Drain();
+    });
+    world_->SetHook(Engine::FrameHook::Render, [this] { Draw(); });
+}
+
+void App::Draw() {
+    renderer_->BeginFrame(Hearts::TableLook::ClearColor);
+    Engine::WorldRenderer::DrawSprites(*world_, *renderer_);
+    ui_.Draw(*world_, *renderer_);
+    renderer_->EndFrame();
+}
+
+App::~App() {
+    // Posted window work may still reach for the facade's class handle: let it finish first.
+    android_->UiThread().WaitIdle();
+    world_.reset();
+    Platform::MainThreadQueue::Instance().Drain();
+    Tarrow::Modules::Consent::ConsentManager::ResetForTests();
+    Loc::LocalizationController::Reset();
+    Sdk::FirebaseRemoteConfig::Instance().Reset();
+    Sdk::FirebaseInstallations::Instance().Reset();
+    Sdk::FirebaseApp::Instance().Reset();
+    Sdk::SdkRecorder::Instance().Clear();
+    Sdk::SdkRecorder::Instance().SetDataFolder({});
+    ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(nullptr);
+    ServiceLocator<Engine::AssetStore>::SetInstance(nullptr);
+    ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);
+    ServiceLocator<Tarrow::DebugMenu::DebugMenuRemoteConfig>::SetInstance(nullptr);
+    ServiceLocator<Tarrow::IDebugDeviceGate>::SetInstance(nullptr);
+    ServiceLocator<Platform::DataFolders>::SetInstance(nullptr);
+    ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
+    ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(nullptr);
+    ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
+    renderer_.reset();
+    android_.reset();
+    Tarrow::NativeAndroid::ReleaseNativeClass();
+}
+
+void App::Start() {
+    world_->Start(FirstScene::Name);
+}
+
+void App::Step(double seconds) {
+    if (!manualClock_) return;
+    manualClock_->AdvanceSeconds(seconds);
+    world_->Step();
+}
+
+void App::Run() {
+    world_->Run();
+}
+
+void App::Quit() {
+    if (world_->HasQuit()) return;
+    world_->Quit();
+    world_->Step();
+}
+
+Engine::GameObject* App::ShownAcceptButton() const {
+    for (Engine::GameObject* button : consent_.AcceptButtons)
+        if (button && button->ActiveInHierarchy()) return button;
+    return nullptr;
+}
+
+bool App::ConsentShowing() const {
+    return ShownAcceptButton() != nullptr;
+}
+
+bool App::PressConsentAccept() {
+    Engine::GameObject* button = ShownAcceptButton();
+    auto* events = Engine::Ui::EventSystem::Find(*world_);
+    if (!button || !events) return false;
+    // Canvas corners count from the bottom left, pointer pixels from the top left.
+    const auto corners = button->GetComponent<Engine::Ui::RectTransform>()->WorldCorners();
+    const Engine::Vector2 centre{
+        (corners[0].x + corners[2].x) / 2,
+        static_cast<float>(device_->ScreenHeight) - (corners[0].y + corners[2].y) / 2};
+    events->PointerPressed(centre);
+    events->PointerReleased(centre);
+    return true;
+}
+
+bool App::AtTable() const {
+    const auto* controller = Hearts::GameController::Instance();
+    return world_->ActiveSceneName() == Hearts::TableScene::Name && controller && controller->Logic();
+}
+
+}  // namespace HeartsApp

@@ -1,0 +1,98 @@
+#pragma once
+// The app as the desktop player runs it: the process-wide services the scenes need (the preference store
+// behind both of its slots, the device, the data folders, the Android side, the SDK stand-ins' folders,
+// localization, the library's records, the inventory stand-in, the asset store), the world with the first
+// scene and the game scene, and the frame hooks that feed the input and draw. Without a window it runs on
+// a manual clock, so a test or a benchmark can step a whole start-up. Destroying it tears the services
+// down in the reverse order and leaves the process as a fresh one would find it.
+#include <memory>
+#include <string>
+
+#include "AppInventory.h"
+#include "ConsentScreen.h"
+#include "engine/Assets/AssetStore.h"
+#include "engine/ManualClock.h"
+#include "engine/Render/Renderer.h"
+#include "engine/Render/RendererFactory.h"
+#include "engine/Text/Font.h"
+#include "engine/Ui/UiRenderer.h"
+#include "engine/World.h"
+#include "game/GameConfig.h"
+#include "platform/DataFolders.h"
+#include "platform/DeviceProfile.h"
+#include "platform/PreferenceStore.h"
+
+namespace Platform::Android {
+class DesktopAndroid;
+}
+namespace Tarrow {
+class TarrowConfig;
+}
+namespace Tarrow::Modules::RemoteConfigSystem {
+class RemoteConfigDefaults;
+}
+
+namespace HeartsApp {
+
+class App {
+public:
+    struct Setup {
+        std::string DataDir;       // empty: the user's data folders
+        std::string Device;        // a profile under the source assets' devices/; empty: the default phone
+        std::string SourceAssets;  // the authored assets (config, texts, devices)
+        std::string BuildAssets;   // the baked card art
+        // A window runs on the real clock; the other back ends on a manual one.
+        Engine::RenderBackEnd BackEnd = Engine::RenderBackEnd::Offscreen;
+    };
+
+    explicit App(const Setup& setup);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Runs the start-up hooks and builds the first scene.
+    void Start();
+    // One frame of `seconds` on the manual clock (no effect with a window).
+    void Step(double seconds = 1.0 / 60);
+    // Frames until the window is closed.
+    void Run();
+    // A clean exit: the quit callbacks save the record and flush the stores; the world stops.
+    void Quit();
+
+    // Presses the accept button of the consent view that shows, through the pointer as a finger would;
+    // false when no consent view shows.
+    bool PressConsentAccept();
+    bool ConsentShowing() const;
+    // The game scene is open and its game has begun.
+    bool AtTable() const;
+
+    Engine::World& World() { return *world_; }
+    Engine::Renderer& Renderer() { return *renderer_; }
+    const Platform::DeviceProfile& Device() const { return *device_; }
+    const Platform::DataFolders& Folders() const { return folders_; }
+
+private:
+    void FillServices();
+    void BuildWorld();
+    void Draw();
+    Engine::GameObject* ShownAcceptButton() const;
+
+    Setup setup_;
+    Platform::DataFolders folders_;
+    std::shared_ptr<Platform::DeviceProfile> device_;
+    std::shared_ptr<Platform::PreferenceStore> preferences_;
+    Hearts::GameConfig config_;
+    std::shared_ptr<AppInventory> inventory_;
+    std::unique_ptr<Tarrow::TarrowConfig> libraryConfig_;
+    std::unique_ptr<Tarrow::Modules::RemoteConfigSystem::RemoteConfigDefaults> remoteDefaults_;
+    std::shared_ptr<Engine::AssetStore> assets_;
+    std::unique_ptr<Engine::Font> font_;
+    std::unique_ptr<Platform::Android::DesktopAndroid> android_;
+    std::unique_ptr<Engine::Renderer> renderer_;
+    Engine::Ui::UiRenderer ui_;
+    Engine::ManualClock* manualClock_ = nullptr;
+    std::unique_ptr<Engine::World> world_;
+    ConsentScreen::Parts consent_;
+};
+
+}  // namespace HeartsApp

@@ -1,0 +1,188 @@
+#include "ConsentScreen.h"
+
+#include "FirstSceneLook.h"
+#include "Tarrow/Modules/Consent/ConsentPanelView.h"
+#include "Tarrow/Modules/Consent/OptInCountryView.h"
+#include "Tarrow/Modules/Consent/OptOutCountryView.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/CanvasScaler.h"
+#include "engine/Ui/EventSystem.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/LayoutElement.h"
+#include "engine/Ui/RectTransform.h"
+#include "engine/Ui/Text.h"
+#include "engine/Ui/VerticalLayoutGroup.h"
+#include "game/ConsentBackgroundsSelector.h"
+#include "game/ConsentScreenArranger.h"
+#include "localization/Components/LocalizedRichText.h"
+#include "ui_toolkit/SimpleOpenHyperlinks.h"
+
+namespace HeartsApp {
+
+namespace {
+
+namespace Look = FirstSceneLook;
+using namespace Engine::Ui;
+using namespace Tarrow::Modules::Consent;
+using Quorvin::Localization::Components::LocalizedRichText;
+
+class Builder {
+public:
+    Builder(Engine::World& world, const Engine::Font& font) : world(world), font(font) {}
+
+    RectTransform& Rect(Engine::GameObject& object) { return *object.GetComponent<RectTransform>(); }
+
+    Engine::GameObject& Node(const char* name, Engine::GameObject& parent, bool active = true) {
+        auto& object = world.CreateObject(name, &parent, active);
+        object.AddComponent<RectTransform>();
+        return object;
+    }
+
+    Engine::GameObject& Fill(const char* name, Engine::GameObject& parent, Color color) {
+        auto& object = Node(name, parent);
+        Rect(object).Stretch();
+        object.AddComponent<Image>().SetColor(color);
+        return object;
+    }
+
+    Text& Label(Engine::GameObject& object, float size, Color color, TextAnchor alignment) {
+        auto& label = object.AddComponent<Text>();
+        label.SetFont(&font);
+        label.SetFontSize(size);
+        label.SetColor(color);
+        label.SetAlignment(alignment);
+        label.SetRaycastTarget(false);
+        return label;
+    }
+
+    // A localized rich text whose links open through the facade.
+    Engine::GameObject& Linked(const char* name, Engine::GameObject& parent, float size) {
+        auto& object = Node(name, parent);
+        Label(object, size, Look::Body, TextAnchor::UpperCenter).SetLineSpacing(1.15f);
+        object.GetComponent<Text>()->SetRaycastTarget(true);  // the links take presses
+        object.AddComponent<LocalizedRichText>();
+        object.AddComponent<Tarrow::SimpleOpenHyperlinks>();
+        return object;
+    }
+
+    Engine::GameObject& MakeButton(const char* name, Engine::GameObject& parent, const char* caption,
+                                   Color fill, Color ink) {
+        auto& button = Node(name, parent);
+        button.AddComponent<LayoutElement>().SetPreferredHeight(Look::ButtonHeight);
+        auto& image = button.AddComponent<Image>();
+        image.SetColor(fill);
+        image.SetCornerRadius(Look::ButtonHeight / 2);
+        button.AddComponent<Button>().SetTargetGraphic(&image);
+        auto& face = Node("Label", button);
+        Rect(face).Stretch();
+        auto& text = Label(face, Look::ButtonTextSize, ink, TextAnchor::MiddleCenter);
+        text.SetText(caption);
+        text.SetBold(true);
+        return button;
+    }
+
+    // A white card of fixed size in the middle of the canvas, its children in a column.
+    Engine::GameObject& CardColumn(const char* name, Engine::GameObject& parent) {
+        auto& card = Node(name, parent);
+        Rect(card).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        Rect(card).SetSizeDelta(Look::CardSize);
+        auto& image = card.AddComponent<Image>();
+        image.SetColor(Look::Card);
+        image.SetCornerRadius(Look::CardRadius);
+        auto& column = card.AddComponent<VerticalLayoutGroup>();
+        const float p = Look::CardPadding;
+        column.SetPadding({p, p, p, p});
+        column.SetSpacing(Look::CardSpacing);
+        column.SetChildForceExpand(true, false);
+        return card;
+    }
+
+    Engine::GameObject& Caption(const char* name, Engine::GameObject& parent, const char* text, float size,
+                                Color color, float y) {
+        auto& object = Node(name, parent);
+        Rect(object).SetAnchors({0, 0.5f}, {1, 0.5f});
+        Rect(object).SetSizeDelta({0, Look::TitleHeight});
+        Rect(object).SetAnchoredPosition({0, y});
+        Label(object, size, color, TextAnchor::MiddleCenter).SetText(text);
+        return object;
+    }
+
+    Engine::World& world;
+    const Engine::Font& font;
+};
+
+}  // namespace
+
+ConsentScreen::Parts ConsentScreen::Build(Engine::World& world, const Engine::Font& font,
+                                          const Platform::DeviceProfile& device) {
+    Builder b(world, font);
+    Parts parts;
+    world.CreateObject("EventSystem").AddComponent<EventSystem>();
+
+    auto& canvasObject = world.CreateObject("ConsentCanvas");
+    canvasObject.AddComponent<RectTransform>();
+    canvasObject.AddComponent<Canvas>().SetScreenSize(
+        {static_cast<float>(device.ScreenWidth), static_cast<float>(device.ScreenHeight)});
+    auto& scaler = canvasObject.AddComponent<CanvasScaler>();
+    scaler.SetReferenceResolution(Look::ReferenceResolution);
+    parts.Canvas = &canvasObject;
+
+    auto& portrait = b.Fill("PortraitBackground", canvasObject, Look::Felt);
+    auto& landscape = b.Fill("LandscapeBackground", canvasObject, Look::FeltLandscape);
+    auto& optOutWash = b.Fill("OptOutBackground", canvasObject, Look::OptOutWash);
+
+    // The consent content; its views' creation steps run once their references are in place.
+    auto& consent = b.Node("Consent", canvasObject);
+    b.Rect(consent).Stretch();
+    parts.Consent = &consent;
+    auto& panel = b.Node("ConsentPanel", consent, false);
+    b.Rect(panel).Stretch();
+
+    auto& optIn = b.CardColumn("OptInCountryView", panel);
+    auto& optInText = b.Linked("Disclaimer", optIn, Look::BodySize);
+    auto& accept = b.MakeButton("Accept", optIn, "Accept", Look::Accent, Look::OnAccent);
+    auto& nonRelevant =
+        b.MakeButton("NonRelevantAds", optIn, "Show me non-relevant ads", Look::Secondary, Look::Body);
+    auto& optInView = optIn.AddComponent<OptInCountryView>();
+    optInView._disclaimerText = optInText.GetComponent<LocalizedRichText>();
+    optInView._acceptButton = accept.GetComponent<Button>();
+    optInView._nonRelevantAdsButton = nonRelevant.GetComponent<Button>();
+
+    auto& optOut = b.CardColumn("OptOutCountryView", panel);
+    auto& prompt = b.Linked("Prompt", optOut, Look::PromptSize);
+    prompt.GetComponent<Text>()->SetBold(true);
+    auto& optOutText = b.Linked("Disclaimer", optOut, Look::BodySize);
+    auto& play = b.MakeButton("Play", optOut, "Play", Look::Accent, Look::OnAccent);
+    auto& optOutView = optOut.AddComponent<OptOutCountryView>();
+    optOutView._promptText = prompt.GetComponent<LocalizedRichText>();
+    optOutView._disclaimerText = optOutText.GetComponent<LocalizedRichText>();
+    optOutView._acceptButton = play.GetComponent<Button>();
+    parts.AcceptButtons = {&accept, &play};
+
+    auto& panelView = panel.AddComponent<ConsentPanelView>();
+    panelView._optInCountryConsentView = &optInView;
+    panelView._optOutCountryConsentView = &optOutView;
+    panel.SetActive(true);
+
+    // The splash: the title on the felt while the library starts.
+    auto& splash = b.Node("Splash", canvasObject);
+    b.Rect(splash).Stretch();
+    parts.Splash = &splash;
+    auto& title = b.Caption("Title", splash, Look::Title, Look::TitleSize, Look::SplashTitle, Look::TitleY);
+    title.GetComponent<Text>()->SetBold(true);
+    b.Caption("Suits", splash, Look::SuitRow, Look::NoteSize, Look::SplashNote, Look::NoteY);
+
+    auto& arrangerObject = world.CreateObject("ConsentScreenArranger", nullptr, false);
+    auto& arranger = arrangerObject.AddComponent<Hearts::ConsentScreenArranger>();
+    arranger.PortraitBackgrounds = {&portrait};
+    arranger.LandscapeBackgrounds = {&landscape};
+    arranger.ConsentViewCanvasScaler = &scaler;
+    arranger.YPositionOffset = Look::TabletTitleLift;
+    arranger.ElementsToMove = {title.GetComponent<RectTransform>()};
+    arrangerObject.AddComponent<Hearts::ConsentBackgroundsSelector>().OptOutBackground = &optOutWash;
+    arrangerObject.SetActive(true);
+    return parts;
+}
+
+}  // namespace HeartsApp
