@@ -7,6 +7,7 @@
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasScaler.h"
+#include "engine/Ui/ContentSizeFitter.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/LayoutElement.h"
@@ -82,11 +83,12 @@ public:
         return button;
     }
 
-    // A white card of fixed size in the middle of the canvas, its children in a column.
+    // A white card of fixed width in the middle of the canvas, as tall as its column of children.
     Engine::GameObject& CardColumn(const char* name, Engine::GameObject& parent) {
         auto& card = Node(name, parent);
         Rect(card).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        Rect(card).SetSizeDelta(Look::CardSize);
+        Rect(card).SetSizeDelta({Look::CardWidth, 0});
+        card.AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
         auto& image = card.AddComponent<Image>();
         image.SetColor(Look::Card);
         image.SetCornerRadius(Look::CardRadius);

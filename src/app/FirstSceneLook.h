@@ -22,8 +22,8 @@ constexpr Color OnAccent = Color::FromRgba32(0xFFFFFFFF);
 constexpr Color SplashTitle = Color::FromRgba32(0xFFF4D6FF);
 constexpr Color SplashNote = Color::FromRgba32(0xCFE8DAFF);
 
-// The consent card: centred, of a fixed size on the reference canvas.
-constexpr Engine::Ui::Vec2 CardSize{960, 1500};
+// The consent card: centred, of a fixed width on the reference canvas.
+constexpr float CardWidth = 960;
 constexpr float CardRadius = 36;
 constexpr float CardPadding = 56;
 constexpr float CardSpacing = 40;
