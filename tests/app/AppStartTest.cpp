@@ -42,6 +42,12 @@ protected:
         return std::ranges::any_of(messages,
                                    [&](const std::string& m) { return m.find(part) != std::string::npos; });
     }
+    // The logging switch looks for the debug gate every 5 s from the start; a session that ends sooner
+    // leaves that wait pending, and the engine does not reclaim a pending wait when the world goes.
+    static void QuitAfterTheStartUpChecks(App& app) {
+        app.Step(5.0);
+        app.Quit();
+    }
     static HeartsLogic::GameLogic& Game() { return *Hearts::GameController::Instance()->Logic(); }
 
     TempFolder data;
@@ -83,7 +89,7 @@ TEST_F(AppStartTest, AFirstStartAsksForConsentAndALaterOneResumesTheSavedGame) {
             Game().Players().front().Hand()[0]);
         ASSERT_TRUE(Hearts::GameData::Instance()->State->IsSavedGame());
         southHand = Game().Players().front().Hand();
-        app.Quit();
+        QuitAfterTheStartUpChecks(app);
     }
     ASSERT_TRUE(southHand.has_value());
 
@@ -95,7 +101,7 @@ TEST_F(AppStartTest, AFirstStartAsksForConsentAndALaterOneResumesTheSavedGame) {
     ASSERT_TRUE(RunUntil(app, [&] { return app.AtTable(); }));
     EXPECT_TRUE(Logged("Found Saved state"));
     EXPECT_EQ(Game().Players().front().Hand(), *southHand) << "the same deal, resumed";
-    app.Quit();
+    QuitAfterTheStartUpChecks(app);
 }
 
 }  // namespace
