@@ -21,12 +21,13 @@ std::string FreshFolder() {
     return root;
 }
 
-HeartsApp::App::Setup SetupIn(const std::string& folder) {
+// Argument 0: the offscreen back end that draws every frame; 1: none, to tell the drawing's share.
+HeartsApp::App::Setup SetupIn(const std::string& folder, const benchmark::State& state) {
     HeartsApp::App::Setup setup;
     setup.DataDir = folder;
     setup.SourceAssets = HEARTS_ASSETS_DIR;
     setup.BuildAssets = HEARTS_BUILD_ASSETS_DIR;
-    setup.BackEnd = Engine::RenderBackEnd::Offscreen;
+    setup.BackEnd = state.range(0) == 0 ? Engine::RenderBackEnd::Offscreen : Engine::RenderBackEnd::None;
     return setup;
 }
 
@@ -54,7 +55,7 @@ void BM_FirstStartToTable(benchmark::State& state) {
         const std::string folder = FreshFolder();
         state.ResumeTiming();
         {
-            HeartsApp::App app(SetupIn(folder));
+            HeartsApp::App app(SetupIn(folder, state));
             frames = StartToTable(app);
             state.PauseTiming();
             app.Quit();
@@ -64,20 +65,20 @@ void BM_FirstStartToTable(benchmark::State& state) {
     }
     Report(state, frames);
 }
-BENCHMARK(BM_FirstStartToTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstStartToTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LaterStartResumesAtTable(benchmark::State& state) {
     Platform::LogSink::Instance().SetEnabled(false);
     const std::string folder = FreshFolder();
     {
         // Consent given and a game kept in the record, as after an earlier session.
-        HeartsApp::App app(SetupIn(folder));
+        HeartsApp::App app(SetupIn(folder, state));
         StartToTable(app);
         app.Quit();
     }
     int frames = 0;
     for (auto _ : state) {
-        HeartsApp::App app(SetupIn(folder));
+        HeartsApp::App app(SetupIn(folder, state));
         frames = StartToTable(app);
         state.PauseTiming();
         app.Quit();
@@ -86,6 +87,6 @@ void BM_LaterStartResumesAtTable(benchmark::State& state) {
     Report(state, frames);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_LaterStartResumesAtTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterStartResumesAtTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
