@@ -90,6 +90,10 @@ void App::FillServices() {
     assets_ = std::make_shared<Engine::AssetStore>(setup_.BuildAssets);
     ServiceLocator<Engine::AssetStore>::SetInstance(assets_);
     font_ = Engine::Font::DejaVuSans();
+    // UI pictures are asset textures named by path.
+    ui_ = std::make_unique<Engine::Ui::UiRenderer>([assets = assets_](const std::string& name) {
+        return std::const_pointer_cast<Engine::Texture>(assets->LoadTexture(name));
+    });
 
     const bool window = setup_.BackEnd == Engine::RenderBackEnd::Window;
     android_ = std::make_unique<Platform::Android::DesktopAndroid>(
@@ -152,7 +156,7 @@ void App::BuildWorld() {
 void App::Draw() {
     renderer_->BeginFrame(Hearts::TableLook::ClearColor);
     Engine::WorldRenderer::DrawSprites(*world_, *renderer_);
-    ui_.Draw(*world_, *renderer_);
+    ui_->Draw(*world_, *renderer_);
     renderer_->EndFrame();
 }
 
@@ -177,6 +181,7 @@ App::~App() {
     ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
     ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(nullptr);
     ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
+    ui_.reset();
     renderer_.reset();
     android_.reset();
     Tarrow::NativeAndroid::ReleaseNativeClass();

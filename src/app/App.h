@@ -89,7 +89,7 @@ private:
     std::unique_ptr<Engine::Font> font_;
     std::unique_ptr<Platform::Android::DesktopAndroid> android_;
     std::unique_ptr<Engine::Renderer> renderer_;
-    Engine::Ui::UiRenderer ui_;
+    std::unique_ptr<Engine::Ui::UiRenderer> ui_;
     Engine::ManualClock* manualClock_ = nullptr;
     std::unique_ptr<Engine::World> world_;
     ConsentScreen::Parts consent_;
