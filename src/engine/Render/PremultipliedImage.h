@@ -1,0 +1,34 @@
+#pragma once
+// A texture's pixels as the software rasterizer reads them: one 32-bit word a pixel (r in the low byte,
+// then g, b, a) with the colour multiplied by alpha, so filtering between a card's edge and the clear
+// texels around it does not darken the edge, and a blend is one multiply-add a channel.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class Texture;
+
+class PremultipliedImage {
+public:
+    explicit PremultipliedImage(const Texture& texture);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const uint32_t* Row(int y) const { return texels_.data() + static_cast<size_t>(y) * width_; }
+    // Every texel has full alpha.
+    bool Opaque() const { return opaque_; }
+
+    // Straight r, g, b, a bytes to a premultiplied word.
+    static uint32_t Premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+
+private:
+    int width_;
+    int height_;
+    bool opaque_ = true;
+    std::vector<uint32_t> texels_;
+};
+
+}  // namespace Engine
