@@ -149,6 +149,27 @@ std::shared_ptr<Texture> Pattern(int width, int height, bool withHoles) {
     return Texture::Create(width, height, std::move(pixels));
 }
 
+// A card: fine detail, opaque but for its corners, cut off along a radius with a soft rim.
+std::shared_ptr<Texture> CardFace(int width, int height, int radius) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+            const double dx = std::max({0, radius - x, x - (width - 1 - radius)});
+            const double dy = std::max({0, radius - y, y - (height - 1 - radius)});
+            const double out = std::hypot(dx, dy) - radius;
+            p[0] = static_cast<uint8_t>(x * 13);
+            p[1] = static_cast<uint8_t>(y * 29);
+            p[2] = static_cast<uint8_t>((x ^ y) * 7);
+            p[3] = out <= -1 ? 255 : out >= 0 ? 0 : 128;
+        }
+    return Texture::Create(width, height, std::move(pixels));
+}
+
+QuadCorners Upright(float left, float top, float width, float height) {
+    return {{{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}}};
+}
+
 QuadCorners Turned(Vector2 centre, float width, float height, float degrees) {
     const float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
     QuadCorners corners;
@@ -259,6 +280,109 @@ TEST(RasterizerTest, BandsGiveTheSamePictureAsOnePass) {
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) drawn += whole.PixelAt(x, y) != Color{0, 0.3f, 0, 1} ? 1 : 0;
     EXPECT_GT(drawn, 10000);
+}
+
+// Draws under later opaque cards are skipped: the picture is byte for byte the one drawn without skipping.
+TEST(RasterizerTest, SkippingWhatOpaqueCardsCoverChangesNoPixel) {
+    const auto card = CardFace(60, 80, 8);
+    const auto felt = Pattern(kWidth, kHeight, false);
+    struct Quad {
+        const Texture* texture;
+        RectF source;
+        QuadCorners corners;
+        Color tint;
+        std::optional<RectF> clip;
+    };
+    std::vector<Quad> quads{
+        {felt.get(), {0, 0, kWidth, kHeight}, Upright(0, 0, kWidth, kHeight), Color::White(), std::nullopt}};
+    for (int i = 0; i < 8; ++i)  // a fanned hand, shrunk, at fractional places
+        quads.push_back({card.get(),
+                         {0, 0, 60, 80},
+                         Upright(10.3f + i * 17.6f, 110.7f, 45.2f, 60.1f),
+                         i == 3 ? Color{0.6f, 0.6f, 0.6f, 1} : Color::White(),
+                         std::nullopt});
+    for (int i = 0; i < 6; ++i)  // a column of quarter-turned cards
+        quads.push_back({card.get(),
+                         {0, 0, 60, 80},
+                         {{{200.4f, 5.5f + i * 12.3f},
+                           {200.4f, 50.5f + i * 12.3f},
+                           {140.2f, 50.5f + i * 12.3f},
+                           {140.2f, 5.5f + i * 12.3f}}},
+                         Color::White(),
+                         std::nullopt});
+    quads.push_back({card.get(),
+                     {0, 0, 60, 80},
+                     Upright(60, 100, 50, 70),
+                     {1, 1, 1, 0.5f},
+                     std::nullopt});  // see-through
+    quads.push_back(
+        {card.get(), {0, 0, 60, 80}, Turned({100, 150}, 40, 55, 20), Color::White(), std::nullopt});
+    quads.push_back(
+        {card.get(), {0, 0, 60, 80}, Upright(150, 120, 60, 80), Color::White(), RectF{160, 0, 20, 200}});
+    quads.push_back({card.get(), {0, 0, 60, 80}, Upright(155, 125, 40, 50), Color::White(), std::nullopt});
+
+    Engine::OffscreenRenderer skipping(kWidth, kHeight);
+    skipping.BeginFrame(Color::Black());
+    for (const Quad& q : quads) skipping.DrawQuad(*q.texture, q.source, q.corners, q.tint, q.clip);
+    skipping.EndFrame();
+    Engine::SoftwareRasterizer plain;
+    plain.Resize(kWidth, kHeight);
+    plain.Clear(Color::Black(), plain.AllRows());
+    for (const Quad& q : quads)
+        plain.DrawQuad(Engine::PremultipliedImage(*q.texture), q.source, q.corners, q.tint, q.clip,
+                       plain.AllRows());
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) differing += skipping.PixelAt(x, y) != plain.PixelAt(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
+// Which quads count as covering opaquely, and how far in.
+TEST(RasterizerTest, OpaqueCoversAreInsideUprightOpaqueQuadsOnly) {
+    const auto card = CardFace(60, 80, 8);
+    const Engine::PremultipliedImage image(*card);
+    EXPECT_EQ(image.OpaqueInset({0, 0, 60, 80}), 4);  // the corners' cut reaches 4 texels in from the edges
+    EXPECT_EQ(image.OpaqueInset({10, 10, 40, 60}), 0);
+    EXPECT_EQ(image.OpaqueInset({0.5f, 0, 30, 80}), -1);  // not whole texels
+    EXPECT_EQ(image.OpaqueInset({40, 0, 30, 80}), -1);    // past the image
+
+    Engine::SoftwareRasterizer target;
+    target.Resize(kWidth, kHeight);
+    using Box = Engine::SoftwareRasterizer::Box;
+    struct Case {
+        const char* name;
+        QuadCorners corners;
+        Color tint;
+        std::optional<RectF> clip;
+        std::optional<Box> want;
+    };
+    // 60 × 80 texels on 120 × 160 pixels from (20, 20): the filter's taps stay 4 texels in while the sample
+    // point is 4.5 texels (and the 0.05 margin) in, at 29.1 pixels; pixel 29's centre is past that.
+    const Case cases[] = {
+        {"upright", Upright(20, 20, 120, 160), Color::White(), std::nullopt, Box{29, 29, 131, 171}},
+        {"grey tint", Upright(20, 20, 120, 160), {0.5f, 0.5f, 0.5f, 1}, std::nullopt, Box{29, 29, 131, 171}},
+        {"clipped", Upright(20, 20, 120, 160), Color::White(), RectF{0, 0, 100.5f, 50}, Box{29, 29, 101, 50}},
+        {"off screen", Upright(200, 150, 120, 160), Color::White(), std::nullopt,
+         Box{209, 159, kWidth, kHeight}},
+        {"quarter turn",
+         {{{140, 20}, {140, 140}, {-20, 140}, {-20, 20}}},
+         Color::White(),
+         std::nullopt,
+         Box{0, 29, 131, 131}},
+        {"see-through", Upright(20, 20, 120, 160), {1, 1, 1, 0.9f}, std::nullopt, std::nullopt},
+        {"turned", Turned({80, 100}, 120, 160, 10), Color::White(), std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto got = target.OpaqueCover({0, 0, 60, 80}, 4, c.corners, c.tint, c.clip);
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << c.name;
+        if (!got) continue;
+        EXPECT_EQ(got->left, c.want->left) << c.name;
+        EXPECT_EQ(got->top, c.want->top) << c.name;
+        EXPECT_EQ(got->right, c.want->right) << c.name;
+        EXPECT_EQ(got->bottom, c.want->bottom) << c.name;
+    }
+    EXPECT_FALSE(
+        target.OpaqueCover({0, 0, 60, 80}, -1, Upright(20, 20, 120, 160), Color::White(), std::nullopt));
 }
 
 // Degenerate input draws nothing and does not crash; a quad far larger than the screen still draws.

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -39,10 +41,10 @@ void OffscreenRenderer::BeginFrame(Color clear) {
     clear_ = clear;
 }
 
-std::shared_ptr<const PremultipliedImage> OffscreenRenderer::Find(const Texture& texture) {
+OffscreenRenderer::Converted* OffscreenRenderer::Find(const Texture& texture) {
     auto found = images_.find(&texture);
     // A dead entry at the same address belongs to an earlier texture that was freed.
-    if (found != images_.end() && !found->second.source.expired()) return found->second.image;
+    if (found != images_.end() && !found->second.source.expired()) return &found->second;
     std::weak_ptr<const Texture> source = texture.weak_from_this();
     if (source.expired()) {
         Platform::LogSink::Instance().Error("DrawQuad: the texture is not held by a shared_ptr; not drawn");
@@ -51,22 +53,37 @@ std::shared_ptr<const PremultipliedImage> OffscreenRenderer::Find(const Texture&
     Converted& converted = images_[&texture];
     converted.source = std::move(source);
     converted.image = std::make_shared<const PremultipliedImage>(texture);
-    return converted.image;
+    converted.insets.clear();
+    return &converted;
+}
+
+int OffscreenRenderer::OpaqueInset(Converted& converted, const RectF& source) {
+    // Whole texels below 2^16 (the cards of an atlas); other regions are not looked into.
+    const auto whole = [](float v) { return v >= 0 && v < 65536 && v == std::floor(v); };
+    if (!whole(source.x) || !whole(source.y) || !whole(source.width) || !whole(source.height)) return -1;
+    const uint64_t key = static_cast<uint64_t>(source.x) | static_cast<uint64_t>(source.y) << 16 |
+                         static_cast<uint64_t>(source.width) << 32 |
+                         static_cast<uint64_t>(source.height) << 48;
+    auto [entry, added] = converted.insets.try_emplace(key, 0);
+    if (added) entry->second = converted.image->OpaqueInset(source);
+    return entry->second;
 }
 
 void OffscreenRenderer::DrawQuad(const Texture& texture, const RectF& source, const QuadCorners& corners,
                                  Color tint, const std::optional<RectF>& clip) {
     if (!inFrame_ || tint.a <= 0 || texture.Width() <= 0 || texture.Height() <= 0) return;
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
-    auto image = Find(texture);
-    if (!image) return;
-    pending_.push_back({std::move(image), source, corners, tint, clip});
+    Converted* converted = Find(texture);
+    if (!converted) return;
+    const int inset = OpaqueInset(*converted, source);
+    pending_.push_back({converted->image, source, corners, tint, clip,
+                        rasterizer_.OpaqueCover(source, inset, corners, tint, clip)});
 }
 
 void OffscreenRenderer::FillRect(const RectF& rect, Color color, const std::optional<RectF>& clip) {
     if (!inFrame_ || color.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
-    pending_.push_back({nullptr, rect, {}, color, clip});
+    pending_.push_back({nullptr, rect, {}, color, clip, std::nullopt});
 }
 
 void OffscreenRenderer::EndFrame() {
@@ -82,10 +99,25 @@ void OffscreenRenderer::Flush() const {
     const int bands = (height + kRowsPerBand - 1) / kRowsPerBand;
     workers_.Run(bands, [&](int band) {
         const SoftwareRasterizer::Rows rows{band * kRowsPerBand, std::min((band + 1) * kRowsPerBand, height)};
-        if (clear_) rasterizer_.Clear(*clear_, rows);
-        for (const Draw& draw : pending_) {
+        // The opaque covers that reach into the band, in draw order: a draw is hidden by those after it.
+        std::vector<SoftwareRasterizer::Box> covers;
+        std::vector<size_t> coverOwners;
+        for (size_t i = 0; i < pending_.size(); ++i) {
+            const auto& cover = pending_[i].cover;
+            if (!cover || cover->bottom <= rows.first || cover->top >= rows.end) continue;
+            covers.push_back(*cover);
+            coverOwners.push_back(i);
+        }
+        if (clear_) rasterizer_.Clear(*clear_, rows, covers);
+        size_t later = 0;  // the first cover drawn after the current draw
+        for (size_t i = 0; i < pending_.size(); ++i) {
+            while (later < coverOwners.size() && coverOwners[later] <= i) ++later;
+            const std::span<const SoftwareRasterizer::Box> hidden(covers.data() + later,
+                                                                  covers.size() - later);
+            const Draw& draw = pending_[i];
             if (draw.image)
-                rasterizer_.DrawQuad(*draw.image, draw.source, draw.corners, draw.color, draw.clip, rows);
+                rasterizer_.DrawQuad(*draw.image, draw.source, draw.corners, draw.color, draw.clip, rows,
+                                     hidden);
             else
                 rasterizer_.FillRect(draw.source, draw.color, draw.clip, rows);
         }

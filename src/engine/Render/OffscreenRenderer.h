@@ -45,13 +45,16 @@ private:
         QuadCorners corners{};
         Color color;
         std::optional<RectF> clip;
+        std::optional<SoftwareRasterizer::Box> cover;  // made opaque: what earlier draws put there is hidden
     };
     struct Converted {
         std::weak_ptr<const Texture> source;
         std::shared_ptr<const PremultipliedImage> image;
+        std::unordered_map<uint64_t, int> insets;  // PremultipliedImage::OpaqueInset by source region
     };
 
-    std::shared_ptr<const PremultipliedImage> Find(const Texture& texture);
+    Converted* Find(const Texture& texture);
+    static int OpaqueInset(Converted& converted, const RectF& source);
     // Rasterizes the draws kept so far. Reading pixels does it too, hence const.
     void Flush() const;
 

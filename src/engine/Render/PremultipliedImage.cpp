@@ -1,5 +1,7 @@
 #include "engine/Render/PremultipliedImage.h"
 
+#include <algorithm>
+
 #include "engine/Render/Texture.h"
 
 namespace Engine {
@@ -14,6 +16,26 @@ uint32_t Scale(uint8_t channel, uint8_t alpha) {
 
 uint32_t PremultipliedImage::Premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return Scale(r, a) | Scale(g, a) << 8 | Scale(b, a) << 16 | static_cast<uint32_t>(a) << 24;
+}
+
+int PremultipliedImage::OpaqueInset(const RectF& region) const {
+    if (!(region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
+          region.Right() <= width_ && region.Bottom() <= height_))
+        return -1;
+    const int left = static_cast<int>(region.x), top = static_cast<int>(region.y);
+    const int width = static_cast<int>(region.width), height = static_cast<int>(region.height);
+    if (left != region.x || top != region.y || width != region.width || height != region.height) return -1;
+    if (opaque_) return 0;
+    // Each see-through texel needs the border to reach it.
+    int inset = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = Row(top + y) + left;
+        const int fromTopOrBottom = std::min(y, height - 1 - y);
+        for (int x = 0; x < width; ++x)
+            if (row[x] >> 24 != 255)
+                inset = std::max(inset, std::min({x, width - 1 - x, fromTopOrBottom}) + 1);
+    }
+    return 2 * inset >= std::min(width, height) ? -1 : inset;
 }
 
 PremultipliedImage::PremultipliedImage(const Texture& texture)

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Render/RectF.h"
+
 namespace Engine {
 
 class Texture;
@@ -20,6 +22,11 @@ public:
     const uint32_t* Row(int y) const { return texels_.data() + static_cast<size_t>(y) * width_; }
     // Every texel has full alpha.
     bool Opaque() const { return opaque_; }
+
+    // How many texels in from its edges a region is opaque: the smallest d such that the region less a
+    // border of d texels has full alpha everywhere (a card with rounded corners: about their radius).
+    // −1 when the region is not whole texels within the image, or not opaque even at its middle.
+    int OpaqueInset(const RectF& region) const;
 
     // Straight r, g, b, a bytes to a premultiplied word.
     static uint32_t Premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a);

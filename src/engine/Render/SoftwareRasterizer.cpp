@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "engine/Render/PremultipliedImage.h"
 
@@ -90,9 +92,11 @@ SoftwareRasterizer::Box SoftwareRasterizer::Bounds(const std::optional<RectF>& c
     return box;
 }
 
-void SoftwareRasterizer::Clear(Color color, Rows rows) {
+void SoftwareRasterizer::Clear(Color color, Rows rows, std::span<const Box> hidden) {
     const int first = std::max(rows.first, 0), end = std::min(rows.end, height_);
     if (first >= end) return;
+    for (const Box& box : hidden)
+        if (box.left <= 0 && box.right >= width_ && box.top <= first && box.bottom >= end) return;
     std::fill(pixels_.begin() + static_cast<ptrdiff_t>(first) * width_,
               pixels_.begin() + static_cast<ptrdiff_t>(end) * width_, Straight(color));
 }
@@ -121,7 +125,7 @@ void SoftwareRasterizer::FillRect(const RectF& rect, Color color, const std::opt
 
 void SoftwareRasterizer::DrawQuad(const PremultipliedImage& image, const RectF& source,
                                   const QuadCorners& corners, Color tint, const std::optional<RectF>& clip,
-                                  Rows rows) {
+                                  Rows rows, std::span<const Box> hidden) {
     if (!(tint.a > 0) || image.Width() <= 0 || image.Height() <= 0) return;
     for (const Vector2& corner : corners)
         if (!Finite(corner.x) || !Finite(corner.y)) return;
@@ -176,16 +180,59 @@ void SoftwareRasterizer::DrawQuad(const PremultipliedImage& image, const RectF& 
 
     // What the world draws is always a parallelogram (an affine image of a rectangle): one mapping. Any
     // other quad is the two triangles either side of its 0-2 diagonal.
-    const Vector2 skew = corners[0] + corners[2] - corners[1] - corners[3];
     Mapping mapping;
-    if (std::abs(skew.x) < 1e-3f && std::abs(skew.y) < 1e-3f) {
-        if (map(0, 1, 3, mapping)) DrawPolygon(image, texels, mapping, corners.data(), 4, factors, box);
+    if (Parallelogram(corners)) {
+        if (map(0, 1, 3, mapping))
+            DrawPolygon(image, texels, mapping, corners.data(), 4, factors, box, hidden);
         return;
     }
     const Vector2 first[3] = {corners[0], corners[1], corners[2]};
     const Vector2 second[3] = {corners[0], corners[2], corners[3]};
-    if (map(0, 1, 2, mapping)) DrawPolygon(image, texels, mapping, first, 3, factors, box);
-    if (map(0, 2, 3, mapping)) DrawPolygon(image, texels, mapping, second, 3, factors, box);
+    if (map(0, 1, 2, mapping)) DrawPolygon(image, texels, mapping, first, 3, factors, box, hidden);
+    if (map(0, 2, 3, mapping)) DrawPolygon(image, texels, mapping, second, 3, factors, box, hidden);
+}
+
+std::optional<SoftwareRasterizer::Box> SoftwareRasterizer::OpaqueCover(
+    const RectF& source, int inset, const QuadCorners& corners, Color tint,
+    const std::optional<RectF>& clip) const {
+    if (inset < 0 || !(tint.a > 0) || std::lround(std::min(tint.a, 1.0f) * 256) != 256) return std::nullopt;
+    if (!Parallelogram(corners) || !(source.width > 0) || !(source.height > 0)) return std::nullopt;
+    for (const Vector2& corner : corners)
+        if (!Finite(corner.x) || !Finite(corner.y) || std::abs(corner.x) > 1e7f || std::abs(corner.y) > 1e7f)
+            return std::nullopt;
+    // Sample points whose four taps are all opaque, as fractions of the source region (a hair inside for
+    // the rounding of the texel steps when the region has a see-through border).
+    const double margin = inset > 0 ? 0.05 : 0;
+    const double u0 = (inset + 0.5 + margin) / source.width, u1 = 1 - u0;
+    const double v0 = (inset + 0.5 + margin) / source.height, v1 = 1 - v0;
+    if (u0 > u1 || v0 > v1) return std::nullopt;
+    const auto at = [&](double u, double v) {
+        const double x = corners[0].x + u * (corners[1].x - corners[0].x) + v * (corners[3].x - corners[0].x);
+        const double y = corners[0].y + u * (corners[1].y - corners[0].y) + v * (corners[3].y - corners[0].y);
+        return std::pair{x, y};
+    };
+    const std::pair<double, double> zone[4] = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+    double xs[4], ys[4];
+    for (int i = 0; i < 4; ++i) std::tie(xs[i], ys[i]) = zone[i];
+    std::sort(xs, xs + 4);
+    std::sort(ys, ys + 4);
+    // Upright or a quarter turn, near enough: the two leftmost corners make the left edge, and so on. The
+    // box between the inner ones lies inside the zone.
+    if (xs[1] - xs[0] > 1 || xs[3] - xs[2] > 1 || ys[1] - ys[0] > 1 || ys[3] - ys[2] > 1) return std::nullopt;
+    Box box = Bounds(clip, AllRows());
+    box.left = std::max(box.left, FirstCentre(xs[1], 0, width_));
+    box.right =
+        std::min(box.right, static_cast<int>(std::clamp(std::floor(xs[2] - 0.5) + 1, 0.0, 1.0 * width_)));
+    box.top = std::max(box.top, FirstCentre(ys[1], 0, height_));
+    box.bottom =
+        std::min(box.bottom, static_cast<int>(std::clamp(std::floor(ys[2] - 0.5) + 1, 0.0, 1.0 * height_)));
+    if (box.Empty()) return std::nullopt;
+    return box;
+}
+
+bool SoftwareRasterizer::Parallelogram(const QuadCorners& corners) {
+    const Vector2 skew = corners[0] + corners[2] - corners[1] - corners[3];
+    return std::abs(skew.x) < 1e-3f && std::abs(skew.y) < 1e-3f;
 }
 
 inline uint32_t SoftwareRasterizer::Modulate(uint32_t p, const Tint& tint) {
@@ -217,7 +264,7 @@ SoftwareRasterizer::Span SoftwareRasterizer::Within(int64_t start, int64_t step,
 
 void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const TexelRange& texels,
                                      const Mapping& mapping, const Vector2* vertices, int count,
-                                     const Tint& tint, const Box& box) {
+                                     const Tint& tint, const Box& box, std::span<const Box> hidden) {
     double minY = std::numeric_limits<double>::infinity(), maxY = -minY;
     for (int i = 0; i < count; ++i) {
         minY = std::min(minY, static_cast<double>(vertices[i].y));
@@ -246,8 +293,22 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
             right = std::max(right, x);
         }
         if (!(left < right)) continue;
-        const int x0 = FirstCentre(left, box.left, box.right);
-        const int x1 = FirstCentre(right, box.left, box.right);
+        int x0 = FirstCentre(left, box.left, box.right);
+        int x1 = FirstCentre(right, box.left, box.right);
+        // Trim what later opaque draws cover at either end (a covered middle is drawn).
+        for (bool trimmed = true; trimmed && x0 < x1;) {
+            trimmed = false;
+            for (const Box& cover : hidden) {
+                if (y < cover.top || y >= cover.bottom || cover.right <= x0 || cover.left >= x1) continue;
+                if (cover.left <= x0) {
+                    x0 = std::min(cover.right, x1);
+                    trimmed = true;
+                } else if (cover.right >= x1) {
+                    x1 = cover.left;
+                    trimmed = true;
+                }
+            }
+        }
         if (x0 >= x1) continue;
         uint32_t* out = Row(y) + x0;
         const int n = x1 - x0;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/Render/Color.h"
@@ -27,6 +28,15 @@ public:
         int end = 0;
     };
 
+    // Pixels left .. right − 1 of rows top .. bottom − 1.
+    struct Box {
+        int left;
+        int top;
+        int right;
+        int bottom;
+        bool Empty() const { return left >= right || top >= bottom; }
+    };
+
     // Every pixel transparent black.
     void Resize(int width, int height);
     int Width() const { return width_; }
@@ -37,19 +47,18 @@ public:
     // Transparent black outside the target.
     Color PixelAt(int x, int y) const;
 
-    void Clear(Color color, Rows rows);
+    // `hidden`: boxes that later draws cover with opaque pixels; what lies under them is not drawn.
+    void Clear(Color color, Rows rows, std::span<const Box> hidden = {});
     void DrawQuad(const PremultipliedImage& image, const RectF& source, const QuadCorners& corners,
-                  Color tint, const std::optional<RectF>& clip, Rows rows);
+                  Color tint, const std::optional<RectF>& clip, Rows rows, std::span<const Box> hidden = {});
+    // The pixels a quad makes fully opaque whatever was below: a box inside an upright (or quarter-turned)
+    // quad whose source region is opaque `inset` texels in from its edges (PremultipliedImage::OpaqueInset).
+    // None when the quad is turned, see-through or tinted with some transparency.
+    std::optional<Box> OpaqueCover(const RectF& source, int inset, const QuadCorners& corners, Color tint,
+                                   const std::optional<RectF>& clip) const;
     void FillRect(const RectF& rect, Color color, const std::optional<RectF>& clip, Rows rows);
 
 private:
-    struct Box {
-        int left;
-        int top;
-        int right;
-        int bottom;
-        bool Empty() const { return left >= right || top >= bottom; }
-    };
     // Texture coordinates in texel units as an affine function of target pixel coordinates.
     struct Mapping {
         double sx, sy, s0;
@@ -72,12 +81,14 @@ private:
     };
 
     static uint32_t Modulate(uint32_t premultiplied, const Tint& tint);
+    static bool Parallelogram(const QuadCorners& corners);
     // The part of `span` where a 16.16 coordinate start + i × step and the next texel after it both stay
     // within texels lo .. hi.
     static Span Within(int64_t start, int64_t step, int lo, int hi, Span span);
     Box Bounds(const std::optional<RectF>& clip, Rows rows) const;
     void DrawPolygon(const PremultipliedImage& image, const TexelRange& texels, const Mapping& mapping,
-                     const Vector2* vertices, int count, const Tint& tint, const Box& box);
+                     const Vector2* vertices, int count, const Tint& tint, const Box& box,
+                     std::span<const Box> hidden);
     uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
 
     int width_ = 0;
