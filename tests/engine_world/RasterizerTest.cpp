@@ -320,6 +320,13 @@ TEST(RasterizerTest, SkippingWhatOpaqueCardsCoverChangesNoPixel) {
     quads.push_back(
         {card.get(), {0, 0, 60, 80}, Upright(150, 120, 60, 80), Color::White(), RectF{160, 0, 20, 200}});
     quads.push_back({card.get(), {0, 0, 60, 80}, Upright(155, 125, 40, 50), Color::White(), std::nullopt});
+    // Long spans turned half round, covered from their start: the samples further on must not shift.
+    for (int i = 0; i < 3; ++i)
+        quads.push_back({card.get(),
+                         {0, 0, 60, 80},
+                         Upright(237.3f - i * 41.7f, 197.1f, -223.7f, -71.3f),
+                         Color::White(),
+                         std::nullopt});
 
     Engine::OffscreenRenderer skipping(kWidth, kHeight);
     skipping.BeginFrame(Color::Black());

@@ -295,6 +295,8 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
         if (!(left < right)) continue;
         int x0 = FirstCentre(left, box.left, box.right);
         int x1 = FirstCentre(right, box.left, box.right);
+        // Texel steps count from the untrimmed start, so a pixel's sample does not depend on what covers it.
+        const int spanLeft = x0;
         // Trim what later opaque draws cover at either end (a covered middle is drawn).
         for (bool trimmed = true; trimmed && x0 < x1;) {
             trimmed = false;
@@ -310,10 +312,10 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
             }
         }
         if (x0 >= x1) continue;
-        uint32_t* out = Row(y) + x0;
-        const int n = x1 - x0;
 
         if (shift) {
+            const int n = x1 - x0;
+            uint32_t* out = Row(y) + x0;
             const long long sx = x0 + static_cast<long long>(mapping.s0);
             const long long sy = y + static_cast<long long>(mapping.t0);
             if (sy >= texels.minY && sy <= texels.maxY && sx >= texels.minX && sx + n - 1 <= texels.maxX) {
@@ -329,7 +331,9 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
         }
 
         // The sample point of the span's first pixel, half a texel back so texel centres weigh fully.
-        const double px = x0 + 0.5;
+        uint32_t* out = Row(y) + spanLeft;
+        const int begin = x0 - spanLeft, end = x1 - spanLeft;
+        const double px = spanLeft + 0.5;
         const double s = mapping.sx * px + mapping.sy * centreY + mapping.s0 - 0.5;
         const double t = mapping.tx * px + mapping.ty * centreY + mapping.t0 - 0.5;
         // Far outside the image every tap is clamped to its edge anyway; kept in range of the fixed point.
@@ -339,7 +343,7 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
         const int64_t ds = std::llround(mapping.sx * kOne), dt = std::llround(mapping.tx * kOne);
         // Inside [inner.first, inner.end) all four taps lie within the source region: no clamping.
         const Span inner =
-            Within(fs, ds, texels.minX, texels.maxX, Within(ft, dt, texels.minY, texels.maxY, {0, n}));
+            Within(fs, ds, texels.minX, texels.maxX, Within(ft, dt, texels.minY, texels.maxY, {begin, end}));
         const auto edge = [&](int from, int to) {
             for (int i = from; i < to; ++i) {
                 const int64_t is = fs + i * ds, it = ft + i * dt;
@@ -357,7 +361,7 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
                 out[i] = Over(p, out[i]);
             }
         };
-        edge(0, inner.first);
+        edge(begin, inner.first);
         const uint32_t* texels0 = image.Row(0);
         const size_t stride = static_cast<size_t>(image.Width());
         for (int i = inner.first; i < inner.end; ++i) {
@@ -369,7 +373,7 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
             if (tinted) p = Modulate(p, tint);
             out[i] = Over(p, out[i]);
         }
-        edge(std::max(inner.first, inner.end), n);
+        edge(std::max(inner.first, inner.end), end);
     }
 }
 
