@@ -250,6 +250,10 @@ TEST(RasterizerTest, AMixedSceneMatchesTheReference) {
     // Kept to a clip rectangle with fractional edges.
     scene.Quad(*scene.atlas, {10, 10, 60, 60}, Turned({150, 140}, 70, 70, 12), {1, 1, 1, 0.75f},
                RectF{130.4f, 118.6f, 60.2f, 41.5f});
+    // Nearly and exactly a quarter turned (read from a turned copy of the region), the second one over the
+    // bottom edge.
+    scene.Quad(*scene.atlas, {30, 20, 50, 40}, Turned({60, 150}, 61.4f, 47.9f, 80), {1, 0.7f, 1, 0.8f});
+    scene.Quad(*scene.atlas, {8, 36, 40, 30}, Turned({110, 190}, 44.2f, 36.6f, -90), Color::White());
     scene.Fill({30.3f, 130.6f, 60.5f, 25.2f}, {0.2f, 0.4f, 1, 0.4f});
     scene.Fill({0, 0, kWidth, kHeight}, {1, 0, 0, 0.25f}, RectF{200, 0, 40, 40});
 

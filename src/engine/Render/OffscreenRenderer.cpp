@@ -54,19 +54,15 @@ OffscreenRenderer::Converted* OffscreenRenderer::Find(const Texture& texture) {
     converted.source = std::move(source);
     converted.image = std::make_shared<const PremultipliedImage>(texture);
     converted.insets.clear();
+    converted.transposed.clear();
     return &converted;
 }
 
-int OffscreenRenderer::OpaqueInset(Converted& converted, const RectF& source) {
-    // Whole texels below 2^16 (the cards of an atlas); other regions are not looked into.
-    const auto whole = [](float v) { return v >= 0 && v < 65536 && v == std::floor(v); };
-    if (!whole(source.x) || !whole(source.y) || !whole(source.width) || !whole(source.height)) return -1;
-    const uint64_t key = static_cast<uint64_t>(source.x) | static_cast<uint64_t>(source.y) << 16 |
-                         static_cast<uint64_t>(source.width) << 32 |
-                         static_cast<uint64_t>(source.height) << 48;
-    auto [entry, added] = converted.insets.try_emplace(key, 0);
-    if (added) entry->second = converted.image->OpaqueInset(source);
-    return entry->second;
+std::optional<uint64_t> OffscreenRenderer::RegionKey(const Converted& converted, const RectF& source) {
+    if (!converted.image->WholeTexels(source) || source.Right() >= 65536 || source.Bottom() >= 65536)
+        return std::nullopt;
+    return static_cast<uint64_t>(source.x) | static_cast<uint64_t>(source.y) << 16 |
+           static_cast<uint64_t>(source.width) << 32 | static_cast<uint64_t>(source.height) << 48;
 }
 
 void OffscreenRenderer::DrawQuad(const Texture& texture, const RectF& source, const QuadCorners& corners,
@@ -75,9 +71,24 @@ void OffscreenRenderer::DrawQuad(const Texture& texture, const RectF& source, co
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
     Converted* converted = Find(texture);
     if (!converted) return;
-    const int inset = OpaqueInset(*converted, source);
-    pending_.push_back({converted->image, source, corners, tint, clip,
-                        rasterizer_.OpaqueCover(source, inset, corners, tint, clip)});
+    Draw draw{converted->image, source, corners, tint, clip, std::nullopt};
+    int inset = -1;
+    if (const auto key = RegionKey(*converted, source)) {
+        auto [entry, added] = converted->insets.try_emplace(*key, 0);
+        if (added) entry->second = converted->image->OpaqueInset(source);
+        inset = entry->second;
+        if (SoftwareRasterizer::WalksColumns(source, corners)) {
+            auto& turned = converted->transposed[*key];
+            if (!turned)
+                turned = std::make_shared<const PremultipliedImage>(converted->image->Transposed(source));
+            // The same quad read from the turned copy: its corners in the copy's order.
+            draw.image = turned;
+            draw.source = {0, 0, source.height, source.width};
+            draw.corners = {corners[0], corners[3], corners[2], corners[1]};
+        }
+    }
+    draw.cover = rasterizer_.OpaqueCover(draw.source, inset, draw.corners, tint, clip);
+    pending_.push_back(std::move(draw));
 }
 
 void OffscreenRenderer::FillRect(const RectF& rect, Color color, const std::optional<RectF>& clip) {

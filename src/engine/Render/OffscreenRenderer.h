@@ -50,11 +50,14 @@ private:
     struct Converted {
         std::weak_ptr<const Texture> source;
         std::shared_ptr<const PremultipliedImage> image;
-        std::unordered_map<uint64_t, int> insets;  // PremultipliedImage::OpaqueInset by source region
+        // By source region (RegionKey).
+        std::unordered_map<uint64_t, int> insets;  // PremultipliedImage::OpaqueInset
+        std::unordered_map<uint64_t, std::shared_ptr<const PremultipliedImage>> transposed;
     };
 
     Converted* Find(const Texture& texture);
-    static int OpaqueInset(Converted& converted, const RectF& source);
+    // A source region of whole texels below 2^16 as a key; none for others.
+    static std::optional<uint64_t> RegionKey(const Converted& converted, const RectF& source);
     // Rasterizes the draws kept so far. Reading pixels does it too, hence const.
     void Flush() const;
 

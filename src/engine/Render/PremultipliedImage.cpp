@@ -1,6 +1,7 @@
 #include "engine/Render/PremultipliedImage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Render/Texture.h"
 
@@ -18,13 +19,39 @@ uint32_t PremultipliedImage::Premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_
     return Scale(r, a) | Scale(g, a) << 8 | Scale(b, a) << 16 | static_cast<uint32_t>(a) << 24;
 }
 
-int PremultipliedImage::OpaqueInset(const RectF& region) const {
+bool PremultipliedImage::WholeTexels(const RectF& region) const {
     if (!(region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
           region.Right() <= width_ && region.Bottom() <= height_))
-        return -1;
+        return false;
+    return region.x == std::floor(region.x) && region.y == std::floor(region.y) &&
+           region.width == std::floor(region.width) && region.height == std::floor(region.height);
+}
+
+PremultipliedImage::PremultipliedImage(int width, int height)
+    : width_(width), height_(height), texels_(static_cast<size_t>(width) * height) {}
+
+PremultipliedImage PremultipliedImage::Transposed(const RectF& region) const {
+    if (!WholeTexels(region)) return PremultipliedImage(0, 0);
+    const int left = static_cast<int>(region.x), top = static_cast<int>(region.y);
+    PremultipliedImage turned(static_cast<int>(region.height), static_cast<int>(region.width));
+    // In small tiles, so that neither side walks far between cache lines.
+    constexpr int kTile = 16;
+    for (int y0 = 0; y0 < turned.height_; y0 += kTile)
+        for (int x0 = 0; x0 < turned.width_; x0 += kTile)
+            for (int y = y0; y < std::min(y0 + kTile, turned.height_); ++y) {
+                uint32_t* out = turned.texels_.data() + static_cast<size_t>(y) * turned.width_;
+                for (int x = x0; x < std::min(x0 + kTile, turned.width_); ++x) {
+                    out[x] = Row(top + x)[left + y];
+                    if (out[x] >> 24 != 255) turned.opaque_ = false;
+                }
+            }
+    return turned;
+}
+
+int PremultipliedImage::OpaqueInset(const RectF& region) const {
+    if (!WholeTexels(region)) return -1;
     const int left = static_cast<int>(region.x), top = static_cast<int>(region.y);
     const int width = static_cast<int>(region.width), height = static_cast<int>(region.height);
-    if (left != region.x || top != region.y || width != region.width || height != region.height) return -1;
     if (opaque_) return 0;
     // Each see-through texel needs the border to reach it.
     int inset = 0;

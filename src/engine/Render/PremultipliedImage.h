@@ -27,11 +27,18 @@ public:
     // border of d texels has full alpha everywhere (a card with rounded corners: about their radius).
     // −1 when the region is not whole texels within the image, or not opaque even at its middle.
     int OpaqueInset(const RectF& region) const;
+    // Whether a region is whole texels within the image.
+    bool WholeTexels(const RectF& region) const;
+    // A region of whole texels turned over its diagonal: texel (x, y) of the result is texel
+    // (region.x + y, region.y + x) of this. A quarter-turned card then reads its texels along rows.
+    PremultipliedImage Transposed(const RectF& region) const;
 
     // Straight r, g, b, a bytes to a premultiplied word.
     static uint32_t Premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
 private:
+    PremultipliedImage(int width, int height);
+
     int width_;
     int height_;
     bool opaque_ = true;

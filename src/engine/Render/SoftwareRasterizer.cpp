@@ -230,6 +230,15 @@ std::optional<SoftwareRasterizer::Box> SoftwareRasterizer::OpaqueCover(
     return box;
 }
 
+bool SoftwareRasterizer::WalksColumns(const RectF& source, const QuadCorners& corners) {
+    if (!(source.width > 0) || !(source.height > 0)) return false;
+    // Screen x steps texel rows by |(c1 − c0).y| / width and texel columns by |(c3 − c0).y| / height, both
+    // over the same determinant.
+    const float acrossRows = std::abs(corners[1].y - corners[0].y) / source.width;
+    const float alongRows = std::abs(corners[3].y - corners[0].y) / source.height;
+    return acrossRows > alongRows;
+}
+
 bool SoftwareRasterizer::Parallelogram(const QuadCorners& corners) {
     const Vector2 skew = corners[0] + corners[2] - corners[1] - corners[3];
     return std::abs(skew.x) < 1e-3f && std::abs(skew.y) < 1e-3f;
@@ -278,6 +287,8 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
                        mapping.s0 == std::floor(mapping.s0) && mapping.t0 == std::floor(mapping.t0);
     const bool tinted = !tint.White();
     constexpr double kOne = 65536;  // texel coordinates step in 16.16 fixed point
+    std::vector<Span> cuts;
+    if (!hidden.empty()) cuts.reserve(hidden.size());
 
     for (int y = top; y < bottom; ++y) {
         const double centreY = y + 0.5;
@@ -293,87 +304,89 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
             right = std::max(right, x);
         }
         if (!(left < right)) continue;
-        int x0 = FirstCentre(left, box.left, box.right);
-        int x1 = FirstCentre(right, box.left, box.right);
-        // Texel steps count from the untrimmed start, so a pixel's sample does not depend on what covers it.
-        const int spanLeft = x0;
-        // Trim what later opaque draws cover at either end (a covered middle is drawn).
-        for (bool trimmed = true; trimmed && x0 < x1;) {
-            trimmed = false;
-            for (const Box& cover : hidden) {
-                if (y < cover.top || y >= cover.bottom || cover.right <= x0 || cover.left >= x1) continue;
-                if (cover.left <= x0) {
-                    x0 = std::min(cover.right, x1);
-                    trimmed = true;
-                } else if (cover.right >= x1) {
-                    x1 = cover.left;
-                    trimmed = true;
-                }
-            }
-        }
+        const int x0 = FirstCentre(left, box.left, box.right);
+        const int x1 = FirstCentre(right, box.left, box.right);
         if (x0 >= x1) continue;
 
-        if (shift) {
-            const int n = x1 - x0;
-            uint32_t* out = Row(y) + x0;
-            const long long sx = x0 + static_cast<long long>(mapping.s0);
-            const long long sy = y + static_cast<long long>(mapping.t0);
-            if (sy >= texels.minY && sy <= texels.maxY && sx >= texels.minX && sx + n - 1 <= texels.maxX) {
-                const uint32_t* in = image.Row(static_cast<int>(sy)) + sx;
-                if (!tinted && image.Opaque())
-                    std::memcpy(out, in, static_cast<size_t>(n) * sizeof(uint32_t));
-                else
-                    for (int i = 0; i < n; ++i) {
-                        out[i] = Over(tinted ? Modulate(in[i], tint) : in[i], out[i]);
-                    }
-                continue;
-            }
-        }
-
-        // The sample point of the span's first pixel, half a texel back so texel centres weigh fully.
-        uint32_t* out = Row(y) + spanLeft;
-        const int begin = x0 - spanLeft, end = x1 - spanLeft;
-        const double px = spanLeft + 0.5;
+        // Texel steps count from the span's start, whatever part of it is drawn, so a pixel's sample does
+        // not depend on what covers its neighbours. The sample point sits half a texel back so texel
+        // centres weigh fully.
+        uint32_t* out = Row(y) + x0;
+        const double px = x0 + 0.5;
         const double s = mapping.sx * px + mapping.sy * centreY + mapping.s0 - 0.5;
         const double t = mapping.tx * px + mapping.ty * centreY + mapping.t0 - 0.5;
         // Far outside the image every tap is clamped to its edge anyway; kept in range of the fixed point.
         constexpr double kFar = 1099511627776.0;  // 2^40
-        int64_t fs = std::llround(std::clamp(s, -kFar, kFar) * kOne);
-        int64_t ft = std::llround(std::clamp(t, -kFar, kFar) * kOne);
+        const int64_t fs = std::llround(std::clamp(s, -kFar, kFar) * kOne);
+        const int64_t ft = std::llround(std::clamp(t, -kFar, kFar) * kOne);
         const int64_t ds = std::llround(mapping.sx * kOne), dt = std::llround(mapping.tx * kOne);
-        // Inside [inner.first, inner.end) all four taps lie within the source region: no clamping.
-        const Span inner =
-            Within(fs, ds, texels.minX, texels.maxX, Within(ft, dt, texels.minY, texels.maxY, {begin, end}));
-        const auto edge = [&](int from, int to) {
-            for (int i = from; i < to; ++i) {
+
+        // Pixels begin .. end − 1 of the span.
+        const auto piece = [&](int begin, int end) {
+            if (shift) {
+                const long long sx = x0 + begin + static_cast<long long>(mapping.s0);
+                const long long sy = y + static_cast<long long>(mapping.t0);
+                const int n = end - begin;
+                if (sy >= texels.minY && sy <= texels.maxY && sx >= texels.minX &&
+                    sx + n - 1 <= texels.maxX) {
+                    const uint32_t* in = image.Row(static_cast<int>(sy)) + sx;
+                    if (!tinted && image.Opaque())
+                        std::memcpy(out + begin, in, static_cast<size_t>(n) * sizeof(uint32_t));
+                    else
+                        for (int i = 0; i < n; ++i)
+                            out[begin + i] = Over(tinted ? Modulate(in[i], tint) : in[i], out[begin + i]);
+                    return;
+                }
+            }
+            // Inside [inner.first, inner.end) all four taps lie within the source region: no clamping.
+            const Span inner = Within(fs, ds, texels.minX, texels.maxX,
+                                      Within(ft, dt, texels.minY, texels.maxY, {begin, end}));
+            const auto edge = [&](int from, int to) {
+                for (int i = from; i < to; ++i) {
+                    const int64_t is = fs + i * ds, it = ft + i * dt;
+                    const int64_t cs = std::clamp<int64_t>(is >> 16, texels.minX - 1, texels.maxX + 1);
+                    const int64_t ct = std::clamp<int64_t>(it >> 16, texels.minY - 1, texels.maxY + 1);
+                    const int sx0 = std::clamp(static_cast<int>(cs), texels.minX, texels.maxX);
+                    const int sx1 = std::clamp(static_cast<int>(cs) + 1, texels.minX, texels.maxX);
+                    const uint32_t* r0 =
+                        image.Row(std::clamp(static_cast<int>(ct), texels.minY, texels.maxY));
+                    const uint32_t* r1 =
+                        image.Row(std::clamp(static_cast<int>(ct) + 1, texels.minY, texels.maxY));
+                    uint32_t p =
+                        Bilinear(r0[sx0], r0[sx1], r1[sx0], r1[sx1], static_cast<uint32_t>(is >> 8) & 255,
+                                 static_cast<uint32_t>(it >> 8) & 255);
+                    if (tinted) p = Modulate(p, tint);
+                    out[i] = Over(p, out[i]);
+                }
+            };
+            edge(begin, inner.first);
+            const uint32_t* texels0 = image.Row(0);
+            const size_t stride = static_cast<size_t>(image.Width());
+            for (int i = inner.first; i < inner.end; ++i) {
                 const int64_t is = fs + i * ds, it = ft + i * dt;
-                const int64_t cs = std::clamp<int64_t>(is >> 16, texels.minX - 1, texels.maxX + 1);
-                const int64_t ct = std::clamp<int64_t>(it >> 16, texels.minY - 1, texels.maxY + 1);
-                const int sx0 = std::clamp(static_cast<int>(cs), texels.minX, texels.maxX);
-                const int sx1 = std::clamp(static_cast<int>(cs) + 1, texels.minX, texels.maxX);
-                const uint32_t* r0 = image.Row(std::clamp(static_cast<int>(ct), texels.minY, texels.maxY));
-                const uint32_t* r1 =
-                    image.Row(std::clamp(static_cast<int>(ct) + 1, texels.minY, texels.maxY));
+                const uint32_t* r0 =
+                    texels0 + static_cast<size_t>(it >> 16) * stride + static_cast<size_t>(is >> 16);
                 uint32_t p =
-                    Bilinear(r0[sx0], r0[sx1], r1[sx0], r1[sx1], static_cast<uint32_t>(is >> 8) & 255,
+                    Bilinear(r0[0], r0[1], r0[stride], r0[stride + 1], static_cast<uint32_t>(is >> 8) & 255,
                              static_cast<uint32_t>(it >> 8) & 255);
                 if (tinted) p = Modulate(p, tint);
                 out[i] = Over(p, out[i]);
             }
+            edge(std::max(inner.first, inner.end), end);
         };
-        edge(begin, inner.first);
-        const uint32_t* texels0 = image.Row(0);
-        const size_t stride = static_cast<size_t>(image.Width());
-        for (int i = inner.first; i < inner.end; ++i) {
-            const int64_t is = fs + i * ds, it = ft + i * dt;
-            const uint32_t* r0 =
-                texels0 + static_cast<size_t>(it >> 16) * stride + static_cast<size_t>(is >> 16);
-            uint32_t p = Bilinear(r0[0], r0[1], r0[stride], r0[stride + 1],
-                                  static_cast<uint32_t>(is >> 8) & 255, static_cast<uint32_t>(it >> 8) & 255);
-            if (tinted) p = Modulate(p, tint);
-            out[i] = Over(p, out[i]);
+
+        // The span less what later opaque draws cover on this row.
+        cuts.clear();
+        for (const Box& cover : hidden)
+            if (y >= cover.top && y < cover.bottom && cover.right > x0 && cover.left < x1)
+                cuts.push_back({std::max(cover.left, x0) - x0, std::min(cover.right, x1) - x0});
+        std::sort(cuts.begin(), cuts.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
+        int at = 0;
+        for (const Span& cut : cuts) {
+            if (cut.first > at) piece(at, cut.first);
+            at = std::max(at, cut.end);
         }
-        edge(std::max(inner.first, inner.end), end);
+        if (at < x1 - x0) piece(at, x1 - x0);
     }
 }
 
