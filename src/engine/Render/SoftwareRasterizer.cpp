@@ -8,6 +8,10 @@
 #include <tuple>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/Render/PremultipliedImage.h"
 
 namespace Engine {
@@ -46,6 +50,29 @@ inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
                         ((p01 >> 8) & kRedBlue) * w01 + ((p11 >> 8) & kRedBlue) * w11 + kRounding;
     return ((rb >> 8) & kRedBlue) | (ga & ~kRedBlue);
 }
+
+#if defined(__SSE2__)
+// The same sums as Bilinear, four channels at once: the two taps of a texel row are adjacent words.
+inline uint32_t BilinearRows(const uint32_t* top, const uint32_t* bottom, uint32_t fx, uint32_t fy) {
+    const uint32_t w11 = (fx * fy + 128) >> 8;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    // Weights for the left tap in the low four lanes, the right tap in the high four.
+    const __m128i upperWeights = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx - fy + w11)),
+                                                    _mm_set1_epi16(static_cast<short>(fx - w11)));
+    const __m128i lowerWeights = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(fy - w11)),
+                                                    _mm_set1_epi16(static_cast<short>(w11)));
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(upper, upperWeights), _mm_mullo_epi16(lower, lowerWeights));
+    sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+    sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+}
+#else
+inline uint32_t BilinearRows(const uint32_t* top, const uint32_t* bottom, uint32_t fx, uint32_t fy) {
+    return Bilinear(top[0], top[1], bottom[0], bottom[1], fx, fy);
+}
+#endif
 
 uint32_t Straight(Color color) {
     return Color::ToByte(color.r) | Color::ToByte(color.g) << 8 | Color::ToByte(color.b) << 16 |
@@ -366,9 +393,8 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
                 const int64_t is = fs + i * ds, it = ft + i * dt;
                 const uint32_t* r0 =
                     texels0 + static_cast<size_t>(it >> 16) * stride + static_cast<size_t>(is >> 16);
-                uint32_t p =
-                    Bilinear(r0[0], r0[1], r0[stride], r0[stride + 1], static_cast<uint32_t>(is >> 8) & 255,
-                             static_cast<uint32_t>(it >> 8) & 255);
+                uint32_t p = BilinearRows(r0, r0 + stride, static_cast<uint32_t>(is >> 8) & 255,
+                                          static_cast<uint32_t>(it >> 8) & 255);
                 if (tinted) p = Modulate(p, tint);
                 out[i] = Over(p, out[i]);
             }
