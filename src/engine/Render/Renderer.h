@@ -1,7 +1,8 @@
 #pragma once
 // What everything on screen is drawn through: the world's sprites and the UI canvas alike. Three back ends
-// implement it: WindowRenderer (an SDL window), OffscreenRenderer (an SDL software surface, no display;
-// saves PNG screenshots) and NullRenderer (draws nothing, keeps the last frame's commands for tests).
+// implement it: WindowRenderer (an SDL window), OffscreenRenderer (our software rasterizer into memory, no
+// display; saves PNG screenshots) and NullRenderer (draws nothing, keeps the last frame's commands for
+// tests).
 //
 // Coordinates are pixels of the target, which is the device screen (not the window: the window shows it
 // scaled to fit), origin at the top-left corner, y downwards. A frame is BeginFrame, any number of draws in

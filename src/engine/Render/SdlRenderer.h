@@ -1,6 +1,6 @@
 #pragma once
-// The drawing shared by the SDL back ends: quads through SDL_RenderGeometry on an SDL_Renderer, with each
-// texture uploaded on first use and dropped once the texture is gone.
+// The drawing of the SDL back end (the window's): quads through SDL_RenderGeometry on an SDL_Renderer, with
+// each texture uploaded on first use and dropped once the texture is gone.
 
 #include <memory>
 #include <unordered_map>
