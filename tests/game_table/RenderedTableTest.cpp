@@ -161,6 +161,13 @@ TEST_F(RenderedTableTest, AResumedGameRebuildsTheTableExactly) {
     ASSERT_TRUE(PlayUntil([&] { return AtRest(); }, 2000));
     Settle();
     const auto after = Poses();
+    // The trick lies on its spots, every collected card in its seat's pile.
+    for (const auto& [seat, card] : Game().GetTable().CurrentTrick().PlayedCards())
+        EXPECT_EQ(Engine::Transform::Of(ViewOf(card).Owner()).Parent(), scene.Hands[static_cast<int>(seat)]->TableAnchor.Get());
+    for (const HeartsLogic::Player& player : Game().Players())
+        for (Card card : player.CollectedCards())
+            EXPECT_EQ(Engine::Transform::Of(ViewOf(card).Owner()).Parent(),
+                      scene.Hands[static_cast<int>(player.SeatType())]->CollectionAnchor.Get());
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [card, pose] : before) {
         const Pose& again = after.at(card);
