@@ -49,7 +49,8 @@ TEST_F(CardMotionTest, AnimationTimesFollowTheSlowOptionAndTheTimeScaleFixedAtTh
         float Scale;
         double Seconds;
     };
-    for (const Case& c : {Case{false, 1, 1}, Case{true, 1, 3}, Case{false, 0.2f, 0.2}, Case{true, 0.2f, 0.6}}) {
+    for (const Case& c :
+         {Case{false, 1, 1}, Case{true, 1, 3}, Case{false, 0.2f, 0.2}, Case{true, 0.2f, 0.6}}) {
         Hearts::GameAnim::IsSlowMode = c.Slow;
         Hearts::GameAnim::TimeScale = c.Scale;
         probe->StartTask();

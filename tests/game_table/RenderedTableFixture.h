@@ -13,11 +13,11 @@
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
 #include "engine/World/WorldRenderer.h"
+#include "game/Animation/TableTweens.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameTasks.h"
-#include "game/Animation/TableTweens.h"
 #include "game/View/PanelStandIn.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
@@ -58,7 +58,9 @@ protected:
     HeartsLogic::GameLogic& Game() { return *Controller().Logic(); }
     HeartsLogic::Player& South() { return Game().Players().front(); }
     bool Busy() { return Hearts::GameTasks::Instance()->IsFurtherTask(); }
-    Hearts::CardView& ViewOf(HeartsLogic::Card card) { return Hearts::CardViewRegistry::Instance()->Get(card); }
+    Hearts::CardView& ViewOf(HeartsLogic::Card card) {
+        return Hearts::CardViewRegistry::Instance()->Get(card);
+    }
 
     Engine::Vector2 Pixel(Engine::Vector3 world) {
         return Engine::WorldRenderer::ToTargetPixels(*Engine::Camera::Main(World()), world);
@@ -99,7 +101,8 @@ protected:
     void HumanMoves() {
         if (Busy()) return;
         if (scene.StandIn->CanContinue()) {
-            if (Game().RoundFinished() && !Game().GameFinished()) random.Reseed(1000 + Game().GetRoundIndex());
+            if (Game().RoundFinished() && !Game().GameFinished())
+                random.Reseed(1000 + Game().GetRoundIndex());
             if (!Game().GameFinished()) Tap(TablePixel());
             return;
         }
@@ -112,7 +115,8 @@ protected:
                 }
             return;
         }
-        if (Game().CurrentPlayerSeat() != HeartsLogic::PlayerSeatType::South || Game().IsPlayedTurn(me)) return;
+        if (Game().CurrentPlayerSeat() != HeartsLogic::PlayerSeatType::South || Game().IsPlayedTurn(me))
+            return;
         if (me.PlayCard()) {
             Tap(TablePixel());  // confirms the chosen card
             return;

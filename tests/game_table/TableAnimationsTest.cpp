@@ -59,8 +59,8 @@ TEST_F(TableAnimationsTest, TheShuffleGathersAllCardsFaceDownThenDealsThirteenTo
     }
 
     ASSERT_TRUE(PlayUntil([&] { return View().Shuffle->IsDone(); }, 200));
-    for (PlayerSeatType seat : {PlayerSeatType::South, PlayerSeatType::West, PlayerSeatType::North,
-                                PlayerSeatType::East}) {
+    for (PlayerSeatType seat :
+         {PlayerSeatType::South, PlayerSeatType::West, PlayerSeatType::North, PlayerSeatType::East}) {
         Hearts::HandView& hand = Hand(seat);
         ASSERT_EQ(hand.Layout->Owner().Children().size(), 13u);
         for (Hearts::CardView* view : hand.GetHandCards()) {
@@ -80,7 +80,8 @@ TEST_F(TableAnimationsTest, TheHumansReceivedCardsComeInLiftedAndSinkAfterTheirP
     ASSERT_EQ(exchange.size(), 12u);
     for (const HeartsLogic::PassCardInfo& info : exchange) {
         const float lift = ViewOf(info.Card).LayoutElement->Offset.y;
-        EXPECT_FLOAT_EQ(lift, info.To == PlayerSeatType::South ? Hearts::TableLook::PassLift : 0) << info.Card.ToString();
+        EXPECT_FLOAT_EQ(lift, info.To == PlayerSeatType::South ? Hearts::TableLook::PassLift : 0)
+            << info.Card.ToString();
         EXPECT_FALSE(ViewOf(info.Card).IsSelectable());
     }
     Run(Hearts::TableLook::PassTime + Hearts::TableLook::PassLiftedTime / 2);
@@ -91,7 +92,8 @@ TEST_F(TableAnimationsTest, TheHumansReceivedCardsComeInLiftedAndSinkAfterTheirP
     }
 
     ASSERT_TRUE(PlayUntil([&] { return View().Pass->IsDone(); }, 200));
-    for (const HeartsLogic::PassCardInfo& info : exchange) EXPECT_FLOAT_EQ(ViewOf(info.Card).LayoutElement->Offset.y, 0);
+    for (const HeartsLogic::PassCardInfo& info : exchange)
+        EXPECT_FLOAT_EQ(ViewOf(info.Card).LayoutElement->Offset.y, 0);
     EXPECT_FALSE(View().Pass->Transations.has_value());
 }
 
@@ -127,7 +129,8 @@ TEST_F(TableAnimationsTest, OnTheHumansTurnUnplayableCardsAreGrayedUntappableAnd
         const float x = Engine::Transform::Of(view.Owner()).Position().x;
         bool covers = false;
         for (Card other : Game().GetPlayableCards(South()))
-            covers |= std::abs(Engine::Transform::Of(ViewOf(other).Owner()).Position().x - x) < view.front->WorldWidth();
+            covers |= std::abs(Engine::Transform::Of(ViewOf(other).Owner()).Position().x - x) <
+                      view.front->WorldWidth();
         if (covers) continue;
         Tap(PixelOf(card));
         EXPECT_FALSE(South().PlayCard().has_value()) << card.ToString();
@@ -140,7 +143,8 @@ TEST_F(TableAnimationsTest, OnTheHumansTurnUnplayableCardsAreGrayedUntappableAnd
     EXPECT_TRUE(scene.Table->CardPlaceholder->ActiveSelf());
 
     // Another seat's turn: full slots again, nothing takes taps, the gray stays.
-    ASSERT_TRUE(PlayUntil([&] { return !Game().PassStep() && Game().CurrentPlayerSeat() != PlayerSeatType::South; }));
+    ASSERT_TRUE(
+        PlayUntil([&] { return !Game().PassStep() && Game().CurrentPlayerSeat() != PlayerSeatType::South; }));
     View().StartPlayerTurn->StartTask();
     EXPECT_TRUE(View().StartPlayerTurn->IsDone());
     EXPECT_FALSE(scene.Table->CardPlaceholder->ActiveSelf());
@@ -173,7 +177,8 @@ TEST_F(TableAnimationsTest, WaitingSelectionLiftsAreDroppedByAPlayAndComputerSel
 
 TEST_F(TableAnimationsTest, ASelectedCardIsLiftedAndSinksWhenAnotherIsChosen) {
     OpenScene(/*confirm=*/true);
-    ASSERT_TRUE(PlayUntil([&] { return HumansTurn() && AtRest() && Game().GetPlayableCards(South()).Count() >= 2; }));
+    ASSERT_TRUE(
+        PlayUntil([&] { return HumansTurn() && AtRest() && Game().GetPlayableCards(South()).Count() >= 2; }));
     const Card first = Game().GetPlayableCards(South())[0], second = Game().GetPlayableCards(South())[1];
     Tap(PixelOf(first));
     ASSERT_TRUE(PlayUntil([&] { return AtRest(); }, 200));
@@ -193,7 +198,8 @@ TEST_F(TableAnimationsTest, MoveToHandGivesTheListTheHandsDepthOrderAndItsChildO
     Hearts::CardAnimHelper::MoveToHand(cards, west, 0.4f, true);
     const float z = Engine::Transform::Of(west.Sorting->Owner()).Position().z;
     for (size_t i = 0; i < cards.size(); ++i)
-        EXPECT_NEAR(Engine::Transform::Of(cards[i]->Owner()).Position().z, z - 0.1f * static_cast<float>(i), 1e-4f);
+        EXPECT_NEAR(Engine::Transform::Of(cards[i]->Owner()).Position().z, z - 0.1f * static_cast<float>(i),
+                    1e-4f);
     Run(0.5);
     const auto& children = west.Layout->Owner().Children();
     ASSERT_EQ(children.size(), cards.size());
@@ -209,19 +215,24 @@ TEST_F(TableAnimationsTest, LayoutWindowsReachTheGivenSeatForItsTime) {
     ASSERT_TRUE(PlayUntil([&] { return Game().PassStep() && AtRest(); }));
     Run(3.5);
     auto allowed = [&](PlayerSeatType seat) { return Hand(seat).Layout->IsLayoutUpdateAllowed(); };
-    for (auto seat : {PlayerSeatType::South, PlayerSeatType::West, PlayerSeatType::North, PlayerSeatType::East})
+    for (auto seat :
+         {PlayerSeatType::South, PlayerSeatType::West, PlayerSeatType::North, PlayerSeatType::East})
         ASSERT_FALSE(allowed(seat));
     struct Case {
         std::optional<PlayerSeatType> Seat;
         double Open;
     };
-    for (const Case& c : {Case{PlayerSeatType::West, 2}, Case{PlayerSeatType::South, 3}, Case{std::nullopt, 3}}) {
+    for (const Case& c :
+         {Case{PlayerSeatType::West, 2}, Case{PlayerSeatType::South, 3}, Case{std::nullopt, 3}}) {
         for (Hearts::HandView* hand : scene.Hands) hand->AllowHandCardAnimations(c.Seat);
         Run(c.Open - 0.1);
-        for (auto seat : {PlayerSeatType::South, PlayerSeatType::West, PlayerSeatType::North, PlayerSeatType::East})
-            EXPECT_EQ(allowed(seat), !c.Seat || *c.Seat == seat) << static_cast<int>(seat) << " after " << c.Open;
+        for (auto seat :
+             {PlayerSeatType::South, PlayerSeatType::West, PlayerSeatType::North, PlayerSeatType::East})
+            EXPECT_EQ(allowed(seat), !c.Seat || *c.Seat == seat)
+                << static_cast<int>(seat) << " after " << c.Open;
         Run(0.2);
-        for (auto seat : {PlayerSeatType::South, PlayerSeatType::West, PlayerSeatType::North, PlayerSeatType::East})
+        for (auto seat :
+             {PlayerSeatType::South, PlayerSeatType::West, PlayerSeatType::North, PlayerSeatType::East})
             EXPECT_FALSE(allowed(seat));
     }
 }
@@ -234,7 +245,8 @@ TEST_F(TableAnimationsTest, AShownFooterBannerRaisesTheHumansHandAndLeavesTheSid
     const float west = Hand(PlayerSeatType::West).TableAnchor->Position().x;
     const float east = Hand(PlayerSeatType::East).TableAnchor->Position().x;
     UiToolkit::BannerHeightProvider::SetFooterHeight(height + 192);
-    EXPECT_NEAR(Hand(PlayerSeatType::South).AdjusterModeData()->Offset - south, 1.0f, 1e-4f);  // 192 of 1920 px
+    EXPECT_NEAR(Hand(PlayerSeatType::South).AdjusterModeData()->Offset - south, 1.0f,
+                1e-4f);  // 192 of 1920 px
     EXPECT_NEAR(Hand(PlayerSeatType::South).Layout->Offset - south, 1.0f, 1e-4f);
     EXPECT_FLOAT_EQ(Hand(PlayerSeatType::West).TableAnchor->Position().x, west);
     EXPECT_FLOAT_EQ(Hand(PlayerSeatType::East).TableAnchor->Position().x, east);

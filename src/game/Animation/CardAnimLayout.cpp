@@ -55,8 +55,9 @@ void CardAnimLayout::MoveAll() {
             Engine::Transform::Of(view.Owner()).SetParent(nullptr, true);
             view.Rotate(hand->TargetRotation, false, time);
             const Engine::Vector3 at = pile->Position() + Engine::Vector3{0, 0, -0.01f * k++};
-            CardAnimHelper::MoveCard(view, at, time, Engine::Ease::OutQuad,
-                                     [&view, pile] { Engine::Transform::Of(view.Owner()).SetParent(pile, true); });
+            CardAnimHelper::MoveCard(view, at, time, Engine::Ease::OutQuad, [&view, pile] {
+                Engine::Transform::Of(view.Owner()).SetParent(pile, true);
+            });
         }
     }
     for (const auto& [seat, card] : game.GetTable().CurrentTrick().PlayedCards()) {
@@ -67,8 +68,9 @@ void CardAnimLayout::MoveAll() {
         view.ResetView();
         Engine::Transform::Of(view.Owner()).SetParent(nullptr, true);
         view.Rotate({0, 0, 0}, false, time);
-        CardAnimHelper::MoveCard(view, spot->Position(), time, Engine::Ease::OutQuad,
-                                 [&view, spot] { Engine::Transform::Of(view.Owner()).SetParent(spot, true); });
+        CardAnimHelper::MoveCard(view, spot->Position(), time, Engine::Ease::OutQuad, [&view, spot] {
+            Engine::Transform::Of(view.Owner()).SetParent(spot, true);
+        });
     }
 }
 

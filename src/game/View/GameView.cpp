@@ -37,8 +37,9 @@ void GameView::QueueAction(std::function<void()> action) {
 
 void GameView::DropWaitingSelections() {
     if (auto* tasks = GameTasks::Instance())
-        tasks->RemoveFurther(
-            [](const IGameTask& task) { return dynamic_cast<const CardAnimUpdateSelectedCards*>(&task) != nullptr; });
+        tasks->RemoveFurther([](const IGameTask& task) {
+            return dynamic_cast<const CardAnimUpdateSelectedCards*>(&task) != nullptr;
+        });
 }
 
 void GameView::QueueEndRound() {
@@ -56,7 +57,8 @@ namespace {
 // The controller leaves the player's slow-animation option to the table for now: it is taken whenever a
 // game is resumed or a round dealt.
 void TakeSlowOption() {
-    if (auto* data = GameData::Instance(); data && data->State) GameAnim::IsSlowMode = data->State->SlowCardAnimation;
+    if (auto* data = GameData::Instance(); data && data->State)
+        GameAnim::IsSlowMode = data->State->SlowCardAnimation;
 }
 
 }  // namespace
@@ -109,7 +111,8 @@ void GameView::OnChangePlayCards(const HeartsLogic::Player& player) {
     if (player.SeatType() == HeartsLogic::PlayerSeatType::South) Queue(UpdateSelectedCards);
 }
 
-void GameView::OnUpdateScore(const HeartsLogic::RoundScore& previous, const HeartsLogic::RoundScore& current) {
+void GameView::OnUpdateScore(const HeartsLogic::RoundScore& previous,
+                             const HeartsLogic::RoundScore& current) {
     const auto* controller = GameController::Instance();
     if (!controller || !controller->Logic() || !ShootTheMoon) return;
     for (const HeartsLogic::Player& player : controller->Logic()->Players())

@@ -70,7 +70,8 @@ public:
     void OnPlayTurn(const HeartsLogic::Player& player) override;
     void OnChangePassCards(const HeartsLogic::Player& player) override;
     void OnChangePlayCards(const HeartsLogic::Player& player) override;
-    void OnUpdateScore(const HeartsLogic::RoundScore& previous, const HeartsLogic::RoundScore& current) override;
+    void OnUpdateScore(const HeartsLogic::RoundScore& previous,
+                       const HeartsLogic::RoundScore& current) override;
     void OnHeartsBroken() override;
     void OnPassCards(const std::vector<HeartsLogic::PassCardInfo>& passCards) override;
     void OnCollectCards(const HeartsLogic::Player& winner,

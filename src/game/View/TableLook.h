@@ -10,8 +10,9 @@ namespace Hearts::TableLook {
 
 // Camera and the stand-in controls' size.
 inline constexpr float CameraSize = 5.0f;
-inline constexpr float CardWidthShare = 1.0f / 4.8f;  // of the view's width, as the card views size themselves
-inline constexpr float UndoButtonInset = 0.55f;       // from the top-left corner of the safe area
+inline constexpr float CardWidthShare =
+    1.0f / 4.8f;                                 // of the view's width, as the card views size themselves
+inline constexpr float UndoButtonInset = 0.55f;  // from the top-left corner of the safe area
 
 // Where the scene makes the 52 views, before the first deal or resume flies them out.
 inline constexpr Engine::Vector3 InitialCardPosition{0, 0.3f, -4};
@@ -22,7 +23,7 @@ inline constexpr Engine::Vector3 InitialCardStep{0.002f, 0.002f, -0.01f};
 inline constexpr float SouthSpanMin = 0.03f, SouthSpanMax = 0.97f;
 inline constexpr float SouthOffset = 0.25f;  // from the bottom edge (plus cut-out and banner) to the cards
 inline constexpr float NorthSpanMin = 0.22f, NorthSpanMax = 0.78f;
-inline constexpr float NorthOffset = 0.2f;   // above the top edge before the top cut-out is taken off
+inline constexpr float NorthOffset = 0.2f;  // above the top edge before the top cut-out is taken off
 inline constexpr float SideSpanMin = 0.36f, SideSpanMax = 0.7f;
 inline constexpr float LandscapeSouthSpanMin = 0.25f, LandscapeSouthSpanMax = 0.75f;
 inline constexpr float LandscapeNorthSpanMin = 0.35f, LandscapeNorthSpanMax = 0.65f;

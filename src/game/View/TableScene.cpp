@@ -18,8 +18,8 @@
 #include "game/Animation/CardAnimShuffle.h"
 #include "game/Animation/CardAnimStartTurn.h"
 #include "game/Animation/CardAnimUpdateSelectedCards.h"
-#include "game/Animation/TableTweens.h"
 #include "game/Animation/TableOverlayAnim.h"
+#include "game/Animation/TableTweens.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
@@ -54,17 +54,19 @@ constexpr int TableSurfaceLayer = -5;
 
 TableMetrics Measure(const Platform::DeviceProfile& device, CardViewSprites& sprites) {
     TableMetrics m;
-    const float aspect = static_cast<float>(device.ScreenWidth) / static_cast<float>(std::max(1, device.ScreenHeight));
+    const float aspect =
+        static_cast<float>(device.ScreenWidth) / static_cast<float>(std::max(1, device.ScreenHeight));
     m.HalfHeight = L::CameraSize;
     m.HalfWidth = L::CameraSize * aspect;
     m.Landscape = device.ScreenWidth > device.ScreenHeight;
-    if (auto sprite = sprites.GetSprite(HeartsLogic::Card(HeartsLogic::CardSuitType::Spades,
-                                                          HeartsLogic::CardRankType::Ace))) {
+    if (auto sprite = sprites.GetSprite(
+            HeartsLogic::Card(HeartsLogic::CardSuitType::Spades, HeartsLogic::CardRankType::Ace))) {
         m.SpriteWidth = sprite->WorldWidth();
         m.SpriteHeight = sprite->WorldHeight();
     }
     const float unitsPerPixel = 2 * m.HalfHeight / static_cast<float>(std::max(1, device.ScreenHeight));
-    m.TopInset = (static_cast<float>(device.ScreenHeight) - device.SafeArea.Y - device.SafeArea.Height) * unitsPerPixel;
+    m.TopInset = (static_cast<float>(device.ScreenHeight) - device.SafeArea.Y - device.SafeArea.Height) *
+                 unitsPerPixel;
     m.BottomInset = device.SafeArea.Y * unitsPerPixel;
     // Portrait: five cards fit across; landscape: a card is a fifth of the height or so.
     m.BaseScale = m.Landscape ? 2 * m.HalfHeight / 5.5f / m.SpriteHeight
@@ -122,7 +124,8 @@ HandView& MakeHand(Engine::GameObject& table, PlayerSeatType seat, const TableMe
         case PlayerSeatType::South:
             layout->Pivot = 1;
             adjuster.InPortrait = Mode{L::SouthSpanMin, L::SouthSpanMax, 1, L::SouthOffset};
-            adjuster.InLandscape = Mode{L::LandscapeSouthSpanMin, L::LandscapeSouthSpanMax, 1, L::SouthOffset};
+            adjuster.InLandscape =
+                Mode{L::LandscapeSouthSpanMin, L::LandscapeSouthSpanMax, 1, L::SouthOffset};
             spot.y = L::TableSouthY;
             pile.y = -m.HalfHeight - L::PileOutside;
             rotation = L::SouthRotation;
@@ -131,7 +134,8 @@ HandView& MakeHand(Engine::GameObject& table, PlayerSeatType seat, const TableMe
         case PlayerSeatType::North:
             layout->Pivot = 0;
             adjuster.InPortrait = Mode{L::NorthSpanMin, L::NorthSpanMax, 0, L::NorthOffset};
-            adjuster.InLandscape = Mode{L::LandscapeNorthSpanMin, L::LandscapeNorthSpanMax, 0, L::NorthOffset};
+            adjuster.InLandscape =
+                Mode{L::LandscapeNorthSpanMin, L::LandscapeNorthSpanMax, 0, L::NorthOffset};
             spot.y = L::TableNorthY;
             pile.y = m.HalfHeight + L::PileOutside;
             rotation = L::NorthRotation;
@@ -211,8 +215,8 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     const TableMetrics metrics = Measure(options.Device, sprites);
 
     // The felt, covering the view.
-    const std::string felt = std::string(metrics.Landscape ? "Backgrounds/Landscape/" : "Backgrounds/Portrait/") +
-                             "Background01";
+    const std::string felt =
+        std::string(metrics.Landscape ? "Backgrounds/Landscape/" : "Backgrounds/Portrait/") + "Background01";
     if (auto background = options.Assets ? options.Assets->LoadSprite(felt) : std::nullopt) {
         auto& object = world.CreateObject("UiTable");
         const float scale = std::max(2 * metrics.HalfWidth / background->WorldWidth(),
@@ -248,7 +252,8 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
 
     auto& undo = world.CreateObject("UndoButton", &table);
     Engine::Transform::Of(undo).SetLocalPosition({-metrics.HalfWidth + L::UndoButtonInset,
-                                                  metrics.HalfHeight - metrics.TopInset - L::UndoButtonInset, -0.5f});
+                                                  metrics.HalfHeight - metrics.TopInset - L::UndoButtonInset,
+                                                  -0.5f});
     built.Undo = &undo.AddComponent<UndoButton>();
     built.Undo->Build(metrics.CardWidth() * 0.6f);
 
@@ -288,11 +293,12 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     load.SlowMotionTime = L::SlowLoadTime;
     view.LoadGame = &load;
     view.PlayCard = &MakeLayoutAnim(animations, "CardAnimPlayCard", {L::PlayTime, L::SlowPlayTime});
-    view.CollectCards = &MakeLayoutAnim(animations, "CardAnimCollectCards",
-                                        {L::CollectTime, L::SlowCollectTime, L::CollectDelay, L::SlowCollectDelay});
-    auto& endRound = MakeLayoutAnim(animations, "CardAnimEndRound",
-                                    {L::EndRoundTime, L::SlowEndRoundTime, 0, 0, L::EndRoundShowTime,
-                                     L::SlowEndRoundShowTime});
+    view.CollectCards =
+        &MakeLayoutAnim(animations, "CardAnimCollectCards",
+                        {L::CollectTime, L::SlowCollectTime, L::CollectDelay, L::SlowCollectDelay});
+    auto& endRound = MakeLayoutAnim(
+        animations, "CardAnimEndRound",
+        {L::EndRoundTime, L::SlowEndRoundTime, 0, 0, L::EndRoundShowTime, L::SlowEndRoundShowTime});
     endRound.ShowPoints = true;
     view.EndRound = &endRound;
     view.RejectTrick = &MakeLayoutAnim(animations, "CardAnimRejectTrick", {L::UndoTime, L::SlowUndoTime});
