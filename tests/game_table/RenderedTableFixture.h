@@ -9,6 +9,7 @@
 #include "engine/Assets/AssetStore.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Render/OffscreenRenderer.h"
+#include "engine/Ui/UiRenderer.h"
 #include "engine/World/Camera.h"
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
@@ -49,6 +50,7 @@ protected:
             if (!drawing) return;
             renderer.BeginFrame(Hearts::TableLook::ClearColor);
             Engine::WorldRenderer::DrawSprites(World(), renderer);
+            ui.Draw(World(), renderer);
             renderer.EndFrame();
         });
         Frame(FrameTime);
@@ -58,7 +60,9 @@ protected:
     HeartsLogic::GameLogic& Game() { return *Controller().Logic(); }
     HeartsLogic::Player& South() { return Game().Players().front(); }
     bool Busy() { return Hearts::GameTasks::Instance()->IsFurtherTask(); }
-    Hearts::CardView& ViewOf(HeartsLogic::Card card) { return Hearts::CardViewRegistry::Instance()->Get(card); }
+    Hearts::CardView& ViewOf(HeartsLogic::Card card) {
+        return Hearts::CardViewRegistry::Instance()->Get(card);
+    }
 
     Engine::Vector2 Pixel(Engine::Vector3 world) {
         return Engine::WorldRenderer::ToTargetPixels(*Engine::Camera::Main(World()), world);
@@ -99,7 +103,8 @@ protected:
     void HumanMoves() {
         if (Busy()) return;
         if (scene.StandIn->CanContinue()) {
-            if (Game().RoundFinished() && !Game().GameFinished()) random.Reseed(1000 + Game().GetRoundIndex());
+            if (Game().RoundFinished() && !Game().GameFinished())
+                random.Reseed(1000 + Game().GetRoundIndex());
             if (!Game().GameFinished()) Tap(TablePixel());
             return;
         }
@@ -112,7 +117,8 @@ protected:
                 }
             return;
         }
-        if (Game().CurrentPlayerSeat() != HeartsLogic::PlayerSeatType::South || Game().IsPlayedTurn(me)) return;
+        if (Game().CurrentPlayerSeat() != HeartsLogic::PlayerSeatType::South || Game().IsPlayedTurn(me))
+            return;
         if (me.PlayCard()) {
             Tap(TablePixel());  // confirms the chosen card
             return;
@@ -146,6 +152,9 @@ protected:
 
     Engine::AssetStore assets{HEARTS_BUILD_ASSETS_DIR};
     Engine::OffscreenRenderer renderer{1080, 1920};
+    Engine::Ui::UiRenderer ui{[this](const std::string& name) {
+        return std::const_pointer_cast<Engine::Texture>(assets.LoadTexture(name));
+    }};
     bool drawing = false;
     Hearts::TableScene::Built scene;
     std::shared_ptr<FakeInventory> inventory;

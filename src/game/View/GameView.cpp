@@ -1,7 +1,8 @@
 #include "game/View/GameView.h"
 
 #include "game/Animation/CardAnimLayout.h"
-#include "game/Animation/TableOverlayAnim.h"
+#include "game/Animation/UiTableAnimBreakHeart.h"
+#include "game/Animation/UiTableAnimShootTheMoon.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
@@ -35,7 +36,8 @@ namespace {
 // The controller leaves the player's slow-animation option to the table for now: it is taken whenever a
 // game is resumed or a round dealt.
 void TakeSlowOption() {
-    if (auto* data = GameData::Instance(); data && data->State) GameAnim::IsSlowMode = data->State->SlowCardAnimation;
+    if (auto* data = GameData::Instance(); data && data->State)
+        GameAnim::IsSlowMode = data->State->SlowCardAnimation;
 }
 
 }  // namespace
@@ -82,7 +84,8 @@ void GameView::OnChangePlayCards(const HeartsLogic::Player& player) {
     if (player.SeatType() == HeartsLogic::PlayerSeatType::South) Queue(UpdateSelectedCards);
 }
 
-void GameView::OnUpdateScore(const HeartsLogic::RoundScore& previous, const HeartsLogic::RoundScore& current) {
+void GameView::OnUpdateScore(const HeartsLogic::RoundScore& previous,
+                             const HeartsLogic::RoundScore& current) {
     const auto* controller = GameController::Instance();
     if (!controller || !controller->Logic() || !ShootTheMoon) return;
     for (const HeartsLogic::Player& player : controller->Logic()->Players())

@@ -20,7 +20,8 @@
 namespace Hearts {
 
 class CardAnimLayout;
-class TableOverlayAnim;
+class UiTableAnimBreakHeart;
+class UiTableAnimShootTheMoon;
 
 class GameView : public Engine::Component,
                  public IGameResume,
@@ -46,8 +47,8 @@ public:
     CardAnimLayout* EndRound = nullptr;
     CardAnimLayout* LoadGame = nullptr;
     CardAnimLayout* RejectTrick = nullptr;
-    TableOverlayAnim* BreakHeart = nullptr;
-    TableOverlayAnim* ShootTheMoon = nullptr;
+    UiTableAnimBreakHeart* BreakHeart = nullptr;
+    UiTableAnimShootTheMoon* ShootTheMoon = nullptr;
 
     void OnGameResume() override;
     void OnRoundStart() override;
@@ -56,7 +57,8 @@ public:
     void OnPlayTurn(const HeartsLogic::Player& player) override;
     void OnChangePassCards(const HeartsLogic::Player& player) override;
     void OnChangePlayCards(const HeartsLogic::Player& player) override;
-    void OnUpdateScore(const HeartsLogic::RoundScore& previous, const HeartsLogic::RoundScore& current) override;
+    void OnUpdateScore(const HeartsLogic::RoundScore& previous,
+                       const HeartsLogic::RoundScore& current) override;
     void OnHeartsBroken() override;
     void OnPassCards(const std::vector<HeartsLogic::PassCardInfo>& passCards) override;
     void OnCollectCards(const HeartsLogic::Player& winner,

@@ -5,6 +5,9 @@
 #include "engine/Assets/AssetStore.h"
 #include "engine/GameObject.h"
 #include "engine/Input/InputSystem.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/CanvasScaler.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/World.h"
 #include "engine/World/BoxCollider2D.h"
 #include "engine/World/Camera.h"
@@ -12,7 +15,9 @@
 #include "engine/World/Transform.h"
 #include "game/ActorControllerRegistry.h"
 #include "game/Animation/CardAnimLayout.h"
-#include "game/Animation/TableOverlayAnim.h"
+#include "game/Animation/GameTweens.h"
+#include "game/Animation/UiTableAnimBreakHeart.h"
+#include "game/Animation/UiTableAnimShootTheMoon.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
@@ -41,17 +46,19 @@ constexpr int TableSurfaceLayer = -5;
 
 TableMetrics Measure(const Platform::DeviceProfile& device, CardViewSprites& sprites) {
     TableMetrics m;
-    const float aspect = static_cast<float>(device.ScreenWidth) / static_cast<float>(std::max(1, device.ScreenHeight));
+    const float aspect =
+        static_cast<float>(device.ScreenWidth) / static_cast<float>(std::max(1, device.ScreenHeight));
     m.HalfHeight = L::CameraSize;
     m.HalfWidth = L::CameraSize * aspect;
     m.Landscape = device.ScreenWidth > device.ScreenHeight;
-    if (auto sprite = sprites.GetSprite(HeartsLogic::Card(HeartsLogic::CardSuitType::Spades,
-                                                          HeartsLogic::CardRankType::Ace))) {
+    if (auto sprite = sprites.GetSprite(
+            HeartsLogic::Card(HeartsLogic::CardSuitType::Spades, HeartsLogic::CardRankType::Ace))) {
         m.SpriteWidth = sprite->WorldWidth();
         m.SpriteHeight = sprite->WorldHeight();
     }
     const float unitsPerPixel = 2 * m.HalfHeight / static_cast<float>(std::max(1, device.ScreenHeight));
-    m.TopInset = (static_cast<float>(device.ScreenHeight) - device.SafeArea.Y - device.SafeArea.Height) * unitsPerPixel;
+    m.TopInset = (static_cast<float>(device.ScreenHeight) - device.SafeArea.Y - device.SafeArea.Height) *
+                 unitsPerPixel;
     m.BottomInset = device.SafeArea.Y * unitsPerPixel;
     // Portrait: five cards fit across; landscape: a card is a fifth of the height or so.
     m.BaseScale = m.Landscape ? 2 * m.HalfHeight / 5.5f / m.SpriteHeight
@@ -79,6 +86,7 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     world.CreateObject("Settings").AddComponent<Settings>();
     world.CreateObject("GameEventsDispatcher").AddComponent<GameEventsDispatcher>();
     world.CreateObject("GameTasks").AddComponent<GameTasks>();
+    world.CreateObject("GameTweens").AddComponent<GameTweens>();
     auto& sprites = world.CreateObject("CardViewSprites").AddComponent<CardViewSprites>();
     sprites.Assets = options.Assets;
     world.CreateObject("CardViewRegistry").AddComponent<CardViewRegistry>();
@@ -96,8 +104,8 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     const TableMetrics metrics = Measure(options.Device, sprites);
 
     // The felt, covering the view.
-    const std::string felt = std::string(metrics.Landscape ? "Backgrounds/Landscape/" : "Backgrounds/Portrait/") +
-                             "Background01";
+    const std::string felt =
+        std::string(metrics.Landscape ? "Backgrounds/Landscape/" : "Backgrounds/Portrait/") + "Background01";
     if (auto background = options.Assets ? options.Assets->LoadSprite(felt) : std::nullopt) {
         auto& object = world.CreateObject("UiTable");
         const float scale = std::max(2 * metrics.HalfWidth / background->WorldWidth(),
@@ -134,7 +142,8 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
 
     auto& undo = world.CreateObject("UndoButton", &table);
     Engine::Transform::Of(undo).SetLocalPosition({-metrics.HalfWidth + L::UndoButtonInset,
-                                                  metrics.HalfHeight - metrics.TopInset - L::UndoButtonInset, -0.5f});
+                                                  metrics.HalfHeight - metrics.TopInset - L::UndoButtonInset,
+                                                  -0.5f});
     built.Undo = &undo.AddComponent<UndoButton>();
     built.Undo->Build(metrics.CardWidth() * 0.6f);
 
@@ -150,22 +159,29 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
         &MakeAnim(animations, "CardAnimUpdateSelectedCards", {L::SelectTime, L::SlowSelectTime}, hands);
     view.PlayCard = &MakeAnim(animations, "CardAnimPlayCard", {L::PlayTime, L::SlowPlayTime}, hands);
     view.CollectCards = &MakeAnim(animations, "CardAnimCollectCards",
-                                  {L::CollectTime, L::SlowCollectTime, L::CollectStagger, L::SlowCollectStagger,
-                                   L::CollectDelay, L::SlowCollectDelay},
+                                  {L::CollectTime, L::SlowCollectTime, L::CollectStagger,
+                                   L::SlowCollectStagger, L::CollectDelay, L::SlowCollectDelay},
                                   hands);
     view.StartPlayerTurn = &MakeAnim(animations, "CardAnimStartTurn", {L::TurnTime, L::SlowTurnTime}, hands);
-    view.EndRound = &MakeAnim(animations, "CardAnimEndRound",
-                              {L::EndRoundTime, L::SlowEndRoundTime, 0, 0, 0, 0, L::EndRoundShowTime,
-                               L::SlowEndRoundShowTime},
-                              hands);
+    view.EndRound = &MakeAnim(
+        animations, "CardAnimEndRound",
+        {L::EndRoundTime, L::SlowEndRoundTime, 0, 0, 0, 0, L::EndRoundShowTime, L::SlowEndRoundShowTime},
+        hands);
     view.EndRound->ShowPoints = true;
     view.LoadGame = &MakeAnim(animations, "CardAnimLoadGame", {L::LoadTime, L::SlowLoadTime}, hands);
     view.RejectTrick = &MakeAnim(animations, "CardAnimRejectTrick", {L::UndoTime, L::SlowUndoTime}, hands);
-    auto& heart = world.CreateObject("BreakHeart", &animations).AddComponent<TableOverlayAnim>();
-    heart.Build(TableOverlayAnim::Kind::BrokenHeart, metrics.HalfWidth);
+    // The overlays lie on a UI canvas over the whole table.
+    auto& canvas = world.CreateObject("UiCanvas");
+    canvas.AddComponent<Engine::Ui::RectTransform>();
+    canvas.AddComponent<Engine::Ui::Canvas>().SetSortingOrder(L::OverlayCanvasOrder);
+    auto& scaler = canvas.AddComponent<Engine::Ui::CanvasScaler>();
+    scaler.SetReferenceResolution({L::OverlayReferenceWidth, L::OverlayReferenceHeight});
+    scaler.SetMatchWidthOrHeight(metrics.Landscape ? 1.0f : 0.0f);
+    auto& heart = world.CreateObject("BreakHeart", &animations).AddComponent<UiTableAnimBreakHeart>();
+    heart.Build(canvas);
     view.BreakHeart = &heart;
-    auto& moon = world.CreateObject("ShootTheMoon", &animations).AddComponent<TableOverlayAnim>();
-    moon.Build(TableOverlayAnim::Kind::ShootTheMoon, metrics.HalfWidth);
+    auto& moon = world.CreateObject("ShootTheMoon", &animations).AddComponent<UiTableAnimShootTheMoon>();
+    moon.Build(canvas);
     view.ShootTheMoon = &moon;
     built.View = &view;
 
