@@ -8,7 +8,7 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/RectTransform.h"
-#include "game/Animation/GameTweens.h"
+#include "game/Animation/TableTweens.h"
 #include "game/Animation/UiTableAnimBreakHeart.h"
 #include "game/Animation/UiTableAnimShootTheMoon.h"
 #include "game/Events/IAnimationBreakHeartsShow.h"
@@ -48,7 +48,7 @@ protected:
 
     OverlayAnimTest() {
         World().CreateObject("GameEventsDispatcher").AddComponent<Hearts::GameEventsDispatcher>();
-        World().CreateObject("GameTweens").AddComponent<Hearts::GameTweens>();
+        World().CreateObject("TableTweens").AddComponent<Hearts::TableTweens>();
         auto& canvasObject = World().CreateObject("UiCanvas");
         canvasRect = &canvasObject.AddComponent<Engine::Ui::RectTransform>();
         canvas = &canvasObject.AddComponent<Engine::Ui::Canvas>();

@@ -5,11 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/RectTransform.h"
-#include "game/Animation/GameTweens.h"
 #include "game/Animation/TableOverlayArt.h"
+#include "game/Animation/TableTweens.h"
 #include "game/Events/IAnimationBreakHeartsShow.h"
 #include "game/View/TableLook.h"
-#include "ui_toolkit/Audio/AudioManager.h"
 
 namespace Hearts {
 
@@ -69,7 +68,7 @@ void UiTableAnimBreakHeart::OnScaleTime() {
 }
 
 void UiTableAnimBreakHeart::OnStartAnimation() {
-    auto* tweens = GameTweens::Instance();
+    auto* tweens = TableTweens::Instance();
     if (!tweens || !Content || !ContentCanvasGroup || !Heart || !LeftHeart || !RightHeart) {
         FinishAnimation();
         return;
@@ -89,8 +88,8 @@ void UiTableAnimBreakHeart::OnStartAnimation() {
 }
 
 void UiTableAnimBreakHeart::Break() {
-    if (auto* audio = UiToolkit::AudioManager::Instance()) audio->Play(UiToolkit::AudioTag::HeartsBroken);
-    auto& tweener = GameTweens::Instance()->Tweens();
+    PlaySound(UiToolkit::AudioTag::HeartsBroken);
+    auto& tweener = TableTweens::Instance()->Tweens();
     Heart->Owner().SetActive(false);
     LeftHeart->Owner().SetActive(true);
     RightHeart->Owner().SetActive(true);
@@ -107,11 +106,11 @@ void UiTableAnimBreakHeart::Break() {
 }
 
 void UiTableAnimBreakHeart::Pause() {
-    GameTweens::Instance()->Tweens().DelayedCall(this, currentMotionDownDelay, [this] { Fall(); });
+    After(currentMotionDownDelay, [this] { Fall(); });
 }
 
 void UiTableAnimBreakHeart::Fall() {
-    auto& tweener = GameTweens::Instance()->Tweens();
+    auto& tweener = TableTweens::Instance()->Tweens();
     tweener.Alpha(*ContentCanvasGroup, 0, currentMotionDownTime);
     const float contentHeight = Content->GetComponent<RectTransform>()->Height();
     for (RectTransform* half : {LeftHeart, RightHeart}) {

@@ -3,11 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/RectTransform.h"
-#include "game/Animation/GameTweens.h"
 #include "game/Animation/TableOverlayArt.h"
+#include "game/Animation/TableTweens.h"
 #include "game/Events/IAnimationShootTheMoonShow.h"
 #include "game/View/TableLook.h"
-#include "ui_toolkit/Audio/AudioManager.h"
 
 namespace Hearts {
 
@@ -39,7 +38,7 @@ float UiTableAnimShootTheMoon::Outside(int side, const RectTransform& picture) c
 }
 
 void UiTableAnimShootTheMoon::OnStartAnimation() {
-    auto* tweens = GameTweens::Instance();
+    auto* tweens = TableTweens::Instance();
     if (!tweens || !Content || !ContentCanvasGroup || !Moon || !Wolf) {
         FinishAnimation();
         return;
@@ -58,8 +57,8 @@ void UiTableAnimShootTheMoon::OnStartAnimation() {
 }
 
 void UiTableAnimShootTheMoon::Cross() {
-    if (auto* audio = UiToolkit::AudioManager::Instance()) audio->Play(UiToolkit::AudioTag::ShootTheMoon);
-    auto& tweener = GameTweens::Instance()->Tweens();
+    PlaySound(UiToolkit::AudioTag::ShootTheMoon);
+    auto& tweener = TableTweens::Instance()->Tweens();
     tweener.MoveAnchored(*Moon, {CenterSize / 2, 0}, currentMotionCenterTime).SetEase(MotionCenterEase);
     tweener.MoveAnchored(*Wolf, {-CenterSize / 2, 0}, currentMotionCenterTime)
         .SetEase(MotionCenterEase)
@@ -67,7 +66,7 @@ void UiTableAnimShootTheMoon::Cross() {
 }
 
 void UiTableAnimShootTheMoon::Leave() {
-    auto& tweener = GameTweens::Instance()->Tweens();
+    auto& tweener = TableTweens::Instance()->Tweens();
     tweener.Alpha(*ContentCanvasGroup, 0, currentMotionFinishTime).SetEase(MotionFinishEase);
     tweener.MoveAnchored(*Moon, {Outside(1, *Moon), 0}, currentMotionFinishTime).SetEase(MotionFinishEase);
     tweener.MoveAnchored(*Wolf, {Outside(-1, *Wolf), 0}, currentMotionFinishTime)

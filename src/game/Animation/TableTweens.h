@@ -1,6 +1,6 @@
 #pragma once
-// The game scene's tweening: one tweener on the world's tween step, living as long as the scene. Table
-// animations reach it through Instance(); without a scene there is none.
+// The game scene's tweening library: card motions, turns, lifts and the animations' delayed calls all run
+// on it, at the frame loop's tween step.
 #include <memory>
 
 #include "Tarrow/Framework/SingletonComponent.h"
@@ -8,9 +8,11 @@
 
 namespace Hearts {
 
-class GameTweens : public Tarrow::SingletonComponent<GameTweens> {
-    ENGINE_TYPE_NAME("Hearts.GameTweens")
+class TableTweens : public Tarrow::SingletonComponent<TableTweens> {
+    ENGINE_TYPE_NAME("Hearts.TableTweens")
 public:
+    // None outside a game scene.
+    static Engine::Tweener* Get();
     Engine::Tweener& Tweens() { return *tweener; }
 
 protected:
