@@ -24,6 +24,9 @@ protected:
 TEST_F(TableOverlayShotTest, TheBrokenHeartAndTheMoonShowOverTheTable) {
     OpenScene();
     ASSERT_TRUE(PlayUntil([&] { return Game().PassStep() && !Busy(); }));
+    Shot("overlay-before");
+    const Engine::Ui::Vec2 feltPoint{0, 500};
+    const Engine::Color felt = PixelAt(feltPoint);
     auto& heart = *scene.View->BreakHeart;
     Hearts::GameTasks::Instance()->Add(heart);
     Frame(FrameTime);
@@ -35,6 +38,8 @@ TEST_F(TableOverlayShotTest, TheBrokenHeartAndTheMoonShowOverTheTable) {
     const Engine::Color left = PixelAt(heart.LeftHeart->AnchoredPosition());
     EXPECT_GT(left.r, 0.5f);
     EXPECT_LT(left.g, 0.3f);
+    // The table beneath is dimmed while the overlay shows.
+    EXPECT_LT(PixelAt(feltPoint).g, felt.g - 0.05f);
     RunFor(5);
     ASSERT_TRUE(heart.IsDone());
 

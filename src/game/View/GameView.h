@@ -23,9 +23,13 @@ class UiActivityIndicator;
 
 namespace Hearts {
 
+class CardAnimCollectCards;
+class CardAnimEndRound;
 class CardAnimFirstDealing;
 class CardAnimLoadGame;
 class CardAnimPass;
+class CardAnimPlayCard;
+class CardAnimRejectTrick;
 class CardAnimShuffle;
 class CardAnimStartTurn;
 class CardAnimUpdateSelectedCards;
@@ -53,12 +57,12 @@ public:
     CardAnimFirstDealing* FirstDealing = nullptr;
     CardAnimPass* Pass = nullptr;
     CardAnimUpdateSelectedCards* UpdateSelectedCards = nullptr;
-    GameAnim* PlayCard = nullptr;
-    GameAnim* CollectCards = nullptr;
+    CardAnimPlayCard* PlayCard = nullptr;
+    CardAnimCollectCards* CollectCards = nullptr;
     CardAnimStartTurn* StartPlayerTurn = nullptr;
-    GameAnim* EndRound = nullptr;
+    CardAnimEndRound* EndRound = nullptr;
     CardAnimLoadGame* LoadGame = nullptr;
-    GameAnim* RejectTrick = nullptr;
+    CardAnimRejectTrick* RejectTrick = nullptr;
     UiTableAnimBreakHeart* BreakHeart = nullptr;
     UiTableAnimShootTheMoon* ShootTheMoon = nullptr;
     // The busy spinner shown while the round-end display runs; none until the table has a UI canvas.

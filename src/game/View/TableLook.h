@@ -68,10 +68,6 @@ inline constexpr float PassSinkTime = 0.25f, SlowPassSinkTime = 0.5f;
 inline constexpr float PassLift = 0.3f;
 inline constexpr float SelectTime = 0.15f, SlowSelectTime = 0.3f;
 inline constexpr float SelectLift = 0.3f;
-inline constexpr float PlayTime = 0.35f, SlowPlayTime = 0.7f;
-inline constexpr float CollectDelay = 0.6f, SlowCollectDelay = 1.2f;
-inline constexpr float CollectTime = 0.4f, SlowCollectTime = 0.8f;
-inline constexpr float UndoTime = 0.4f, SlowUndoTime = 0.8f;
 inline constexpr float LoadTime = 0.3f, SlowLoadTime = 0.6f;
 inline constexpr float EndRoundTime = 0.5f, SlowEndRoundTime = 0.5f;
 inline constexpr float EndRoundShowTime = 2.0f, SlowEndRoundShowTime = 2.0f;
@@ -116,5 +112,22 @@ inline constexpr Engine::Ease MoonCenterEase = Engine::Ease::InOutSine;
 inline constexpr Engine::Ease MoonFinishEase = Engine::Ease::InCubic;
 inline constexpr float MoonSize = 400;
 inline constexpr float MoonCenterSize = 300;
+
+// A trick on the table: the play, the sweep to the winner's pile and the undo (times normal / slow).
+inline constexpr float PlayRotationTime = 0.4f,
+                       SlowPlayRotationTime = 0.8f;  // a computer card's tilt and back
+inline constexpr float PlayMotionTime = 0.3f, SlowPlayMotionTime = 0.6f;
+inline constexpr float PlayNormalDelay = 0.15f, SlowPlayNormalDelay = 0.3f;   // on the table after landing
+inline constexpr float PlaySpecialDelay = 0.8f, SlowPlaySpecialDelay = 1.2f;  // the queen, the jack
+inline constexpr float PlayReturnSelectedTime = 0.2f;     // the human's lifted card sinks back
+inline constexpr float PlayTimeTillRotates = 2;           // the tilt takes half the turn
+inline constexpr float PlayAngleY = 60, PlayAngleZ = 12;  // degrees at the middle of the flip
+inline constexpr Engine::Ease PlayEase = Engine::Ease::OutQuad;
+inline constexpr float CollectDelay = 0.5f, SlowCollectDelay = 1.0f;  // the finished trick stays visible
+inline constexpr float CollectSpeed = 14, SlowCollectSpeed = 7;       // world units per second
+inline constexpr float CollectBetweenCards = 0.08f, SlowCollectBetweenCards = 0.16f;
+inline constexpr float UndoMotionTime = 0.3f, SlowUndoMotionTime = 0.6f;
+inline constexpr float UndoDelayOnTable = 0.4f, SlowUndoDelayOnTable = 0.8f;
+inline constexpr float UndoRotationTime = 0.25f, SlowUndoRotationTime = 0.5f;
 
 }  // namespace Hearts::TableLook

@@ -14,10 +14,13 @@
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
 #include "game/ActorControllerRegistry.h"
+#include "game/Animation/CardAnimCollectCards.h"
+#include "game/Animation/CardAnimEndRound.h"
 #include "game/Animation/CardAnimFirstDealing.h"
-#include "game/Animation/CardAnimLayout.h"
 #include "game/Animation/CardAnimLoadGame.h"
 #include "game/Animation/CardAnimPass.h"
+#include "game/Animation/CardAnimPlayCard.h"
+#include "game/Animation/CardAnimRejectTrick.h"
 #include "game/Animation/CardAnimShuffle.h"
 #include "game/Animation/CardAnimStartTurn.h"
 #include "game/Animation/CardAnimUpdateSelectedCards.h"
@@ -81,13 +84,6 @@ TableMetrics Measure(const Platform::DeviceProfile& device, CardViewSprites& spr
 template <class T>
 T& MakeAnim(Engine::GameObject& parent, const char* name) {
     return parent.GetWorld().CreateObject(name, &parent).AddComponent<T>();
-}
-
-CardAnimLayout& MakeLayoutAnim(Engine::GameObject& parent, const char* name, CardAnimLayout::Timing times) {
-    auto& anim = MakeAnim<CardAnimLayout>(parent, name);
-    anim.Name = name;
-    anim.Times = times;
-    return anim;
 }
 
 Engine::Transform& MakePoint(Engine::GameObject& parent, const char* name, Engine::Vector3 at) {
@@ -295,16 +291,31 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     load.MotionTime = L::LoadTime;
     load.SlowMotionTime = L::SlowLoadTime;
     view.LoadGame = &load;
-    view.PlayCard = &MakeLayoutAnim(animations, "CardAnimPlayCard", {L::PlayTime, L::SlowPlayTime});
-    view.CollectCards =
-        &MakeLayoutAnim(animations, "CardAnimCollectCards",
-                        {L::CollectTime, L::SlowCollectTime, L::CollectDelay, L::SlowCollectDelay});
-    auto& endRound = MakeLayoutAnim(
-        animations, "CardAnimEndRound",
-        {L::EndRoundTime, L::SlowEndRoundTime, 0, 0, L::EndRoundShowTime, L::SlowEndRoundShowTime});
-    endRound.ShowPoints = true;
+    auto& play = MakeAnim<CardAnimPlayCard>(animations, "CardAnimPlayCard");
+    play.RotationTime = L::PlayRotationTime, play.SlowRotationTime = L::SlowPlayRotationTime;
+    play.MotionTime = L::PlayMotionTime, play.SlowMotionTime = L::SlowPlayMotionTime;
+    play.NormalCardsDelay = L::PlayNormalDelay, play.SlowNormalCardsDelay = L::SlowPlayNormalDelay;
+    play.SpecialCardsDelay = L::PlaySpecialDelay, play.SlowSpecialCardsDelay = L::SlowPlaySpecialDelay;
+    play.ReturnSelectedCardTime = L::PlayReturnSelectedTime;
+    play.TimeTillCardRotates = L::PlayTimeTillRotates;
+    play.AngleYRotation = L::PlayAngleY, play.AngleZRotation = L::PlayAngleZ;
+    play.easeType = L::PlayEase;
+    view.PlayCard = &play;
+    auto& collect = MakeAnim<CardAnimCollectCards>(animations, "CardAnimCollectCards");
+    collect.MotionDelay = L::CollectDelay, collect.SlowMotionDelay = L::SlowCollectDelay;
+    collect.MotionSpeed = L::CollectSpeed, collect.SlowMotionSpeed = L::SlowCollectSpeed;
+    collect.DelayBetweenCards = L::CollectBetweenCards,
+    collect.SlowDelayBetweenCards = L::SlowCollectBetweenCards;
+    view.CollectCards = &collect;
+    auto& endRound = MakeAnim<CardAnimEndRound>(animations, "CardAnimEndRound");
+    endRound.MotionTime = L::EndRoundTime, endRound.SlowMotionTime = L::SlowEndRoundTime;
+    endRound.ShowTime = L::EndRoundShowTime, endRound.SlowShowTime = L::SlowEndRoundShowTime;
     view.EndRound = &endRound;
-    view.RejectTrick = &MakeLayoutAnim(animations, "CardAnimRejectTrick", {L::UndoTime, L::SlowUndoTime});
+    auto& reject = MakeAnim<CardAnimRejectTrick>(animations, "CardAnimRejectTrick");
+    reject.CardMotionTime = L::UndoMotionTime, reject.SlowCardMotionTime = L::SlowUndoMotionTime;
+    reject.DelayOnTable = L::UndoDelayOnTable, reject.SlowDelayOnTable = L::SlowUndoDelayOnTable;
+    reject.CardRotationTime = L::UndoRotationTime, reject.SlowCardRotationTime = L::SlowUndoRotationTime;
+    view.RejectTrick = &reject;
     // The overlays lie on a UI canvas over the whole table.
     auto& canvas = world.CreateObject("UiCanvas");
     canvas.AddComponent<Engine::Ui::RectTransform>();
