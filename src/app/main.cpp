@@ -9,8 +9,6 @@
 #include "AppInventory.h"
 #include "AppOptions.h"
 #include "Tarrow/Framework/ServiceLocator.h"
-#include "localization/LocalizationController.h"
-#include "localization/LocalizationSettings.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/ManualClock.h"
@@ -18,10 +16,13 @@
 #include "engine/Render/OffscreenRenderer.h"
 #include "engine/Render/RendererFactory.h"
 #include "engine/StartupHooks.h"
+#include "engine/Ui/UiRenderer.h"
 #include "engine/World.h"
 #include "engine/World/WorldRenderer.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
+#include "localization/LocalizationController.h"
+#include "localization/LocalizationSettings.h"
 #include "platform/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/LogSink.h"
@@ -51,15 +52,15 @@ int main(int argc, char** argv) {
 
     const Platform::DeviceProfile device =
         options->Device.empty() ? Platform::DeviceProfile::Default()
-                                : Platform::DeviceProfile::Load(std::string(HEARTS_SOURCE_ASSETS_DIR) + "/devices",
-                                                                options->Device);
+                                : Platform::DeviceProfile::Load(
+                                      std::string(HEARTS_SOURCE_ASSETS_DIR) + "/devices", options->Device);
 
     // Texts in the stored or device language, English where a language has none.
     namespace Loc = Quorvin::Localization::Core;
     Loc::LocalizationController::SetPlatform(preferences, device.Language, "Hearts");
-    Loc::LocalizationController::RegisterSettings(
-        Loc::LocalizationSettings::Load(std::string(HEARTS_SOURCE_ASSETS_DIR) + "/config/LocalizationSettings.json",
-                                        std::string(HEARTS_SOURCE_ASSETS_DIR) + "/localization"));
+    Loc::LocalizationController::RegisterSettings(Loc::LocalizationSettings::Load(
+        std::string(HEARTS_SOURCE_ASSETS_DIR) + "/config/LocalizationSettings.json",
+        std::string(HEARTS_SOURCE_ASSETS_DIR) + "/localization"));
     Engine::AssetStore assets(HEARTS_BUILD_ASSETS_DIR);
 
     std::unique_ptr<Engine::Clock> clock;
@@ -87,9 +88,14 @@ int main(int argc, char** argv) {
             if (auto* input = Engine::InputSystem::Find(world)) renderer->PollEvents(*input);
             Platform::MainThreadQueue::Instance().Drain();
         });
+        // UI pictures are asset textures named by path.
+        Engine::Ui::UiRenderer ui([&assets](const std::string& name) {
+            return std::const_pointer_cast<Engine::Texture>(assets.LoadTexture(name));
+        });
         world.SetHook(Engine::FrameHook::Render, [&] {
             renderer->BeginFrame(Hearts::TableLook::ClearColor);
             Engine::WorldRenderer::DrawSprites(world, *renderer);
+            ui.Draw(world, *renderer);
             renderer->EndFrame();
         });
         Engine::StartupHooks noHooks;

@@ -9,6 +9,7 @@
 #include "engine/Assets/AssetStore.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Render/OffscreenRenderer.h"
+#include "engine/Ui/UiRenderer.h"
 #include "engine/World/Camera.h"
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
@@ -49,6 +50,7 @@ protected:
             if (!drawing) return;
             renderer.BeginFrame(Hearts::TableLook::ClearColor);
             Engine::WorldRenderer::DrawSprites(World(), renderer);
+            ui.Draw(World(), renderer);
             renderer.EndFrame();
         });
         Frame(FrameTime);
@@ -150,6 +152,9 @@ protected:
 
     Engine::AssetStore assets{HEARTS_BUILD_ASSETS_DIR};
     Engine::OffscreenRenderer renderer{1080, 1920};
+    Engine::Ui::UiRenderer ui{[this](const std::string& name) {
+        return std::const_pointer_cast<Engine::Texture>(assets.LoadTexture(name));
+    }};
     bool drawing = false;
     Hearts::TableScene::Built scene;
     std::shared_ptr<FakeInventory> inventory;

@@ -1,12 +1,17 @@
 #include "game/View/GameView.h"
 
+#include "game/Animation/CardAnimCollectCards.h"
+#include "game/Animation/CardAnimEndRound.h"
 #include "game/Animation/CardAnimFirstDealing.h"
 #include "game/Animation/CardAnimLoadGame.h"
 #include "game/Animation/CardAnimPass.h"
+#include "game/Animation/CardAnimPlayCard.h"
+#include "game/Animation/CardAnimRejectTrick.h"
 #include "game/Animation/CardAnimShuffle.h"
 #include "game/Animation/CardAnimStartTurn.h"
 #include "game/Animation/CardAnimUpdateSelectedCards.h"
-#include "game/Animation/TableOverlayAnim.h"
+#include "game/Animation/UiTableAnimBreakHeart.h"
+#include "game/Animation/UiTableAnimShootTheMoon.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
@@ -98,8 +103,11 @@ void GameView::OnTurnStart(const HeartsLogic::Player& /*player*/) {
     Queue(StartPlayerTurn);
 }
 
-void GameView::OnPlayTurn(const HeartsLogic::Player& /*player*/) {
+void GameView::OnPlayTurn(const HeartsLogic::Player& player) {
     DropWaitingSelections();
+    QueueAction([this, who = &player] {
+        if (PlayCard) PlayCard->WhoPlayed = who;
+    });
     Queue(PlayCard);
 }
 
@@ -134,12 +142,18 @@ void GameView::OnPassCards(const std::vector<HeartsLogic::PassCardInfo>& passCar
     Queue(Pass);
 }
 
-void GameView::OnCollectCards(const HeartsLogic::Player& /*winner*/,
-                              const HeartsLogic::SeatMap<HeartsLogic::Card>& /*cards*/) {
+void GameView::OnCollectCards(const HeartsLogic::Player& winner,
+                              const HeartsLogic::SeatMap<HeartsLogic::Card>& cards) {
+    QueueAction([this, who = &winner, cards] {
+        if (!CollectCards) return;
+        CollectCards->WhoCollected = who;
+        CollectCards->CollectedCards = cards;
+    });
     Queue(CollectCards, true);
 }
 
-void GameView::OnRejectTrick(const std::vector<HeartsLogic::RejectTrickInfo>& /*tricks*/) {
+void GameView::OnRejectTrick(const std::vector<HeartsLogic::RejectTrickInfo>& tricks) {
+    if (RejectTrick) RejectTrick->RejectedTricks = tricks;
     Queue(RejectTrick, true);
 }
 

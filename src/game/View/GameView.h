@@ -23,14 +23,19 @@ class UiActivityIndicator;
 
 namespace Hearts {
 
+class CardAnimCollectCards;
+class CardAnimEndRound;
 class CardAnimFirstDealing;
 class CardAnimLoadGame;
 class CardAnimPass;
+class CardAnimPlayCard;
+class CardAnimRejectTrick;
 class CardAnimShuffle;
 class CardAnimStartTurn;
 class CardAnimUpdateSelectedCards;
 class GameAnim;
-class TableOverlayAnim;
+class UiTableAnimBreakHeart;
+class UiTableAnimShootTheMoon;
 
 class GameView : public Engine::Component,
                  public IGameResume,
@@ -52,14 +57,14 @@ public:
     CardAnimFirstDealing* FirstDealing = nullptr;
     CardAnimPass* Pass = nullptr;
     CardAnimUpdateSelectedCards* UpdateSelectedCards = nullptr;
-    GameAnim* PlayCard = nullptr;
-    GameAnim* CollectCards = nullptr;
+    CardAnimPlayCard* PlayCard = nullptr;
+    CardAnimCollectCards* CollectCards = nullptr;
     CardAnimStartTurn* StartPlayerTurn = nullptr;
-    GameAnim* EndRound = nullptr;
+    CardAnimEndRound* EndRound = nullptr;
     CardAnimLoadGame* LoadGame = nullptr;
-    GameAnim* RejectTrick = nullptr;
-    TableOverlayAnim* BreakHeart = nullptr;
-    TableOverlayAnim* ShootTheMoon = nullptr;
+    CardAnimRejectTrick* RejectTrick = nullptr;
+    UiTableAnimBreakHeart* BreakHeart = nullptr;
+    UiTableAnimShootTheMoon* ShootTheMoon = nullptr;
     // The busy spinner shown while the round-end display runs; none until the table has a UI canvas.
     UiToolkit::UiActivityIndicator* ActivityIndicator = nullptr;
 

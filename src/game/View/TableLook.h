@@ -5,6 +5,9 @@
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Render/Color.h"
+#include "engine/Tween/Ease.h"
+#include "engine/Ui/Color.h"
+#include "engine/Ui/Vec2.h"
 
 namespace Hearts::TableLook {
 
@@ -65,16 +68,10 @@ inline constexpr float PassSinkTime = 0.25f, SlowPassSinkTime = 0.5f;
 inline constexpr float PassLift = 0.3f;
 inline constexpr float SelectTime = 0.15f, SlowSelectTime = 0.3f;
 inline constexpr float SelectLift = 0.3f;
-inline constexpr float PlayTime = 0.35f, SlowPlayTime = 0.7f;
-inline constexpr float CollectDelay = 0.6f, SlowCollectDelay = 1.2f;
-inline constexpr float CollectTime = 0.4f, SlowCollectTime = 0.8f;
-inline constexpr float UndoTime = 0.4f, SlowUndoTime = 0.8f;
 inline constexpr float LoadTime = 0.3f, SlowLoadTime = 0.6f;
 inline constexpr float EndRoundTime = 0.5f, SlowEndRoundTime = 0.5f;
 inline constexpr float EndRoundShowTime = 2.0f, SlowEndRoundShowTime = 2.0f;
 inline constexpr float DragReturnWindow = 1.0f;  // a dragged card that was not played glides back
-inline constexpr float OverlayInTime = 0.35f, OverlayHoldTime = 0.9f, OverlayOutTime = 0.35f;
-inline constexpr float SlowOverlayFactor = 2.0f;
 
 // Draw orders within the cards' layer.
 inline constexpr int DraggedCardLayer = 100;
@@ -85,7 +82,52 @@ inline constexpr Engine::Color NormalColor{1, 1, 1, 1};
 inline constexpr Engine::Color ClearColor{0.07f, 0.3f, 0.16f, 1};
 inline constexpr Engine::Color ContinueColor{1, 0.85f, 0.2f, 0.85f};
 inline constexpr Engine::Color UndoColor{0.55f, 0.8f, 1, 0.9f};
-inline constexpr Engine::Color BrokenHeartColor{0.85f, 0.08f, 0.15f, 0.9f};
-inline constexpr Engine::Color ShootTheMoonColor{0.98f, 0.92f, 0.55f, 0.9f};
+
+// Table overlays on the UI canvas, in canvas units of a 1080-wide (portrait) or 1920-high (landscape)
+// reference screen; times in seconds (normal / slow).
+inline constexpr float OverlayReferenceWidth = 1080, OverlayReferenceHeight = 1920;
+inline constexpr int OverlayCanvasOrder = 10;
+inline constexpr float OverlayPicturePixels = 512;  // the baked pictures' size
+inline constexpr Engine::Ui::Color OverlayDimColor{0, 0, 0, 0.35f};
+// Broken heart: rises from below the centre, breaks, the halves drift apart and turn, then fall away.
+inline constexpr float HeartUpTime = 0.45f, SlowHeartUpTime = 0.9f;
+inline constexpr float HeartBreakTime = 0.45f, SlowHeartBreakTime = 0.9f;
+inline constexpr float HeartDownDelay = 0.35f, SlowHeartDownDelay = 0.7f;
+inline constexpr float HeartDownTime = 0.55f, SlowHeartDownTime = 1.1f;
+inline constexpr Engine::Ease HeartUpEase = Engine::Ease::OutBack;
+inline constexpr Engine::Ease HeartBreakEase = Engine::Ease::OutQuad;
+inline constexpr Engine::Ease HeartDownEase = Engine::Ease::InQuad;
+inline constexpr float HeartInitialAlpha = 0.2f;
+inline constexpr float HeartSize = 440;
+inline constexpr Engine::Ui::Vec2 HeartRiseFrom{0, -520}, HeartRiseTo{0, 140};
+inline constexpr float HeartHalvesApart = 120;  // each half's x from the centre after the break
+inline constexpr float HeartHalvesDrop = 40;
+inline constexpr float HeartHalvesTurn = 22;  // degrees, the left half counter-clockwise
+// Shoot the moon: the moon from the left, the wolf from the right, passing in the middle.
+inline constexpr float MoonBeginTime = 0.55f, SlowMoonBeginTime = 1.1f;
+inline constexpr float MoonCenterTime = 0.9f, SlowMoonCenterTime = 1.8f;
+inline constexpr float MoonFinishTime = 0.55f, SlowMoonFinishTime = 1.1f;
+inline constexpr Engine::Ease MoonBeginEase = Engine::Ease::OutCubic;
+inline constexpr Engine::Ease MoonCenterEase = Engine::Ease::InOutSine;
+inline constexpr Engine::Ease MoonFinishEase = Engine::Ease::InCubic;
+inline constexpr float MoonSize = 400;
+inline constexpr float MoonCenterSize = 300;
+
+// A trick on the table: the play, the sweep to the winner's pile and the undo (times normal / slow).
+inline constexpr float PlayRotationTime = 0.4f,
+                       SlowPlayRotationTime = 0.8f;  // a computer card's tilt and back
+inline constexpr float PlayMotionTime = 0.3f, SlowPlayMotionTime = 0.6f;
+inline constexpr float PlayNormalDelay = 0.15f, SlowPlayNormalDelay = 0.3f;   // on the table after landing
+inline constexpr float PlaySpecialDelay = 0.8f, SlowPlaySpecialDelay = 1.2f;  // the queen, the jack
+inline constexpr float PlayReturnSelectedTime = 0.2f;     // the human's lifted card sinks back
+inline constexpr float PlayTimeTillRotates = 2;           // the tilt takes half the turn
+inline constexpr float PlayAngleY = 60, PlayAngleZ = 12;  // degrees at the middle of the flip
+inline constexpr Engine::Ease PlayEase = Engine::Ease::OutQuad;
+inline constexpr float CollectDelay = 0.5f, SlowCollectDelay = 1.0f;  // the finished trick stays visible
+inline constexpr float CollectSpeed = 14, SlowCollectSpeed = 7;       // world units per second
+inline constexpr float CollectBetweenCards = 0.08f, SlowCollectBetweenCards = 0.16f;
+inline constexpr float UndoMotionTime = 0.3f, SlowUndoMotionTime = 0.6f;
+inline constexpr float UndoDelayOnTable = 0.4f, SlowUndoDelayOnTable = 0.8f;
+inline constexpr float UndoRotationTime = 0.25f, SlowUndoRotationTime = 0.5f;
 
 }  // namespace Hearts::TableLook

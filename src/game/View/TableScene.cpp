@@ -5,21 +5,28 @@
 #include "engine/Assets/AssetStore.h"
 #include "engine/GameObject.h"
 #include "engine/Input/InputSystem.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/CanvasScaler.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/World.h"
 #include "engine/World/BoxCollider2D.h"
 #include "engine/World/Camera.h"
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
 #include "game/ActorControllerRegistry.h"
+#include "game/Animation/CardAnimCollectCards.h"
+#include "game/Animation/CardAnimEndRound.h"
 #include "game/Animation/CardAnimFirstDealing.h"
-#include "game/Animation/CardAnimLayout.h"
 #include "game/Animation/CardAnimLoadGame.h"
 #include "game/Animation/CardAnimPass.h"
+#include "game/Animation/CardAnimPlayCard.h"
+#include "game/Animation/CardAnimRejectTrick.h"
 #include "game/Animation/CardAnimShuffle.h"
 #include "game/Animation/CardAnimStartTurn.h"
 #include "game/Animation/CardAnimUpdateSelectedCards.h"
-#include "game/Animation/TableOverlayAnim.h"
 #include "game/Animation/TableTweens.h"
+#include "game/Animation/UiTableAnimBreakHeart.h"
+#include "game/Animation/UiTableAnimShootTheMoon.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
@@ -77,13 +84,6 @@ TableMetrics Measure(const Platform::DeviceProfile& device, CardViewSprites& spr
 template <class T>
 T& MakeAnim(Engine::GameObject& parent, const char* name) {
     return parent.GetWorld().CreateObject(name, &parent).AddComponent<T>();
-}
-
-CardAnimLayout& MakeLayoutAnim(Engine::GameObject& parent, const char* name, CardAnimLayout::Timing times) {
-    auto& anim = MakeAnim<CardAnimLayout>(parent, name);
-    anim.Name = name;
-    anim.Times = times;
-    return anim;
 }
 
 Engine::Transform& MakePoint(Engine::GameObject& parent, const char* name, Engine::Vector3 at) {
@@ -292,21 +292,43 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     load.MotionTime = L::LoadTime;
     load.SlowMotionTime = L::SlowLoadTime;
     view.LoadGame = &load;
-    view.PlayCard = &MakeLayoutAnim(animations, "CardAnimPlayCard", {L::PlayTime, L::SlowPlayTime});
-    view.CollectCards =
-        &MakeLayoutAnim(animations, "CardAnimCollectCards",
-                        {L::CollectTime, L::SlowCollectTime, L::CollectDelay, L::SlowCollectDelay});
-    auto& endRound = MakeLayoutAnim(
-        animations, "CardAnimEndRound",
-        {L::EndRoundTime, L::SlowEndRoundTime, 0, 0, L::EndRoundShowTime, L::SlowEndRoundShowTime});
-    endRound.ShowPoints = true;
+    auto& play = MakeAnim<CardAnimPlayCard>(animations, "CardAnimPlayCard");
+    play.RotationTime = L::PlayRotationTime, play.SlowRotationTime = L::SlowPlayRotationTime;
+    play.MotionTime = L::PlayMotionTime, play.SlowMotionTime = L::SlowPlayMotionTime;
+    play.NormalCardsDelay = L::PlayNormalDelay, play.SlowNormalCardsDelay = L::SlowPlayNormalDelay;
+    play.SpecialCardsDelay = L::PlaySpecialDelay, play.SlowSpecialCardsDelay = L::SlowPlaySpecialDelay;
+    play.ReturnSelectedCardTime = L::PlayReturnSelectedTime;
+    play.TimeTillCardRotates = L::PlayTimeTillRotates;
+    play.AngleYRotation = L::PlayAngleY, play.AngleZRotation = L::PlayAngleZ;
+    play.easeType = L::PlayEase;
+    view.PlayCard = &play;
+    auto& collect = MakeAnim<CardAnimCollectCards>(animations, "CardAnimCollectCards");
+    collect.MotionDelay = L::CollectDelay, collect.SlowMotionDelay = L::SlowCollectDelay;
+    collect.MotionSpeed = L::CollectSpeed, collect.SlowMotionSpeed = L::SlowCollectSpeed;
+    collect.DelayBetweenCards = L::CollectBetweenCards,
+    collect.SlowDelayBetweenCards = L::SlowCollectBetweenCards;
+    view.CollectCards = &collect;
+    auto& endRound = MakeAnim<CardAnimEndRound>(animations, "CardAnimEndRound");
+    endRound.MotionTime = L::EndRoundTime, endRound.SlowMotionTime = L::SlowEndRoundTime;
+    endRound.ShowTime = L::EndRoundShowTime, endRound.SlowShowTime = L::SlowEndRoundShowTime;
     view.EndRound = &endRound;
-    view.RejectTrick = &MakeLayoutAnim(animations, "CardAnimRejectTrick", {L::UndoTime, L::SlowUndoTime});
-    auto& heart = world.CreateObject("BreakHeart", &animations).AddComponent<TableOverlayAnim>();
-    heart.Build(TableOverlayAnim::Kind::BrokenHeart, metrics.HalfWidth);
+    auto& reject = MakeAnim<CardAnimRejectTrick>(animations, "CardAnimRejectTrick");
+    reject.CardMotionTime = L::UndoMotionTime, reject.SlowCardMotionTime = L::SlowUndoMotionTime;
+    reject.DelayOnTable = L::UndoDelayOnTable, reject.SlowDelayOnTable = L::SlowUndoDelayOnTable;
+    reject.CardRotationTime = L::UndoRotationTime, reject.SlowCardRotationTime = L::SlowUndoRotationTime;
+    view.RejectTrick = &reject;
+    // The overlays lie on a UI canvas over the whole table.
+    auto& canvas = world.CreateObject("UiCanvas");
+    canvas.AddComponent<Engine::Ui::RectTransform>();
+    canvas.AddComponent<Engine::Ui::Canvas>().SetSortingOrder(L::OverlayCanvasOrder);
+    auto& scaler = canvas.AddComponent<Engine::Ui::CanvasScaler>();
+    scaler.SetReferenceResolution({L::OverlayReferenceWidth, L::OverlayReferenceHeight});
+    scaler.SetMatchWidthOrHeight(metrics.Landscape ? 1.0f : 0.0f);
+    auto& heart = world.CreateObject("BreakHeart", &animations).AddComponent<UiTableAnimBreakHeart>();
+    heart.Build(canvas);
     view.BreakHeart = &heart;
-    auto& moon = world.CreateObject("ShootTheMoon", &animations).AddComponent<TableOverlayAnim>();
-    moon.Build(TableOverlayAnim::Kind::ShootTheMoon, metrics.HalfWidth);
+    auto& moon = world.CreateObject("ShootTheMoon", &animations).AddComponent<UiTableAnimShootTheMoon>();
+    moon.Build(canvas);
     view.ShootTheMoon = &moon;
     built.View = &view;
 
