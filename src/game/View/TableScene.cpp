@@ -7,6 +7,7 @@
 #include "engine/Input/InputSystem.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasScaler.h"
+#include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/World.h"
 #include "engine/World/BoxCollider2D.h"
@@ -48,6 +49,7 @@
 #include "ui_toolkit/SpriteLayout/SpriteHorizontalLayout.h"
 #include "ui_toolkit/SpriteLayout/SpriteSorting.h"
 #include "ui_toolkit/SpriteLayout/SpriteVerticalLayout.h"
+#include "ui_toolkit/Widgets/UiActivityIndicator.h"
 
 namespace Hearts {
 
@@ -182,6 +184,26 @@ Engine::GameObject& MakePlaceholder(Engine::GameObject& table, HandView& south, 
     renderer.SetColor({1, 1, 1, L::PlaceholderAlpha});
     object.SetActive(false);
     return object;
+}
+
+// The busy marker shown while the round-end display runs: a small rounded square turning in steps.
+UiToolkit::UiActivityIndicator& MakeActivityIndicator(Engine::GameObject& canvas) {
+    Engine::World& world = canvas.GetWorld();
+    auto& content = world.CreateObject("ActivityIndicator", &canvas);
+    auto& contentRect = content.AddComponent<Engine::Ui::RectTransform>();
+    contentRect.SetAnchoredPosition(L::BusyMarkerPosition);
+    auto& icon = world.CreateObject("Icon", &content);
+    auto& iconRect = icon.AddComponent<Engine::Ui::RectTransform>();
+    iconRect.SetSizeDelta({L::BusyMarkerSize, L::BusyMarkerSize});
+    auto& image = icon.AddComponent<Engine::Ui::Image>();
+    image.SetCornerRadius(L::BusyMarkerSize / 4);
+    image.SetRaycastTarget(false);
+    auto& indicator = content.AddComponent<UiToolkit::UiActivityIndicator>();
+    indicator.Content = &content;
+    indicator.Image = &image;
+    indicator.Icon = &iconRect;
+    indicator.Hide();
+    return indicator;
 }
 
 }  // namespace
@@ -330,6 +352,7 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     auto& moon = world.CreateObject("ShootTheMoon", &animations).AddComponent<UiTableAnimShootTheMoon>();
     moon.Build(canvas);
     view.ShootTheMoon = &moon;
+    view.ActivityIndicator = &MakeActivityIndicator(canvas);
     built.View = &view;
 
     auto& controller = world.CreateObject("GameController").AddComponent<GameController>();
