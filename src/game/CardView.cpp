@@ -55,7 +55,8 @@ void CardView::Scale() {
     const Engine::Vector2 screen = UiToolkit::ScreenHelper::GetScreenWorldSize(GetWorld());
     if (screen.x > screen.y) {
         const float banner = UiToolkit::ScreenHelper::ConvertPixelsToUnits(
-            GetWorld(), static_cast<float>(UiToolkit::BannerHeightProvider::FooterHeightNotZero()) * 1.7f, false);
+            GetWorld(), static_cast<float>(UiToolkit::BannerHeightProvider::FooterHeightNotZero()) * 1.7f,
+            false);
         const float factor =
             std::min(banner, screen.y / 5.5f) / UiToolkit::SpriteTransformHelper::WorldHeight(sprite);
         transform->SetLocalScale({factor, factor, factor});
@@ -104,7 +105,8 @@ void CardView::TurnTo(Engine::Vector3 angles, float time, bool unscaled, std::fu
     }
     Engine::Transform* t = &transform;
     Engine::TweenHandle turn = tweens->To<Engine::Vector3>(
-        t, [t] { return t->LocalEulerAngles(); }, [t](const Engine::Vector3& v) { t->SetLocalEulerAngles(v); },
+        t, [t] { return t->LocalEulerAngles(); },
+        [t](const Engine::Vector3& v) { t->SetLocalEulerAngles(v); },
         Nearest(transform.LocalEulerAngles(), angles), time);
     turn.SetIgnoreTimeScale(unscaled);
     if (then) turn.OnComplete(std::move(then));
@@ -121,8 +123,8 @@ void CardView::Rotate(Engine::Vector3 targetRotation, bool isHidden, float time)
         ShowVisibleImage();
 }
 
-void CardView::RotatePlayFromHand(Engine::Vector3 targetRotation, bool isHidden, float time, bool isPlayerCard,
-                                  float timeDivide, float angleY, float angleZ) {
+void CardView::RotatePlayFromHand(Engine::Vector3 targetRotation, bool isHidden, float time,
+                                  bool isPlayerCard, float timeDivide, float angleY, float angleZ) {
     EndTurns();
     IsHidden = isHidden;
     const float step = timeDivide != 0 ? time / timeDivide : time;

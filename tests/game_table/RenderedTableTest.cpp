@@ -4,8 +4,8 @@
 #include <map>
 
 #include "RenderedTableFixture.h"
-#include "game/Animation/GameAnim.h"
 #include "game/Animation/CardAnimHelper.h"
+#include "game/Animation/GameAnim.h"
 #include "game/View/HandView.h"
 
 namespace {
@@ -76,7 +76,8 @@ TEST_F(RenderedTableTest, APersonPlaysACompleteGameByPressingTheCardsOnScreen) {
     for (const HeartsLogic::Player& player : Game().Players())
         for (Card card : player.CollectedCards()) {
             const auto at = Engine::Transform::Of(ViewOf(card).Owner()).Position();
-            const bool onScreen = std::abs(at.x) < halfWidth && std::abs(at.y) < Hearts::TableLook::CameraSize;
+            const bool onScreen =
+                std::abs(at.x) < halfWidth && std::abs(at.y) < Hearts::TableLook::CameraSize;
             EXPECT_EQ(onScreen, card.IsPointCard()) << card.ToString();
             if (card.IsPointCard()) {
                 EXPECT_FALSE(ViewOf(card).IsHidden) << card.ToString();
@@ -161,6 +162,14 @@ TEST_F(RenderedTableTest, AResumedGameRebuildsTheTableExactly) {
     ASSERT_TRUE(PlayUntil([&] { return AtRest(); }, 2000));
     Settle();
     const auto after = Poses();
+    // The trick lies on its spots, every collected card in its seat's pile.
+    for (const auto& [seat, card] : Game().GetTable().CurrentTrick().PlayedCards())
+        EXPECT_EQ(Engine::Transform::Of(ViewOf(card).Owner()).Parent(),
+                  scene.Hands[static_cast<int>(seat)]->TableAnchor.Get());
+    for (const HeartsLogic::Player& player : Game().Players())
+        for (Card card : player.CollectedCards())
+            EXPECT_EQ(Engine::Transform::Of(ViewOf(card).Owner()).Parent(),
+                      scene.Hands[static_cast<int>(player.SeatType())]->CollectionAnchor.Get());
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [card, pose] : before) {
         const Pose& again = after.at(card);

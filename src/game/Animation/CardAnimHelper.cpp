@@ -11,7 +11,8 @@
 
 namespace Hearts {
 
-void CardAnimHelper::MoveToHand(const std::vector<CardView*>& cardViews, HandView& view, float time, bool hidden) {
+void CardAnimHelper::MoveToHand(const std::vector<CardView*>& cardViews, HandView& view, float time,
+                                bool hidden) {
     const std::vector<Engine::Vector3> targets = view.GetCardPositions(cardViews);
     for (size_t i = 0; i < cardViews.size() && i < targets.size(); ++i) {
         CardView& card = *cardViews[i];
@@ -31,7 +32,8 @@ void CardAnimHelper::MoveToHand(const std::vector<CardView*>& cardViews, HandVie
         AfterMove(*card, time, [card, hand] {
             HandView* to = hand.Get();
             auto* layout = to ? to->Layout.Get() : nullptr;
-            if (layout) Engine::Transform::Of(card->Owner()).SetParent(&Engine::Transform::Of(layout->Owner()), true);
+            if (layout)
+                Engine::Transform::Of(card->Owner()).SetParent(&Engine::Transform::Of(layout->Owner()), true);
         });
 }
 

@@ -20,7 +20,8 @@ void CardAnimPass::OnScaleTime() {
 }
 
 void CardAnimPass::OnStartAnimation() {
-    if (!Transations) throw std::runtime_error("CardAnimPass: Speciify transaction before starting animation!");
+    if (!Transations)
+        throw std::runtime_error("CardAnimPass: Speciify transaction before starting animation!");
     PlaySound(UiToolkit::AudioTag::CardMove);
     const std::vector<HeartsLogic::PassCardInfo> exchange = *Transations;
     auto toSouth = [&exchange](HeartsLogic::Card card) {

@@ -12,7 +12,8 @@ void CardAnimStartTurn::OnStartAnimation() {
     PlayerController* me = registry ? registry->MyPlayer() : nullptr;
     const auto* controller = GameController::Instance();
     if (me && controller && controller->Logic()) {
-        const bool mine = controller->Logic()->GetCurrentPlayer().SeatType() == HeartsLogic::PlayerSeatType::South;
+        const bool mine =
+            controller->Logic()->GetCurrentPlayer().SeatType() == HeartsLogic::PlayerSeatType::South;
         const HeartsLogic::Deck playable = mine ? me->GetPlayableCards() : HeartsLogic::Deck();
         for (CardView* view : me->GetHandCardViews()) {
             const bool can = mine && playable.HasCard(view->Data);

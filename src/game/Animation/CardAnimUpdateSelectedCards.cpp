@@ -12,7 +12,8 @@ void CardAnimUpdateSelectedCards::OnStartAnimation() {
     if (PlayerController* me = registry ? registry->MyPlayer() : nullptr) {
         const HeartsLogic::Deck chosen = me->GetSelectedCards();
         for (CardView* view : me->GetHandCardViews())
-            CardAnimHelper::LeanLayoutOffset(*view, chosen.HasCard(view->Data) ? Offset : 0, currentMotionTime);
+            CardAnimHelper::LeanLayoutOffset(*view, chosen.HasCard(view->Data) ? Offset : 0,
+                                             currentMotionTime);
     }
     FinishAnimationIn(currentMotionTime);
 }

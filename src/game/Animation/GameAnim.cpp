@@ -27,10 +27,10 @@ void GameAnim::After(float seconds, std::function<void()> call) {
     if (Engine::Tweener* tweens = TableTweens::Get())
         tweens->DelayedCall(this, seconds, std::move(guarded));
     else
-        GetWorld().InvokeAfter(seconds > 0 ? seconds : 0,
-                               [self = Engine::Handle<Engine::Component>(this), guarded = std::move(guarded)] {
-                                   if (self.Get()) guarded();
-                               });
+        GetWorld().InvokeAfter(seconds > 0 ? seconds : 0, [self = Engine::Handle<Engine::Component>(this),
+                                                           guarded = std::move(guarded)] {
+            if (self.Get()) guarded();
+        });
 }
 
 void GameAnim::PlaySound(UiToolkit::AudioTag tag) {

@@ -41,7 +41,8 @@ void CardViewDrag::OnEndDrag(const Engine::PointerEventData& /*data*/) {
     // A drop on the table has played the card by now and its play animation takes it from here.
     auto* registry = ActorControllerRegistry::Instance();
     PlayerController* me = registry ? registry->MyPlayer() : nullptr;
-    if (me && me->Player() && me->Player()->HasCard(view->Data) && !me->IsPlayedTurn()) view->SetSelectable(true);
+    if (me && me->Player() && me->Player()->HasCard(view->Data) && !me->IsPlayedTurn())
+        view->SetSelectable(true);
     if (Engine::GameObject* parent = Owner().Parent())
         if (auto* layout = parent->GetComponent<UiToolkit::SpriteAxisLayout>())
             layout->AllowLayoutUpdateForSomeTime(TableLook::DragReturnWindow);

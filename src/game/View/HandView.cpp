@@ -99,9 +99,12 @@ void HandView::AdjustLayoutPosition() {
     auto* adjuster = layout ? layout->Owner().GetComponent<UiToolkit::AdjusterSwitchSpriteLayout>() : nullptr;
     if (!adjuster) return;
     const bool landscape = UiToolkit::AdjusterDataProvider::IsLandscape();
-    UiToolkit::AdjusterSwitchSpriteLayout::ModeData& mode = landscape ? adjuster->InLandscape : adjuster->InPortrait;
+    UiToolkit::AdjusterSwitchSpriteLayout::ModeData& mode =
+        landscape ? adjuster->InLandscape : adjuster->InPortrait;
     adjusterModeData = &mode;
-    auto units = [this](float pixels) { return UiToolkit::ScreenHelper::ConvertPixelsToUnits(GetWorld(), pixels, false); };
+    auto units = [this](float pixels) {
+        return UiToolkit::ScreenHelper::ConvertPixelsToUnits(GetWorld(), pixels, false);
+    };
     switch (SeatType) {
         case PlayerSeatType::South:
             if (!_initialOffset) _initialOffset = mode.Offset;

@@ -54,7 +54,9 @@ public:
     // weights and lifts), depth by the sorting.
     std::vector<Engine::Vector3> GetCardPositions(const std::vector<CardView*>& cards);
 
-    const UiToolkit::AdjusterSwitchSpriteLayout::ModeData* AdjusterModeData() const { return adjusterModeData; }
+    const UiToolkit::AdjusterSwitchSpriteLayout::ModeData* AdjusterModeData() const {
+        return adjusterModeData;
+    }
 
 protected:
     void Awake() override;

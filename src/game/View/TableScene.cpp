@@ -244,6 +244,7 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     surfaceHit.SetSize({2 * metrics.HalfWidth, 2 * metrics.HalfHeight * 0.5f});
     auto& tableView = surface.AddComponent<TableView>();
     tableView.CardPlaceholder = &MakePlaceholder(table, *built.Hands[0], sprites, metrics);
+    built.Table = &tableView;
     auto& standIn = world.CreateObject("PanelStandIn", &table).AddComponent<PanelStandIn>();
     standIn.Build(metrics.CardWidth() * 0.9f);
     tableView.StandIn = &standIn;

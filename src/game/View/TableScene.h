@@ -18,6 +18,7 @@ namespace Hearts {
 class GameView;
 class HandView;
 class PanelStandIn;
+class TableView;
 class UndoButton;
 
 struct TableSceneOptions {
@@ -34,6 +35,7 @@ public:
     struct Built {
         GameView* View = nullptr;
         PanelStandIn* StandIn = nullptr;
+        TableView* Table = nullptr;
         UndoButton* Undo = nullptr;
         std::array<HandView*, 4> Hands{};
     };
