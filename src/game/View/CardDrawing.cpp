@@ -6,6 +6,7 @@
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
 #include "game/CardView.h"
+#include "game/DebugFlipCards.h"
 #include "game/View/CardMover.h"
 #include "game/View/CardViewSprites.h"
 #include "game/View/TableLook.h"
@@ -47,7 +48,7 @@ void CardDrawing::ReloadImages() {
 void CardDrawing::Sync() {
     CardView* view = View();
     if (!view || !renderer) return;
-    renderer->SetSprite(view->IsHidden ? back : front);
+    renderer->SetSprite(view->IsHidden && !DebugFlipCards::Flipped() ? back : front);
     renderer->SetColor(view->IsGrayed ? TableLook::GrayedColor : TableLook::NormalColor);
     renderer->SetSortingOrder(dragged ? DraggedOrder : CardMover::Of(*view).Current().Order);
     // A dragged card lets the pointer through to what lies under it, so the table takes the drop.

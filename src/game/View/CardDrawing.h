@@ -1,7 +1,7 @@
 #pragma once
-// Draws a card view: face or back by its hidden flag, gray tint by its grayed flag, hit area enabled
-// exactly while it is selectable. A dragged card follows the pointer (taps are the card's press
-// handler's, CardViewSelection).
+// Draws a card view: face or back by its hidden flag (the face while the debug flip switch is on), gray
+// tint by its grayed flag, hit area enabled exactly while it is selectable. A dragged card follows the
+// pointer (taps are the card's press handler's, CardViewSelection).
 #include <optional>
 
 #include "engine/Component.h"
