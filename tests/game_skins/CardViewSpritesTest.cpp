@@ -123,6 +123,20 @@ TEST_F(CardViewSpritesTest, LoadingAMissingSetChangesNothing) {
     EXPECT_EQ(sprites->GetSprite({CardSuitType::Clubs, CardRankType::Rank2})->Name(), "2C");
 }
 
+TEST_F(CardViewSpritesTest, ASwitchReleasesTheOldSetsAtlasAndImagesAtOnce) {
+    data->State->CardFaceItem = "item_cardface_white";
+    ASSERT_EQ(sprites->GetSprite({CardSuitType::Clubs, CardRankType::Rank2})->Name(), "2C");
+    std::weak_ptr<const Engine::SpriteAtlas> oldAtlas = assets.LoadAtlas("CardFaces/Set1-Atlas");
+    std::weak_ptr<const Engine::Texture> oldImages = oldAtlas.lock()->Sprites().front().GetTexture();
+    ASSERT_FALSE(oldImages.expired());
+
+    data->State->CardFaceItem = "item_cardface_international";
+    sprites->ReloadAssetsIfNeeded();
+    EXPECT_EQ(sprites->SetName(), "Set3");
+    EXPECT_TRUE(oldAtlas.expired());
+    EXPECT_TRUE(oldImages.expired());
+}
+
 TEST_F(CardViewSpritesTest, ACardMissingFromTheSetIsLoggedAndHasNoImage) {
     sprites->Assets = nullptr;  // no set can be loaded at all
     EXPECT_FALSE(sprites->GetSprite({CardSuitType::Hearts, CardRankType::Rank10}).has_value());
