@@ -68,14 +68,24 @@ TEST_F(SkinTable, AFaceChangeShowsTheNewFacesAtOnceAndLeavesHiddenCardsOnTheirBa
     EXPECT_EQ(Drawn(WestCard()), "CardBacks/blue");
 }
 
-TEST_F(SkinTable, WithTheFlipSwitchOnHiddenCardsShowTheirFacesOnASkinChange) {
+TEST_F(SkinTable, WithTheFlipSwitchOnHiddenCardsShowTheirFacesWhenTurnedOrReskinned) {
     OpenDealtTable();
     Hearts::DebugFlipCards::SetFlipped(true);
-    Data().SetCardBackItem("item_cardback_green");
-    EXPECT_EQ(Drawn(WestCard()), Hearts::CardViewSprites::GetSpriteName(WestCard()));
+    const Card north = Game().GetPlayerBySeat(PlayerSeatType::North)->Hand()[0];
+    const Engine::Vector3 angles = Engine::Transform::Of(ViewOf(north).Owner()).LocalEulerAngles();
+    ViewOf(north).Rotate(angles, true, 0.5f);
+    EXPECT_EQ(Drawn(north), "CardBacks/blue");
+    Frame(FrameTime * 2);
+    EXPECT_EQ(Drawn(north), Hearts::CardViewSprites::GetSpriteName(north));
+    EXPECT_EQ(Drawn(WestCard()), "CardBacks/blue");
+
     Data().SetCardFaceItem("item_cardface_white");
     EXPECT_EQ(Drawn(WestCard()), Hearts::CardViewSprites::GetSpriteName(WestCard()));
     EXPECT_TRUE(ViewOf(WestCard()).IsHidden);
+    // A new back is not shown on a face-up card, flipped or not.
+    Data().SetCardBackItem("item_cardback_green");
+    EXPECT_EQ(Drawn(WestCard()), Hearts::CardViewSprites::GetSpriteName(WestCard()));
+    EXPECT_EQ(Drawn(SouthCard()), Hearts::CardViewSprites::GetSpriteName(SouthCard()));
 
     Hearts::DebugFlipCards::SetFlipped(false);
     Data().SetCardBackItem("item_cardback_winter");

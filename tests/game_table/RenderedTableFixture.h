@@ -17,7 +17,7 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameTasks.h"
-#include "game/View/CardMover.h"
+#include "game/Animation/TableTweens.h"
 #include "game/View/PanelStandIn.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
@@ -106,7 +106,7 @@ protected:
         HeartsLogic::Player& me = South();
         if (Game().PassStep()) {
             for (HeartsLogic::Card card : me.Hand())
-                if (!me.PassCards().HasCard(card) && ViewOf(card).IsSelectable) {
+                if (!me.PassCards().HasCard(card) && ViewOf(card).IsSelectable()) {
                     Tap(PixelOf(card));
                     return;
                 }
@@ -118,7 +118,7 @@ protected:
             return;
         }
         for (HeartsLogic::Card card : me.Hand())
-            if (ViewOf(card).IsSelectable) {
+            if (ViewOf(card).IsSelectable()) {
                 Tap(PixelOf(card));
                 return;
             }

@@ -1,83 +1,75 @@
 #include "game/Animation/CardAnimLayout.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/Handle.h"
-#include "engine/World.h"
+#include "engine/World/Transform.h"
+#include "game/Animation/CardAnimHelper.h"
+#include "game/CardView.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
-#include "game/View/CardDrawing.h"
-#include "game/View/CardMover.h"
-#include "game/View/HandView.h"
+#include "game/View/HandsProvider.h"
 
 namespace Hearts {
 
-namespace {
-
-bool SamePlace(const CardPose& a, const CardPose& b) {
-    const auto d = a.Position - b.Position;
-    return std::abs(d.x) + std::abs(d.y) < 1e-4f && std::abs(a.Angle - b.Angle) < 0.01f &&
-           std::abs(a.Scale - b.Scale) < 1e-4f && a.Hidden == b.Hidden;
-}
-
-}  // namespace
-
 void CardAnimLayout::OnScaleTime() {
     time = Pick(Times.Time, Times.SlowTime);
-    stagger = Pick(Times.Stagger, Times.SlowStagger);
     delay = Pick(Times.Delay, Times.SlowDelay);
     hold = Pick(Times.Hold, Times.SlowHold);
-    gather = Pick(Times.Gather, Times.SlowGather);
 }
 
 void CardAnimLayout::OnStartAnimation() {
-    auto* registry = CardViewRegistry::Instance();
-    if (!registry) {
-        FinishAnimationIn(0);
-        return;
-    }
-    if (!GatherFirst) {
-        FinishAnimationIn(MoveAll(delay) + hold);
-        return;
-    }
-    CardPose deck;
-    deck.Hidden = true;
-    if (const HandView* south = Hands[0]) deck.Scale = south->Metrics.BaseScale * 0.85f;
-    int i = 0;
-    for (CardView* view : registry->GetAll()) {
-        CardDrawing::Of(*view);
-        deck.Position = {0.004f * static_cast<float>(i), 0.3f + 0.004f * static_cast<float>(i), -0.001f * i};
-        deck.Order = i++;
-        CardMover::Of(*view).MoveTo(deck, gather);
-    }
-    Engine::Handle<Engine::Component> self(this);
-    const int thisRun = run;
-    GetWorld().InvokeAfter(gather, [self, this, thisRun] {
-        if (!self.Get() || run != thisRun) return;
-        FinishAnimationIn(MoveAll(0) + hold);
+    After(delay, [this] {
+        MoveAll();
+        FinishAnimationIn(time + hold);
     });
 }
 
-float CardAnimLayout::MoveAll(float wait) {
+void CardAnimLayout::MoveAll() {
+    const auto* controller = GameController::Instance();
+    const auto* hands = HandsProvider::Instance();
     auto* registry = CardViewRegistry::Instance();
-    auto* controller = GameController::Instance();
-    if (!registry || !controller || !controller->Logic()) return 0;
-    float last = 0;
-    int moved = 0;
-    for (const TableLayout::Place& place : TableLayout::Arrange(*controller->Logic(), Hands, ShowPoints)) {
-        CardView& view = registry->Get(place.Card);
-        CardDrawing::Of(view);
-        CardMover& mover = CardMover::Of(view);
-        if (SamePlace(mover.Target(), place.Pose) && !mover.IsMoving()) {
-            mover.Place(place.Pose);  // flags and draw order only
-            continue;
+    if (!controller || !controller->Logic() || !hands || !registry) return;
+    const HeartsLogic::GameLogic& game = *controller->Logic();
+    for (const HeartsLogic::Player& player : game.Players()) {
+        HandView* hand = hands->GetHandView(player.SeatType());
+        if (!hand) continue;
+        if (ShowPoints) {
+            std::vector<CardView*> shown = hand->GetCollectedPointCards();
+            for (CardView* view : shown) {
+                view->ResetView();
+                if (view->LayoutElement) view->LayoutElement->Offset = hand->CollectionShowOffset;
+            }
+            CardAnimHelper::MoveToHand(shown, *hand, time, false);
+        } else {
+            CardAnimHelper::MoveToHand(hand->GetHandCards(), *hand, time, hand->CardsHidden);
         }
-        const float start = wait + stagger * static_cast<float>(moved++);
-        mover.MoveTo(place.Pose, time, start);
-        last = std::max(last, start + time);
+        Engine::Transform* pile = hand->CollectionAnchor.Get();
+        if (!pile) continue;
+        float k = 0;
+        for (HeartsLogic::Card card : player.CollectedCards()) {
+            if (ShowPoints && card.IsPointCard()) continue;
+            CardView& view = registry->Get(card);
+            if (Engine::Transform::Of(view.Owner()).Parent() == pile) {
+                ++k;
+                continue;
+            }
+            view.ResetView();
+            Engine::Transform::Of(view.Owner()).SetParent(nullptr, true);
+            view.Rotate(hand->TargetRotation, false, time);
+            const Engine::Vector3 at = pile->Position() + Engine::Vector3{0, 0, -0.01f * k++};
+            CardAnimHelper::MoveCard(view, at, time, Engine::Ease::OutQuad,
+                                     [&view, pile] { Engine::Transform::Of(view.Owner()).SetParent(pile, true); });
+        }
     }
-    return last;
+    for (const auto& [seat, card] : game.GetTable().CurrentTrick().PlayedCards()) {
+        HandView* hand = hands->GetHandView(seat);
+        Engine::Transform* spot = hand ? hand->TableAnchor.Get() : nullptr;
+        CardView& view = registry->Get(card);
+        if (!spot || Engine::Transform::Of(view.Owner()).Parent() == spot) continue;
+        view.ResetView();
+        Engine::Transform::Of(view.Owner()).SetParent(nullptr, true);
+        view.Rotate({0, 0, 0}, false, time);
+        CardAnimHelper::MoveCard(view, spot->Position(), time, Engine::Ease::OutQuad,
+                                 [&view, spot] { Engine::Transform::Of(view.Owner()).SetParent(spot, true); });
+    }
 }
 
 }  // namespace Hearts

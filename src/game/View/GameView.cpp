@@ -1,6 +1,11 @@
 #include "game/View/GameView.h"
 
-#include "game/Animation/CardAnimLayout.h"
+#include "game/Animation/CardAnimFirstDealing.h"
+#include "game/Animation/CardAnimLoadGame.h"
+#include "game/Animation/CardAnimPass.h"
+#include "game/Animation/CardAnimShuffle.h"
+#include "game/Animation/CardAnimStartTurn.h"
+#include "game/Animation/CardAnimUpdateSelectedCards.h"
 #include "game/Animation/TableOverlayAnim.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
@@ -8,6 +13,7 @@
 #include "game/GameEventsDispatcher.h"
 #include "game/GameTasks.h"
 #include "rules/RoundScore.h"
+#include "ui_toolkit/Widgets/UiActivityIndicator.h"
 
 namespace Hearts {
 
@@ -19,15 +25,30 @@ void GameView::OnDestroy() {
     if (auto* bus = GameEventsDispatcher::Instance()) bus->Unsubscribe(*this);
 }
 
-void GameView::Queue(CardAnimLayout* anim, bool lockUndo) {
+void GameView::Queue(GameAnim* anim, bool lockUndo) {
     auto* tasks = GameTasks::Instance();
     if (!anim || !tasks) return;
     tasks->Add(*anim, lockUndo ? GameTaskTag::LockUndo : GameTaskTag::None);
 }
 
+void GameView::QueueAction(std::function<void()> action) {
+    if (auto* tasks = GameTasks::Instance()) tasks->AddAction(std::move(action));
+}
+
 void GameView::DropWaitingSelections() {
     if (auto* tasks = GameTasks::Instance())
-        tasks->RemoveFurther([this](const IGameTask& task) { return &task == UpdateSelectedCards; });
+        tasks->RemoveFurther(
+            [](const IGameTask& task) { return dynamic_cast<const CardAnimUpdateSelectedCards*>(&task) != nullptr; });
+}
+
+void GameView::QueueEndRound() {
+    QueueAction([this] {
+        if (ActivityIndicator) ActivityIndicator->Show({1, 1, 1, 1});
+    });
+    Queue(EndRound);
+    QueueAction([this] {
+        if (ActivityIndicator) ActivityIndicator->Hide();
+    });
 }
 
 namespace {
@@ -47,22 +68,28 @@ void GameView::OnGameResume() {
     if (!controller || !controller->Logic()) return;
     const auto& game = *controller->Logic();
     if (game.GameFinished() || game.RoundFinished()) {
-        Queue(EndRound);
+        QueueEndRound();
         return;
     }
-    Queue(game.PassStep() ? Shuffle : StartPlayerTurn);
+    if (game.PassStep())
+        Queue(Shuffle);
+    else
+        Queue(StartPlayerTurn);
     Queue(UpdateSelectedCards);
 }
 
 void GameView::OnRoundStart() {
     TakeSlowOption();
     if (auto* registry = CardViewRegistry::Instance())
-        for (CardView* view : registry->GetAll()) view->IsSelectable = false;
+        for (CardView* view : registry->GetAll()) view->SetSelectable(false);
+    QueueAction([this] {
+        if (ActivityIndicator) ActivityIndicator->Hide();
+    });
     Queue(Shuffle);
 }
 
 void GameView::OnRoundFinish() {
-    Queue(EndRound);
+    QueueEndRound();
 }
 
 void GameView::OnTurnStart(const HeartsLogic::Player& /*player*/) {
@@ -96,8 +123,11 @@ void GameView::OnHeartsBroken() {
     if (auto* tasks = GameTasks::Instance(); tasks && BreakHeart) tasks->Add(*BreakHeart);
 }
 
-void GameView::OnPassCards(const std::vector<HeartsLogic::PassCardInfo>& /*passCards*/) {
+void GameView::OnPassCards(const std::vector<HeartsLogic::PassCardInfo>& passCards) {
     DropWaitingSelections();
+    QueueAction([this, passCards] {
+        if (Pass) Pass->Transations = passCards;
+    });
     Queue(Pass);
 }
 

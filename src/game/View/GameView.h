@@ -1,7 +1,7 @@
 #pragma once
 // The table's listener of game events: each change of the running game queues, on the table queue, the
 // animation that shows it, so that the pictures follow the game's steps in order.
-#include <array>
+#include <functional>
 
 #include "engine/Component.h"
 #include "game/Events/IChangePassCards.h"
@@ -17,9 +17,19 @@
 #include "game/Events/ITurnStart.h"
 #include "game/Events/IUpdateScore.h"
 
+namespace UiToolkit {
+class UiActivityIndicator;
+}
+
 namespace Hearts {
 
-class CardAnimLayout;
+class CardAnimFirstDealing;
+class CardAnimLoadGame;
+class CardAnimPass;
+class CardAnimShuffle;
+class CardAnimStartTurn;
+class CardAnimUpdateSelectedCards;
+class GameAnim;
 class TableOverlayAnim;
 
 class GameView : public Engine::Component,
@@ -37,17 +47,21 @@ class GameView : public Engine::Component,
                  public IRejectTrick {
     ENGINE_TYPE_NAME("Hearts.GameView")
 public:
-    CardAnimLayout* Shuffle = nullptr;
-    CardAnimLayout* Pass = nullptr;
-    CardAnimLayout* UpdateSelectedCards = nullptr;
-    CardAnimLayout* PlayCard = nullptr;
-    CardAnimLayout* CollectCards = nullptr;
-    CardAnimLayout* StartPlayerTurn = nullptr;
-    CardAnimLayout* EndRound = nullptr;
-    CardAnimLayout* LoadGame = nullptr;
-    CardAnimLayout* RejectTrick = nullptr;
+    CardAnimShuffle* Shuffle = nullptr;
+    // Held for a plain deal; no event queues it.
+    CardAnimFirstDealing* FirstDealing = nullptr;
+    CardAnimPass* Pass = nullptr;
+    CardAnimUpdateSelectedCards* UpdateSelectedCards = nullptr;
+    GameAnim* PlayCard = nullptr;
+    GameAnim* CollectCards = nullptr;
+    CardAnimStartTurn* StartPlayerTurn = nullptr;
+    GameAnim* EndRound = nullptr;
+    CardAnimLoadGame* LoadGame = nullptr;
+    GameAnim* RejectTrick = nullptr;
     TableOverlayAnim* BreakHeart = nullptr;
     TableOverlayAnim* ShootTheMoon = nullptr;
+    // The busy spinner shown while the round-end display runs; none until the table has a UI canvas.
+    UiToolkit::UiActivityIndicator* ActivityIndicator = nullptr;
 
     void OnGameResume() override;
     void OnRoundStart() override;
@@ -68,8 +82,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Queue(CardAnimLayout* anim, bool lockUndo = false);
+    void Queue(GameAnim* anim, bool lockUndo = false);
+    void QueueAction(std::function<void()> action);
     void DropWaitingSelections();
+    void QueueEndRound();
 };
 
 }  // namespace Hearts

@@ -11,7 +11,14 @@
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
 #include "game/ActorControllerRegistry.h"
+#include "game/Animation/CardAnimFirstDealing.h"
 #include "game/Animation/CardAnimLayout.h"
+#include "game/Animation/CardAnimLoadGame.h"
+#include "game/Animation/CardAnimPass.h"
+#include "game/Animation/CardAnimShuffle.h"
+#include "game/Animation/CardAnimStartTurn.h"
+#include "game/Animation/CardAnimUpdateSelectedCards.h"
+#include "game/Animation/TableTweens.h"
 #include "game/Animation/TableOverlayAnim.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
@@ -24,11 +31,17 @@
 #include "game/View/CardViewSprites.h"
 #include "game/View/GameView.h"
 #include "game/View/HandView.h"
+#include "game/View/HandsProvider.h"
 #include "game/View/PanelStandIn.h"
 #include "game/View/TableLook.h"
+#include "game/View/TableMetrics.h"
 #include "game/View/TableView.h"
 #include "game/View/UiTable.h"
 #include "game/View/UndoButton.h"
+#include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayout.h"
+#include "ui_toolkit/SpriteLayout/SpriteHorizontalLayout.h"
+#include "ui_toolkit/SpriteLayout/SpriteSorting.h"
+#include "ui_toolkit/SpriteLayout/SpriteVerticalLayout.h"
 
 namespace Hearts {
 
@@ -60,13 +73,112 @@ TableMetrics Measure(const Platform::DeviceProfile& device, CardViewSprites& spr
     return m;
 }
 
-CardAnimLayout& MakeAnim(Engine::GameObject& parent, const char* name, CardAnimLayout::Timing times,
-                         const TableLayout::Hands& hands) {
-    auto& anim = parent.GetWorld().CreateObject(name, &parent).AddComponent<CardAnimLayout>();
+template <class T>
+T& MakeAnim(Engine::GameObject& parent, const char* name) {
+    return parent.GetWorld().CreateObject(name, &parent).AddComponent<T>();
+}
+
+CardAnimLayout& MakeLayoutAnim(Engine::GameObject& parent, const char* name, CardAnimLayout::Timing times) {
+    auto& anim = MakeAnim<CardAnimLayout>(parent, name);
     anim.Name = name;
     anim.Times = times;
-    anim.Hands = hands;
     return anim;
+}
+
+Engine::Transform& MakePoint(Engine::GameObject& parent, const char* name, Engine::Vector3 at) {
+    auto& transform = Engine::Transform::Of(parent.GetWorld().CreateObject(name, &parent));
+    transform.SetPosition(at);
+    return transform;
+}
+
+// One seat: its layout (row or column, per orientation), depth sorting, table spot and pile.
+HandView& MakeHand(Engine::GameObject& table, PlayerSeatType seat, const TableMetrics& m) {
+    Engine::World& world = table.GetWorld();
+    static constexpr const char* Names[] = {"Hand South", "Hand West", "Hand North", "Hand East"};
+    auto& object = world.CreateObject(Names[static_cast<int>(seat)], &table);
+    auto& layoutObject = world.CreateObject("Layout", &object);
+    Engine::Transform::Of(layoutObject).SetPosition({0, 0, L::HandDepth});
+    const bool row = seat == PlayerSeatType::South || seat == PlayerSeatType::North;
+    UiToolkit::SpriteAxisLayout* layout = nullptr;
+    if (row) {
+        layout = &layoutObject.AddComponent<UiToolkit::SpriteHorizontalLayout>();
+    } else {
+        auto& column = layoutObject.AddComponent<UiToolkit::SpriteVerticalLayout>();
+        column.InvertContentSize = true;
+        layout = &column;
+    }
+    layout->IsAnchoredSize = true;
+    layout->UseMaximumFreeSpace = true;
+    layout->LerpSpeed = L::LayoutLerpSpeed;
+    auto& sorting = layoutObject.AddComponent<UiToolkit::SpriteSorting>();
+    auto& adjuster = layoutObject.AddComponent<UiToolkit::AdjusterSwitchSpriteLayout>();
+    adjuster.Layout = layout;
+    using Mode = UiToolkit::AdjusterSwitchSpriteLayout::ModeData;
+    Engine::Vector3 spot{0, L::TableCentreY, L::TableDepth};
+    Engine::Vector3 pile{0, L::TableCentreY, L::PileDepth};
+    Engine::Vector3 rotation;
+    Engine::Vector2 show;
+    // Pivot 1 puts a row's bottom edge (a column's left edge) on the anchor, 0 its top (right) edge.
+    switch (seat) {
+        case PlayerSeatType::South:
+            layout->Pivot = 1;
+            adjuster.InPortrait = Mode{L::SouthSpanMin, L::SouthSpanMax, 1, L::SouthOffset};
+            adjuster.InLandscape = Mode{L::LandscapeSouthSpanMin, L::LandscapeSouthSpanMax, 1, L::SouthOffset};
+            spot.y = L::TableSouthY;
+            pile.y = -m.HalfHeight - L::PileOutside;
+            rotation = L::SouthRotation;
+            show = L::SouthShowOffset;
+            break;
+        case PlayerSeatType::North:
+            layout->Pivot = 0;
+            adjuster.InPortrait = Mode{L::NorthSpanMin, L::NorthSpanMax, 0, L::NorthOffset};
+            adjuster.InLandscape = Mode{L::LandscapeNorthSpanMin, L::LandscapeNorthSpanMax, 0, L::NorthOffset};
+            spot.y = L::TableNorthY;
+            pile.y = m.HalfHeight + L::PileOutside;
+            rotation = L::NorthRotation;
+            show = L::NorthShowOffset;
+            break;
+        case PlayerSeatType::West:
+            layout->Pivot = 1;
+            adjuster.InPortrait = adjuster.InLandscape = Mode{L::SideSpanMin, L::SideSpanMax, 0, 0};
+            pile.x = -m.HalfWidth - L::PileOutside;
+            rotation = L::WestRotation;
+            show = L::WestShowOffset;
+            break;
+        case PlayerSeatType::East:
+            layout->Pivot = 0;
+            adjuster.InPortrait = adjuster.InLandscape = Mode{L::SideSpanMin, L::SideSpanMax, 1, 0};
+            pile.x = m.HalfWidth + L::PileOutside;
+            rotation = L::EastRotation;
+            show = L::EastShowOffset;
+            break;
+    }
+    auto& hand = object.AddComponent<HandView>();
+    hand.SeatType = seat;
+    hand.CardsHidden = seat != PlayerSeatType::South;
+    hand.Layout = layout;
+    hand.Sorting = &sorting;
+    hand.TableAnchor = &MakePoint(object, "TableAnchor", spot);
+    hand.CollectionAnchor = &MakePoint(object, "CollectionAnchor", pile);
+    hand.TargetRotation = rotation;
+    hand.CollectionShowOffset = show;
+    return hand;
+}
+
+// A faint card on the human's table spot: where the selected card will go.
+Engine::GameObject& MakePlaceholder(Engine::GameObject& table, HandView& south, CardViewSprites& sprites,
+                                    const TableMetrics& m) {
+    auto& object = table.GetWorld().CreateObject("CardPlaceholder", &table);
+    auto& transform = Engine::Transform::Of(object);
+    Engine::Vector3 at = south.TableAnchor ? south.TableAnchor->Position() : Engine::Vector3{};
+    at.z += 0.5f;
+    transform.SetPosition(at);
+    transform.SetLocalScale({m.BaseScale, m.BaseScale, 1});
+    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+    renderer.SetSprite(sprites.GetBack());
+    renderer.SetColor({1, 1, 1, L::PlaceholderAlpha});
+    object.SetActive(false);
+    return object;
 }
 
 }  // namespace
@@ -82,10 +194,13 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     world.CreateObject("GameTasks").AddComponent<GameTasks>();
     auto& sprites = world.CreateObject("CardViewSprites").AddComponent<CardViewSprites>();
     sprites.Assets = options.Assets;
-    world.CreateObject("CardViewRegistry").AddComponent<CardViewRegistry>();
+    auto& registry = world.CreateObject("CardViewRegistry").AddComponent<CardViewRegistry>();
+    registry.InitialPosition = L::InitialCardPosition;
+    registry.InitialPositionStep = L::InitialCardStep;
     world.CreateObject("ActorControllerRegistry").AddComponent<ActorControllerRegistry>();
     world.CreateObject("GameStatistics").AddComponent<GameStatistics>();
     world.CreateObject("GameDifficulty").AddComponent<GameDifficulty>();
+    world.CreateObject("TableTweens").AddComponent<TableTweens>();
 
     auto& cameraObject = world.CreateObject("Main Camera");
     Engine::Transform::Of(cameraObject).SetLocalPosition({0, 0, -10});
@@ -109,13 +224,10 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     }
 
     auto& table = world.CreateObject("Table");
-    TableLayout::Hands hands{};
+    auto& provider = world.CreateObject("HandsProvider").AddComponent<HandsProvider>();
     for (int seat = 0; seat < HeartsLogic::NumSeats; ++seat) {
-        auto& hand = world.CreateObject("Hand", &table).AddComponent<HandView>();
-        hand.SeatType = static_cast<PlayerSeatType>(seat);
-        hand.CardsHidden = hand.SeatType != PlayerSeatType::South;
-        hand.Metrics = metrics;
-        hands[seat] = &hand;
+        HandView& hand = MakeHand(table, static_cast<PlayerSeatType>(seat), metrics);
+        provider.Hands.emplace_back(&hand);
         built.Hands[seat] = &hand;
     }
 
@@ -126,6 +238,7 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     auto& surfaceHit = surface.AddComponent<Engine::BoxCollider2D>();
     surfaceHit.SetSize({2 * metrics.HalfWidth, 2 * metrics.HalfHeight * 0.5f});
     auto& tableView = surface.AddComponent<TableView>();
+    tableView.CardPlaceholder = &MakePlaceholder(table, *built.Hands[0], sprites, metrics);
     auto& standIn = world.CreateObject("PanelStandIn", &table).AddComponent<PanelStandIn>();
     standIn.Build(metrics.CardWidth() * 0.9f);
     tableView.StandIn = &standIn;
@@ -139,27 +252,48 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
 
     auto& animations = world.CreateObject("Animations", &table);
     auto& view = animations.AddComponent<GameView>();
-    view.Shuffle = &MakeAnim(animations, "CardAnimShuffle",
-                             {L::DealTime, L::SlowDealTime, L::DealStagger, L::SlowDealStagger, 0, 0, 0, 0,
-                              L::GatherTime, L::SlowGatherTime},
-                             hands);
-    view.Shuffle->GatherFirst = true;
-    view.Pass = &MakeAnim(animations, "CardAnimPass", {L::PassTime, L::SlowPassTime}, hands);
-    view.UpdateSelectedCards =
-        &MakeAnim(animations, "CardAnimUpdateSelectedCards", {L::SelectTime, L::SlowSelectTime}, hands);
-    view.PlayCard = &MakeAnim(animations, "CardAnimPlayCard", {L::PlayTime, L::SlowPlayTime}, hands);
-    view.CollectCards = &MakeAnim(animations, "CardAnimCollectCards",
-                                  {L::CollectTime, L::SlowCollectTime, L::CollectStagger, L::SlowCollectStagger,
-                                   L::CollectDelay, L::SlowCollectDelay},
-                                  hands);
-    view.StartPlayerTurn = &MakeAnim(animations, "CardAnimStartTurn", {L::TurnTime, L::SlowTurnTime}, hands);
-    view.EndRound = &MakeAnim(animations, "CardAnimEndRound",
-                              {L::EndRoundTime, L::SlowEndRoundTime, 0, 0, 0, 0, L::EndRoundShowTime,
-                               L::SlowEndRoundShowTime},
-                              hands);
-    view.EndRound->ShowPoints = true;
-    view.LoadGame = &MakeAnim(animations, "CardAnimLoadGame", {L::LoadTime, L::SlowLoadTime}, hands);
-    view.RejectTrick = &MakeAnim(animations, "CardAnimRejectTrick", {L::UndoTime, L::SlowUndoTime}, hands);
+    auto& shuffle = MakeAnim<CardAnimShuffle>(animations, "CardAnimShuffle");
+    shuffle.MotionBeginTime = L::GatherTime;
+    shuffle.SlowMotionBeginTime = L::SlowGatherTime;
+    shuffle.MotionShuffleTime = L::DeckRestTime;
+    shuffle.SlowMotionShuffleTime = L::SlowDeckRestTime;
+    shuffle.MotionFinishTime = L::DealTime;
+    shuffle.SlowMotionFinishTime = L::SlowDealTime;
+    shuffle.ShufflePosition = &MakePoint(animations, "ShufflePosition", L::ShufflePosition);
+    shuffle.StepInDeck = L::StepInDeck;
+    view.Shuffle = &shuffle;
+    auto& firstDealing = MakeAnim<CardAnimFirstDealing>(animations, "CardAnimFirstDealing");
+    firstDealing.MotionTime = L::FirstDealingTime;
+    firstDealing.SlowMotionTime = L::SlowFirstDealingTime;
+    view.FirstDealing = &firstDealing;
+    auto& pass = MakeAnim<CardAnimPass>(animations, "CardAnimPass");
+    pass.MotionTime = L::PassTime;
+    pass.SlowMotionTime = L::SlowPassTime;
+    pass.OffsetStateTime = L::PassLiftedTime;
+    pass.SlowOffsetStateTime = L::SlowPassLiftedTime;
+    pass.RemoveOffsetTime = L::PassSinkTime;
+    pass.SlowRemoveOffsetTime = L::SlowPassSinkTime;
+    pass.Offset = L::PassLift;
+    view.Pass = &pass;
+    auto& select = MakeAnim<CardAnimUpdateSelectedCards>(animations, "CardAnimUpdateSelectedCards");
+    select.MotionTime = L::SelectTime;
+    select.SlowMotionTime = L::SlowSelectTime;
+    select.Offset = L::SelectLift;
+    view.UpdateSelectedCards = &select;
+    view.StartPlayerTurn = &MakeAnim<CardAnimStartTurn>(animations, "CardAnimStartTurn");
+    auto& load = MakeAnim<CardAnimLoadGame>(animations, "CardAnimLoadGame");
+    load.MotionTime = L::LoadTime;
+    load.SlowMotionTime = L::SlowLoadTime;
+    view.LoadGame = &load;
+    view.PlayCard = &MakeLayoutAnim(animations, "CardAnimPlayCard", {L::PlayTime, L::SlowPlayTime});
+    view.CollectCards = &MakeLayoutAnim(animations, "CardAnimCollectCards",
+                                        {L::CollectTime, L::SlowCollectTime, L::CollectDelay, L::SlowCollectDelay});
+    auto& endRound = MakeLayoutAnim(animations, "CardAnimEndRound",
+                                    {L::EndRoundTime, L::SlowEndRoundTime, 0, 0, L::EndRoundShowTime,
+                                     L::SlowEndRoundShowTime});
+    endRound.ShowPoints = true;
+    view.EndRound = &endRound;
+    view.RejectTrick = &MakeLayoutAnim(animations, "CardAnimRejectTrick", {L::UndoTime, L::SlowUndoTime});
     auto& heart = world.CreateObject("BreakHeart", &animations).AddComponent<TableOverlayAnim>();
     heart.Build(TableOverlayAnim::Kind::BrokenHeart, metrics.HalfWidth);
     view.BreakHeart = &heart;
