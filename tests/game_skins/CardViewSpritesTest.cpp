@@ -109,6 +109,11 @@ TEST_F(CardViewSpritesTest, ASetWithoutAtlasLoadsTheDefaultAndLogsOncePerFailedS
     ChooseFaceSet("Set9");
     FetchEveryFace();
     EXPECT_EQ(Errors(kMissingAtlas), 1);
+    ChooseFaceSet("Set0");
+    FetchEveryFace();
+    ChooseFaceSet("Set9");
+    FetchEveryFace();
+    EXPECT_EQ(Errors(kMissingAtlas), 1);
     ChooseFaceSet("Set3");
     FetchEveryFace();
     EXPECT_EQ(sprites->SetName(), "Set3");

@@ -25,8 +25,9 @@ void CardViewSprites::ReloadAssetsIfNeeded() {
     if (auto* data = GameData::Instance())
         if (const auto* face = data->GetCardFaceConfig(); face && !face->SetName.empty())
             wanted = face->SetName;
-    if (wanted == setName || wanted == failedSet) return;
+    if (wanted == failedSet) return;
     failedSet.clear();
+    if (wanted == setName) return;
     if (!LoadSet(wanted)) {
         failedSet = wanted;
         LoadSet(std::string(DefaultSet));
