@@ -44,6 +44,7 @@
 #include "game/View/TableLook.h"
 #include "game/View/TableMetrics.h"
 #include "game/View/TableView.h"
+#include "game/View/UiTable.h"
 #include "game/View/UndoButton.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayout.h"
 #include "ui_toolkit/SpriteLayout/SpriteHorizontalLayout.h"
@@ -236,18 +237,16 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
 
     const TableMetrics metrics = Measure(options.Device, sprites);
 
-    // The felt, covering the view.
-    const std::string felt =
-        std::string(metrics.Landscape ? "Backgrounds/Landscape/" : "Backgrounds/Portrait/") + "Background01";
-    if (auto background = options.Assets ? options.Assets->LoadSprite(felt) : std::nullopt) {
-        auto& object = world.CreateObject("UiTable");
-        const float scale = std::max(2 * metrics.HalfWidth / background->WorldWidth(),
-                                     2 * metrics.HalfHeight / background->WorldHeight());
-        Engine::Transform::Of(object).SetLocalPosition({0, 0, 1});
-        Engine::Transform::Of(object).SetLocalScale({scale, scale, 1});
-        auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
-        renderer.SetSprite(*background);
-        renderer.SetSortingLayer(BackgroundLayer);
+    // The theme's background, one instance per orientation; the present one is shown.
+    for (const bool landscape : {false, true}) {
+        auto& background = world.CreateObject(landscape ? "UiTableLandscape" : "UiTablePortrait");
+        auto& container = world.CreateObject("Container", &background, landscape == metrics.Landscape);
+        Engine::Transform::Of(container).SetLocalPosition({0, 0, 1});
+        auto& uiTable = background.AddComponent<UiTable>();
+        uiTable.UseLandscape = landscape;
+        uiTable.Container = &container;
+        uiTable.Assets = options.Assets;
+        uiTable.SortingLayer = BackgroundLayer;
     }
 
     auto& table = world.CreateObject("Table");
