@@ -10,6 +10,7 @@
 #include "game/Animation/CardAnimShuffle.h"
 #include "game/Animation/CardAnimStartTurn.h"
 #include "game/Animation/CardAnimUpdateSelectedCards.h"
+#include "game/DebugFlipCards.h"
 #include "game/View/GameView.h"
 #include "game/View/HandView.h"
 #include "game/View/TableView.h"
@@ -71,6 +72,19 @@ TEST_F(TableAnimationsTest, TheShuffleGathersAllCardsFaceDownThenDealsThirteenTo
             // In the pass step the human's cards take taps as soon as the deal is over.
             EXPECT_EQ(view->IsSelectable(), seat == PlayerSeatType::South);
         }
+    }
+}
+
+TEST_F(TableAnimationsTest, WithTheFlipSwitchOnTheComputerHandsAreDealtShowingTheirFaces) {
+    Hearts::DebugFlipCards::SetFlipped(true);
+    struct Unflip {
+        ~Unflip() { Hearts::DebugFlipCards::SetFlipped(false); }
+    } unflip;
+    OpenScene();
+    ASSERT_TRUE(PlayUntil([&] { return Game().PassStep() && View().Shuffle->IsDone() && AtRest(); }));
+    for (Hearts::CardView* view : Hand(PlayerSeatType::North).GetHandCards()) {
+        EXPECT_TRUE(view->IsHidden);
+        EXPECT_EQ(view->Renderer->GetSprite()->Name(), view->front->Name()) << view->Data.ToString();
     }
 }
 
