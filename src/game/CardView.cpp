@@ -7,6 +7,8 @@
 #include "engine/World.h"
 #include "engine/World/Transform.h"
 #include "game/Animation/TableTweens.h"
+#include "game/DebugFlipCards.h"
+#include "game/GameEventsDispatcher.h"
 #include "game/View/CardViewSprites.h"
 #include "ui_toolkit/Banner/BannerHeightProvider.h"
 #include "ui_toolkit/Screen/ScreenHelper.h"
@@ -77,7 +79,26 @@ void CardView::SetCard(HeartsLogic::Card card) {
 }
 
 void CardView::ShowVisibleImage() {
-    if (auto* renderer = Renderer.Get()) renderer->SetSprite(IsHidden ? back : front);
+    if (auto* renderer = Renderer.Get())
+        renderer->SetSprite(IsHidden && !DebugFlipCards::Flipped() ? back : front);
+}
+
+void CardView::Awake() {
+    if (auto* bus = GameEventsDispatcher::Instance()) bus->Subscribe(*this);
+}
+
+void CardView::OnDestroy() {
+    if (auto* bus = GameEventsDispatcher::Instance()) bus->Unsubscribe(*this);
+}
+
+void CardView::OnSkinCardBackChange() {
+    if (auto* sprites = CardViewSprites::Instance()) back = sprites->GetBack();
+    if (IsHidden && !DebugFlipCards::Flipped()) ShowVisibleImage();
+}
+
+void CardView::OnSkinCardFaceChange() {
+    if (auto* sprites = CardViewSprites::Instance()) front = sprites->GetSprite(Data);
+    if (!IsHidden || DebugFlipCards::Flipped()) ShowVisibleImage();
 }
 
 void CardView::EndMoves() {

@@ -12,12 +12,14 @@
 #include "engine/World/BoxCollider2D.h"
 #include "engine/World/Sprite.h"
 #include "engine/World/SpriteRenderer.h"
+#include "game/Events/ISkinCardBackChange.h"
+#include "game/Events/ISkinCardFaceChange.h"
 #include "rules/Card.h"
 #include "ui_toolkit/SpriteLayout/SpriteLayoutElement.h"
 
 namespace Hearts {
 
-class CardView : public Engine::Component {
+class CardView : public Engine::Component, public ISkinCardBackChange, public ISkinCardFaceChange {
     ENGINE_TYPE_NAME("Hearts.CardView")
 public:
     // The hand layouts read the renderer of each laid-out child, so it sits on the card's own object;
@@ -48,8 +50,11 @@ public:
                             float timeDivide, float angleY, float angleZ);
     // Drops the per-place state before an animation lays the card out anew.
     void ResetView();
-    // Face or back by the hidden flag.
+    // Face or back by the hidden flag; the face while the debug flip switch is on.
     void ShowVisibleImage();
+    // A new theme shows at once where the card shows that side.
+    void OnSkinCardBackChange() override;
+    void OnSkinCardFaceChange() override;
 
     // A new motion of the card ends the running one, so a late completion cannot snap it back: moves
     // (with their arrival calls) and turns are claimed separately, each ending only its own kind.
@@ -60,7 +65,9 @@ public:
     Engine::TweenHandle LayoutOffsetTween;
 
 protected:
+    void Awake() override;
     void Start() override { Scale(); }
+    void OnDestroy() override;
 
 private:
     void TurnTo(Engine::Vector3 angles, float time, bool unscaled, std::function<void()> then);

@@ -36,22 +36,29 @@ protected:
     ~RenderedTableFixture() override {
         world_.reset();
         Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);
+        Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
     }
 
     void OpenScene(bool confirm = false) {
         Hearts::TableSceneOptions options;
         options.Assets = &assets;
-        options.Device = Platform::DeviceProfile::Default();
+        options.Device = device;
+        if (device.ScreenWidth != renderer.Width() || device.ScreenHeight != renderer.Height()) {
+            Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(
+                std::make_shared<Platform::DeviceProfile>(device));
+            other = std::make_unique<Engine::OffscreenRenderer>(device.ScreenWidth, device.ScreenHeight);
+        }
         options.ConfigFile = std::string(HEARTS_ASSETS_DIR) + "/config/GameConfig.json";
         options.Random = &random;
         scene = Hearts::TableScene::Build(World(), options);
         Hearts::GameData::Instance()->State->ConfirmCardSelection = confirm;
         World().SetHook(Engine::FrameHook::Render, [this] {
             if (!drawing) return;
-            renderer.BeginFrame(Hearts::TableLook::ClearColor);
-            Engine::WorldRenderer::DrawSprites(World(), renderer);
-            ui.Draw(World(), renderer);
-            renderer.EndFrame();
+            Engine::OffscreenRenderer& target = Target();
+            target.BeginFrame(Hearts::TableLook::ClearColor);
+            Engine::WorldRenderer::DrawSprites(World(), target);
+            ui.Draw(World(), target);
+            target.EndFrame();
         });
         Frame(FrameTime);
     }
@@ -146,12 +153,16 @@ protected:
         drawing = false;
         std::filesystem::create_directories(HEARTS_TABLE_SHOTS_DIR);
         const std::string file = std::string(HEARTS_TABLE_SHOTS_DIR) + "/" + name + ".png";
-        EXPECT_TRUE(renderer.SavePng(file));
+        EXPECT_TRUE(Target().SavePng(file));
         return file;
     }
 
     Engine::AssetStore assets{HEARTS_BUILD_ASSETS_DIR};
+    // The screen the scene is built for; another size than the phone's draws into a target of its own.
+    Platform::DeviceProfile device = Platform::DeviceProfile::Default();
+    Engine::OffscreenRenderer& Target() { return other ? *other : renderer; }
     Engine::OffscreenRenderer renderer{1080, 1920};
+    std::unique_ptr<Engine::OffscreenRenderer> other;
     Engine::Ui::UiRenderer ui{[this](const std::string& name) {
         return std::const_pointer_cast<Engine::Texture>(assets.LoadTexture(name));
     }};

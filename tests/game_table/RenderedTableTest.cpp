@@ -236,3 +236,32 @@ TEST_F(SlowTable, TheSlowOptionMakesTheDealTakeLonger) {
 }
 
 }  // namespace
+
+namespace {
+
+class LandscapeTable : public RenderedTableTest {};
+
+// A tablet held sideways: the hands keep to their edges, every card of them partly on screen, and the
+// human's cards leave the table spots free.
+TEST_F(LandscapeTable, TheHandsKeepToTheEdgesOfAWideScreen) {
+    device = Platform::DeviceProfile::Load(std::string(HEARTS_ASSETS_DIR) + "/devices", "tablet");
+    OpenScene();
+    ASSERT_TRUE(PlayUntil([&] { return Game().PassStep() && AtRest(); }));
+    Settle();
+    const auto* camera = Engine::Camera::Main(World());
+    const float halfHeight = camera->OrthographicSize();
+    const float halfWidth = halfHeight * 2560 / 1600;
+    for (const HeartsLogic::Player& player : Game().Players())
+        for (Card card : player.Hand()) {
+            const auto at = Engine::Transform::Of(ViewOf(card).Owner()).Position();
+            EXPECT_LT(std::abs(at.x), halfWidth) << card.ToString();
+            EXPECT_LT(std::abs(at.y), halfHeight) << card.ToString();
+        }
+    const float southTop = Y(South().Hand()[0]) +
+                           ViewOf(South().Hand()[0]).front->WorldHeight() *
+                               Engine::Transform::Of(ViewOf(South().Hand()[0]).Owner()).LocalScale().y / 2;
+    EXPECT_LT(southTop, scene.Hands[0]->TableAnchor->Position().y);
+    Shot("5-landscape-pass");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "RenderedTableFixture.h"
+#include "game/Animation/CardAnimEndRound.h"
 #include "game/Animation/CardAnimHelper.h"
 #include "game/Animation/CardAnimPass.h"
 #include "game/Animation/CardAnimShuffle.h"
@@ -13,6 +14,7 @@
 #include "game/View/HandView.h"
 #include "game/View/TableView.h"
 #include "ui_toolkit/Banner/BannerHeightProvider.h"
+#include "ui_toolkit/Widgets/UiActivityIndicator.h"
 
 namespace {
 
@@ -252,6 +254,23 @@ TEST_F(TableAnimationsTest, AShownFooterBannerRaisesTheHumansHandAndLeavesTheSid
     EXPECT_FLOAT_EQ(Hand(PlayerSeatType::East).TableAnchor->Position().x, east);
     EXPECT_FLOAT_EQ(west, -east);
     UiToolkit::BannerHeightProvider::SetFooterHeight(height);
+}
+
+}  // namespace
+
+namespace {
+
+class BusyMarkerTest : public TableAnimationsTest {};
+
+TEST_F(BusyMarkerTest, TheBusyMarkerShowsWhileTheRoundEndDisplayRuns) {
+    OpenScene();
+    const Engine::Ui::Image& marker = *View().ActivityIndicator->Image.Get();
+    EXPECT_FALSE(marker.Enabled());
+    ASSERT_TRUE(PlayUntil([&] { return Game().RoundFinished() && !View().EndRound->IsDone(); }));
+    EXPECT_TRUE(marker.Enabled());
+    EXPECT_EQ(marker.GetColor(), (Engine::Ui::Color{1, 1, 1, 1}));
+    ASSERT_TRUE(PlayUntil([&] { return View().EndRound->IsDone() && AtRest(); }));
+    EXPECT_FALSE(marker.Enabled());
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ public:
     CardAnimRejectTrick* RejectTrick = nullptr;
     UiTableAnimBreakHeart* BreakHeart = nullptr;
     UiTableAnimShootTheMoon* ShootTheMoon = nullptr;
-    // The busy spinner shown while the round-end display runs; none until the table has a UI canvas.
+    // The busy spinner shown while the round-end display runs.
     UiToolkit::UiActivityIndicator* ActivityIndicator = nullptr;
 
     void OnGameResume() override;

@@ -73,6 +73,10 @@ inline constexpr float EndRoundTime = 0.5f, SlowEndRoundTime = 0.5f;
 inline constexpr float EndRoundShowTime = 2.0f, SlowEndRoundShowTime = 2.0f;
 inline constexpr float DragReturnWindow = 1.0f;  // a dragged card that was not played glides back
 
+// The busy marker on the UI canvas (reference pixels from the centre), shown during the round-end display.
+inline constexpr Engine::Ui::Vec2 BusyMarkerPosition{0, -260};
+inline constexpr float BusyMarkerSize = 56;
+
 // Draw orders within the cards' layer.
 inline constexpr int DraggedCardLayer = 100;
 

@@ -7,6 +7,7 @@
 #include "engine/Input/InputSystem.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasScaler.h"
+#include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/World.h"
 #include "engine/World/BoxCollider2D.h"
@@ -43,11 +44,13 @@
 #include "game/View/TableLook.h"
 #include "game/View/TableMetrics.h"
 #include "game/View/TableView.h"
+#include "game/View/UiTable.h"
 #include "game/View/UndoButton.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayout.h"
 #include "ui_toolkit/SpriteLayout/SpriteHorizontalLayout.h"
 #include "ui_toolkit/SpriteLayout/SpriteSorting.h"
 #include "ui_toolkit/SpriteLayout/SpriteVerticalLayout.h"
+#include "ui_toolkit/Widgets/UiActivityIndicator.h"
 
 namespace Hearts {
 
@@ -184,6 +187,26 @@ Engine::GameObject& MakePlaceholder(Engine::GameObject& table, HandView& south, 
     return object;
 }
 
+// The busy marker shown while the round-end display runs: a small rounded square turning in steps.
+UiToolkit::UiActivityIndicator& MakeActivityIndicator(Engine::GameObject& canvas) {
+    Engine::World& world = canvas.GetWorld();
+    auto& content = world.CreateObject("ActivityIndicator", &canvas);
+    auto& contentRect = content.AddComponent<Engine::Ui::RectTransform>();
+    contentRect.SetAnchoredPosition(L::BusyMarkerPosition);
+    auto& icon = world.CreateObject("Icon", &content);
+    auto& iconRect = icon.AddComponent<Engine::Ui::RectTransform>();
+    iconRect.SetSizeDelta({L::BusyMarkerSize, L::BusyMarkerSize});
+    auto& image = icon.AddComponent<Engine::Ui::Image>();
+    image.SetCornerRadius(L::BusyMarkerSize / 4);
+    image.SetRaycastTarget(false);
+    auto& indicator = content.AddComponent<UiToolkit::UiActivityIndicator>();
+    indicator.Content = &content;
+    indicator.Image = &image;
+    indicator.Icon = &iconRect;
+    indicator.Hide();
+    return indicator;
+}
+
 }  // namespace
 
 TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOptions& options) {
@@ -214,18 +237,16 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
 
     const TableMetrics metrics = Measure(options.Device, sprites);
 
-    // The felt, covering the view.
-    const std::string felt =
-        std::string(metrics.Landscape ? "Backgrounds/Landscape/" : "Backgrounds/Portrait/") + "Background01";
-    if (auto background = options.Assets ? options.Assets->LoadSprite(felt) : std::nullopt) {
-        auto& object = world.CreateObject("UiTable");
-        const float scale = std::max(2 * metrics.HalfWidth / background->WorldWidth(),
-                                     2 * metrics.HalfHeight / background->WorldHeight());
-        Engine::Transform::Of(object).SetLocalPosition({0, 0, 1});
-        Engine::Transform::Of(object).SetLocalScale({scale, scale, 1});
-        auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
-        renderer.SetSprite(*background);
-        renderer.SetSortingLayer(BackgroundLayer);
+    // The theme's background, one instance per orientation; the present one is shown.
+    for (const bool landscape : {false, true}) {
+        auto& background = world.CreateObject(landscape ? "UiTableLandscape" : "UiTablePortrait");
+        auto& container = world.CreateObject("Container", &background, landscape == metrics.Landscape);
+        Engine::Transform::Of(container).SetLocalPosition({0, 0, 1});
+        auto& uiTable = background.AddComponent<UiTable>();
+        uiTable.UseLandscape = landscape;
+        uiTable.Container = &container;
+        uiTable.Assets = options.Assets;
+        uiTable.SortingLayer = BackgroundLayer;
     }
 
     auto& table = world.CreateObject("Table");
@@ -330,6 +351,7 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     auto& moon = world.CreateObject("ShootTheMoon", &animations).AddComponent<UiTableAnimShootTheMoon>();
     moon.Build(canvas);
     view.ShootTheMoon = &moon;
+    view.ActivityIndicator = &MakeActivityIndicator(canvas);
     built.View = &view;
 
     auto& controller = world.CreateObject("GameController").AddComponent<GameController>();
