@@ -42,7 +42,9 @@ protected:
             trick.Set(seat, card);
             TransformOf(card).SetParent(nullptr, true);
             TransformOf(card).SetPosition(Hand(seat).TableAnchor.Get()->Position());
+            ViewOf(card).Rotate({0, 0, 0}, false, 0);
         }
+        Frame(Step);
         return trick;
     }
     // The collect run's length from its start to done, less its first wait.
@@ -137,6 +139,7 @@ TEST_F(PlayAndCollectAnimTest, AComputerCardTiltsAndTurnsUpOnTheWayTheHumansDoes
     Run(half * 0.5 + 2 * Step);
     EXPECT_TRUE(shows(west, ViewOf(west).front));
     const Engine::Vector3 tilted = TransformOf(west).LocalEulerAngles();
+    Shot("play-west-mid-flip");
     EXPECT_NEAR(tilted.y, Play().AngleYRotation, 3);
     EXPECT_NEAR(tilted.z, Play().AngleZRotation, 3);
     RunUntil([&] { return Play().IsDone(); });
@@ -189,6 +192,7 @@ TEST_F(PlayAndCollectAnimTest, CollectSoundsAndTheCardsEndInTheWinnersPile) {
         sounds.Clear();
         log_.Take();
         CollectOut(winner, trick);
+        if (winner == PlayerSeatType::West) Shot("collect-to-west");
         Run(3);
         if (winner == PlayerSeatType::South)
             EXPECT_EQ(sounds.Played(), std::vector<std::string>{"PlayerCollect"});

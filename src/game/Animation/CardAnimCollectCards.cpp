@@ -72,35 +72,37 @@ void CardAnimCollectCards::Sweep() {
         CardView* card = cards[i];
         // The wait is claimed with the card: a motion that takes the card first (the round end's, when this
         // run has reported done early) keeps it from flying to the pile afterwards.
-        CardAnimHelper::AfterMove(
-            *card, currentDelayBetweenCards * static_cast<float>(i), [this, card, pile, south] {
-                auto& transform = Engine::Transform::Of(card->Owner());
-                transform.SetParent(nullptr, true);
-                const int layer = card->CardLayerOrder();
-                card->SetCardLayer(layer + FlightLayerRaise);
-                const Engine::Vector3 to = pile.Get() ? pile.Get()->Position() : transform.Position();
-                const float distance = Distance(transform.Position(), to);
-                const float flight = distance / currentMotionSpeed;
-                longestFlight = std::max(longestFlight, flight);
-                std::ostringstream line;
-                line << "MSTT: " << card->Owner().Name() << ", " << distance << ", " << flight << ", "
-                     << currentMotionSpeed << ", " << longestFlight;
-                Tarrow::Debug::Log(line.str());
-                CardAnimHelper::MoveCard(*card, to, flight, Engine::Ease::OutQuad, [card, pile, layer] {
-                    auto& landed = Engine::Transform::Of(card->Owner());
-                    if (Engine::Transform* at = pile.Get()) {
-                        landed.SetParent(at, true);
-                        landed.SetLocalPosition({0, 0, 0});
-                    }
-                    card->SetCardLayer(layer);
-                });
-                // The spin is claimed with the flight: a later motion of the card ends both.
-                if (Engine::Tweener* tweens = TableTweens::Get())
-                    card->AddMove(tweens->RotateAround(transform, {0, 0, 1}, SpinDegrees, SpinTime));
-                if (!south) PlaySound(AudioTag::CardMove);
-            });
+        CardAnimHelper::AfterMove(*card, currentDelayBetweenCards * static_cast<float>(i),
+                                  [this, card, pile, south] { Fly(*card, pile, south); });
     }
     FinishAnimationIn(currentDelayBetweenCards * 3 + longest - DoneBeforeLanding);
+}
+
+void CardAnimCollectCards::Fly(CardView& card, Engine::Handle<Engine::Transform> pile, bool toSouth) {
+    auto& transform = Engine::Transform::Of(card.Owner());
+    transform.SetParent(nullptr, true);
+    const int layer = card.CardLayerOrder();
+    card.SetCardLayer(layer + FlightLayerRaise);
+    const Engine::Vector3 to = pile.Get() ? pile.Get()->Position() : transform.Position();
+    const float distance = Distance(transform.Position(), to);
+    const float flight = distance / currentMotionSpeed;
+    longestFlight = std::max(longestFlight, flight);
+    std::ostringstream line;
+    line << "MSTT: " << card.Owner().Name() << ", " << distance << ", " << flight << ", "
+         << currentMotionSpeed << ", " << longestFlight;
+    Tarrow::Debug::Log(line.str());
+    CardAnimHelper::MoveCard(card, to, flight, Engine::Ease::OutQuad, [&card, pile, layer] {
+        auto& landed = Engine::Transform::Of(card.Owner());
+        if (Engine::Transform* at = pile.Get()) {
+            landed.SetParent(at, true);
+            landed.SetLocalPosition({0, 0, 0});
+        }
+        card.SetCardLayer(layer);
+    });
+    // The spin is claimed with the flight: a later motion of the card ends both.
+    if (Engine::Tweener* tweens = TableTweens::Get())
+        card.AddMove(tweens->RotateAround(transform, {0, 0, 1}, SpinDegrees, SpinTime));
+    if (!toSouth) PlaySound(AudioTag::CardMove);
 }
 
 }  // namespace Hearts

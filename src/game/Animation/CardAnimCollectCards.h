@@ -4,6 +4,8 @@
 // flight would land: the next table step starts over the end of the sweep.
 #include <optional>
 
+#include "engine/Handle.h"
+#include "engine/World/Transform.h"
 #include "game/Animation/GameAnim.h"
 #include "rules/Card.h"
 #include "rules/SeatMap.h"
@@ -13,6 +15,8 @@ class Player;
 }
 
 namespace Hearts {
+
+class CardView;
 
 class CardAnimCollectCards : public GameAnim {
     ENGINE_TYPE_NAME("Hearts.CardAnimCollectCards")
@@ -42,6 +46,8 @@ protected:
 
 private:
     void Sweep();
+    // One card's spin and flight to the pile.
+    void Fly(CardView& card, Engine::Handle<Engine::Transform> pile, bool toSouth);
 
     float currentMotionDelay = 0, currentMotionSpeed = 1, currentDelayBetweenCards = 0;
     float longestFlight = 0;

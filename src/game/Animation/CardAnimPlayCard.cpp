@@ -68,29 +68,31 @@ void CardAnimPlayCard::OnStartAnimation() {
                             AngleZRotation);
     card.SetSelectable(false);
     const Engine::Vector3 target = anchor ? anchor->Position() : transform.Position();
-    const Card shown = *played;
+    Engine::Handle<Engine::Transform> spot = hand ? hand->TableAnchor : Engine::Handle<Engine::Transform>();
     CardAnimHelper::MoveCard(card, target, currentMotionTime + ExtraMotionTime, easeType,
-                             [this, &card, layer, shown, jackRule,
-                              anchor = hand ? hand->TableAnchor : Engine::Handle<Engine::Transform>()] {
-                                 card.SetCardLayer(layer);
-                                 auto& moved = Engine::Transform::Of(card.Owner());
-                                 if (Engine::Transform* spot = anchor.Get()) {
-                                     moved.SetParent(spot, true);
-                                     moved.SetLocalPosition({0, 0, 0});
-                                 }
-                                 float wait = currentNormalCardsDelay;
-                                 if (shown == Card::QueenOfSpades) {
-                                     PlaySound(AudioTag::PlayQueenOfSpades);
-                                     wait = currentSpecialCardsDelay;
-                                 } else if (shown == Card::JackOfDiamonds && jackRule) {
-                                     PlaySound(AudioTag::PlayJackOfDiamonds);
-                                     wait = currentSpecialCardsDelay;
-                                 }
-                                 After(wait, [this] {
-                                     WhoPlayed = nullptr;
-                                     FinishAnimation();
-                                 });
-                             });
+                             [this, &card, layer, spot, jackRule] { Arrive(card, layer, spot, jackRule); });
+}
+
+void CardAnimPlayCard::Arrive(CardView& card, int layer, Engine::Handle<Engine::Transform> spot,
+                              bool jackRule) {
+    card.SetCardLayer(layer);
+    auto& transform = Engine::Transform::Of(card.Owner());
+    if (Engine::Transform* at = spot.Get()) {
+        transform.SetParent(at, true);
+        transform.SetLocalPosition({0, 0, 0});
+    }
+    float wait = currentNormalCardsDelay;
+    if (card.Data == Card::QueenOfSpades) {
+        PlaySound(AudioTag::PlayQueenOfSpades);
+        wait = currentSpecialCardsDelay;
+    } else if (card.Data == Card::JackOfDiamonds && jackRule) {
+        PlaySound(AudioTag::PlayJackOfDiamonds);
+        wait = currentSpecialCardsDelay;
+    }
+    After(wait, [this] {
+        WhoPlayed = nullptr;
+        FinishAnimation();
+    });
 }
 
 }  // namespace Hearts

@@ -3,7 +3,9 @@
 // card tilts and turns face up on the way; the human's remaining cards are grayed and sink back, as it is
 // no longer their turn. The queen of spades, and the jack of diamonds when that rule is on, are
 // announced with their own sound and a longer pause on the table.
+#include "engine/Handle.h"
 #include "engine/Tween/Ease.h"
+#include "engine/World/Transform.h"
 #include "game/Animation/GameAnim.h"
 
 namespace HeartsLogic {
@@ -11,6 +13,8 @@ class Player;
 }
 
 namespace Hearts {
+
+class CardView;
 
 class CardAnimPlayCard : public GameAnim {
     ENGINE_TYPE_NAME("Hearts.CardAnimPlayCard")
@@ -34,6 +38,9 @@ protected:
     void OnStartAnimation() override;
 
 private:
+    // On the seat's spot: the card's own sound and pause, then done.
+    void Arrive(CardView& card, int layer, Engine::Handle<Engine::Transform> spot, bool jackRule);
+
     float currentRotationTime = 0, currentMotionTime = 0, currentNormalCardsDelay = 0,
           currentSpecialCardsDelay = 0;
 };
