@@ -2,9 +2,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/World/BoxCollider2D.h"
+#include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
 #include "game/CardViewSelection.h"
+#include "game/View/CardViewDrag.h"
+#include "game/View/CardViewGrayed.h"
+#include "game/View/TableLook.h"
 #include "rules/GameLogicHelper.h"
+#include "ui_toolkit/SpriteLayout/SpriteLayoutElement.h"
 
 namespace Hearts {
 
@@ -14,11 +20,25 @@ void CardViewRegistry::InitializeDeck() {
 
 CardView& CardViewRegistry::Create(const HeartsLogic::Card& key) {
     const float n = static_cast<float>(GetAll().size());
-    Engine::GameObject& object = GetWorld().CreateObject("Card", &Owner());
-    object.GetOrAddComponent<Engine::Transform>().SetPosition(InitialPosition + InitialPositionStep * n);
+    Engine::GameObject& object = GetWorld().CreateObject("Card " + key.ToString(), &Owner());
+    Engine::Transform::Of(object).SetPosition(InitialPosition + InitialPositionStep * n);
+    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+    auto& collider = object.AddComponent<Engine::BoxCollider2D>();
+    auto& element = object.AddComponent<UiToolkit::SpriteLayoutElement>();
     CardView& view = object.AddComponent<CardView>();
+    view.Renderer = &renderer;
+    view.Collider = &collider;
+    view.LayoutElement = &element;
     view.SetCard(key);
+    if (view.front) collider.SetSize({view.front->WorldWidth(), view.front->WorldHeight()});
+    view.Scale();
     object.AddComponent<CardViewSelection>().View = &view;
+    object.AddComponent<CardViewDrag>();
+    auto& grayed = object.AddComponent<CardViewGrayed>();
+    grayed.View = &view;
+    grayed.Renderer = &renderer;
+    grayed.GrayedColor = TableLook::GrayedColor;
+    grayed.NormalColor = TableLook::NormalColor;
     return view;
 }
 

@@ -9,15 +9,16 @@
 #include "engine/Assets/AssetStore.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Render/OffscreenRenderer.h"
+#include "engine/Ui/UiRenderer.h"
 #include "engine/World/Camera.h"
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
 #include "engine/World/WorldRenderer.h"
+#include "game/Animation/TableTweens.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameTasks.h"
-#include "game/View/CardMover.h"
 #include "game/View/PanelStandIn.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
@@ -35,21 +36,29 @@ protected:
     ~RenderedTableFixture() override {
         world_.reset();
         Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);
+        Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
     }
 
     void OpenScene(bool confirm = false) {
         Hearts::TableSceneOptions options;
         options.Assets = &assets;
-        options.Device = Platform::DeviceProfile::Default();
+        options.Device = device;
+        if (device.ScreenWidth != renderer.Width() || device.ScreenHeight != renderer.Height()) {
+            Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(
+                std::make_shared<Platform::DeviceProfile>(device));
+            other = std::make_unique<Engine::OffscreenRenderer>(device.ScreenWidth, device.ScreenHeight);
+        }
         options.ConfigFile = std::string(HEARTS_ASSETS_DIR) + "/config/GameConfig.json";
         options.Random = &random;
         scene = Hearts::TableScene::Build(World(), options);
         Hearts::GameData::Instance()->State->ConfirmCardSelection = confirm;
         World().SetHook(Engine::FrameHook::Render, [this] {
             if (!drawing) return;
-            renderer.BeginFrame(Hearts::TableLook::ClearColor);
-            Engine::WorldRenderer::DrawSprites(World(), renderer);
-            renderer.EndFrame();
+            Engine::OffscreenRenderer& target = Target();
+            target.BeginFrame(Hearts::TableLook::ClearColor);
+            Engine::WorldRenderer::DrawSprites(World(), target);
+            ui.Draw(World(), target);
+            target.EndFrame();
         });
         Frame(FrameTime);
     }
@@ -58,7 +67,9 @@ protected:
     HeartsLogic::GameLogic& Game() { return *Controller().Logic(); }
     HeartsLogic::Player& South() { return Game().Players().front(); }
     bool Busy() { return Hearts::GameTasks::Instance()->IsFurtherTask(); }
-    Hearts::CardView& ViewOf(HeartsLogic::Card card) { return Hearts::CardViewRegistry::Instance()->Get(card); }
+    Hearts::CardView& ViewOf(HeartsLogic::Card card) {
+        return Hearts::CardViewRegistry::Instance()->Get(card);
+    }
 
     Engine::Vector2 Pixel(Engine::Vector3 world) {
         return Engine::WorldRenderer::ToTargetPixels(*Engine::Camera::Main(World()), world);
@@ -99,26 +110,28 @@ protected:
     void HumanMoves() {
         if (Busy()) return;
         if (scene.StandIn->CanContinue()) {
-            if (Game().RoundFinished() && !Game().GameFinished()) random.Reseed(1000 + Game().GetRoundIndex());
+            if (Game().RoundFinished() && !Game().GameFinished())
+                random.Reseed(1000 + Game().GetRoundIndex());
             if (!Game().GameFinished()) Tap(TablePixel());
             return;
         }
         HeartsLogic::Player& me = South();
         if (Game().PassStep()) {
             for (HeartsLogic::Card card : me.Hand())
-                if (!me.PassCards().HasCard(card) && ViewOf(card).IsSelectable) {
+                if (!me.PassCards().HasCard(card) && ViewOf(card).IsSelectable()) {
                     Tap(PixelOf(card));
                     return;
                 }
             return;
         }
-        if (Game().CurrentPlayerSeat() != HeartsLogic::PlayerSeatType::South || Game().IsPlayedTurn(me)) return;
+        if (Game().CurrentPlayerSeat() != HeartsLogic::PlayerSeatType::South || Game().IsPlayedTurn(me))
+            return;
         if (me.PlayCard()) {
             Tap(TablePixel());  // confirms the chosen card
             return;
         }
         for (HeartsLogic::Card card : me.Hand())
-            if (ViewOf(card).IsSelectable) {
+            if (ViewOf(card).IsSelectable()) {
                 Tap(PixelOf(card));
                 return;
             }
@@ -140,12 +153,19 @@ protected:
         drawing = false;
         std::filesystem::create_directories(HEARTS_TABLE_SHOTS_DIR);
         const std::string file = std::string(HEARTS_TABLE_SHOTS_DIR) + "/" + name + ".png";
-        EXPECT_TRUE(renderer.SavePng(file));
+        EXPECT_TRUE(Target().SavePng(file));
         return file;
     }
 
     Engine::AssetStore assets{HEARTS_BUILD_ASSETS_DIR};
+    // The screen the scene is built for; another size than the phone's draws into a target of its own.
+    Platform::DeviceProfile device = Platform::DeviceProfile::Default();
+    Engine::OffscreenRenderer& Target() { return other ? *other : renderer; }
     Engine::OffscreenRenderer renderer{1080, 1920};
+    std::unique_ptr<Engine::OffscreenRenderer> other;
+    Engine::Ui::UiRenderer ui{[this](const std::string& name) {
+        return std::const_pointer_cast<Engine::Texture>(assets.LoadTexture(name));
+    }};
     bool drawing = false;
     Hearts::TableScene::Built scene;
     std::shared_ptr<FakeInventory> inventory;

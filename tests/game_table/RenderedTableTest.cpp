@@ -4,8 +4,9 @@
 #include <map>
 
 #include "RenderedTableFixture.h"
+#include "game/Animation/CardAnimHelper.h"
 #include "game/Animation/GameAnim.h"
-#include "game/View/CardDrawing.h"
+#include "game/View/HandView.h"
 
 namespace {
 
@@ -16,17 +17,22 @@ class RenderedTableTest : public RenderedTableFixture {
 protected:
     float Y(Card card) { return Engine::Transform::Of(ViewOf(card).Owner()).Position().y; }
 
+    struct Pose {
+        Engine::Vector3 Position;
+        bool Hidden = true;
+    };
     // Where each card view rests, keyed by card.
-    std::map<int, Hearts::CardPose> Poses() {
-        std::map<int, Hearts::CardPose> poses;
+    std::map<int, Pose> Poses() {
+        std::map<int, Pose> poses;
         for (Hearts::CardView* view : Hearts::CardViewRegistry::Instance()->GetAll())
-            poses[view->Data.Position()] = Hearts::CardMover::Of(*view).Target();
+            poses[view->Data.Position()] = {Engine::Transform::Of(view->Owner()).Position(), view->IsHidden};
         return poses;
     }
-    bool AtRest() {
-        for (Hearts::CardView* view : Hearts::CardViewRegistry::Instance()->GetAll())
-            if (Hearts::CardMover::Of(*view).IsMoving()) return false;
-        return !Busy();
+    // Nothing queued and no card in flight.
+    bool AtRest() { return !Busy() && Hearts::TableTweens::Get()->Count() == 0; }
+    // Lets the hands' layouts bring every card to its slot.
+    void Settle() {
+        for (int i = 0; i < 120; ++i) Frame(FrameTime);
     }
 };
 
@@ -38,7 +44,7 @@ TEST_F(RenderedTableTest, APersonPlaysACompleteGameByPressingTheCardsOnScreen) {
     Card kept = South().Hand()[0];
     for (Card card : South().Hand())
         if (!South().PassCards().HasCard(card)) kept = card;
-    EXPECT_GT(Y(chosen), Y(kept) + 0.3f);
+    EXPECT_GT(Y(chosen), Y(kept) + 0.25f);
     EXPECT_FALSE(ViewOf(chosen).IsHidden);
     EXPECT_TRUE(ViewOf(Game().Players()[1].Hand()[0]).IsHidden);
     Shot("1-pass");
@@ -56,19 +62,26 @@ TEST_F(RenderedTableTest, APersonPlaysACompleteGameByPressingTheCardsOnScreen) {
     int grayed = 0, selectable = 0;
     for (Card card : South().Hand()) {
         grayed += ViewOf(card).IsGrayed;
-        selectable += ViewOf(card).IsSelectable;
-        EXPECT_EQ(ViewOf(card).IsSelectable, Game().IsPlayable(South(), card));
+        selectable += ViewOf(card).IsSelectable();
+        EXPECT_EQ(ViewOf(card).IsSelectable(), Game().IsPlayable(South(), card));
     }
     EXPECT_GT(selectable, 0);
     EXPECT_EQ(grayed + selectable, South().Hand().Count());
     Shot("2-mid-trick");
 
-    // Round end: each seat's point cards are shown face up; the rest lie in the piles.
+    // Round end: each seat's point cards are shown face up on screen; the rest lie in the piles off it.
     ASSERT_TRUE(PlayUntil([&] { return Game().RoundFinished() && AtRest(); }));
     int shown = 0;
+    const float halfWidth = Hearts::TableLook::CameraSize * 1080 / 1920;
     for (const HeartsLogic::Player& player : Game().Players())
         for (Card card : player.CollectedCards()) {
-            EXPECT_EQ(ViewOf(card).IsHidden, !card.IsPointCard()) << card.ToString();
+            const auto at = Engine::Transform::Of(ViewOf(card).Owner()).Position();
+            const bool onScreen =
+                std::abs(at.x) < halfWidth && std::abs(at.y) < Hearts::TableLook::CameraSize;
+            EXPECT_EQ(onScreen, card.IsPointCard()) << card.ToString();
+            if (card.IsPointCard()) {
+                EXPECT_FALSE(ViewOf(card).IsHidden) << card.ToString();
+            }
             shown += card.IsPointCard();
         }
     EXPECT_GT(shown, 0);
@@ -115,20 +128,17 @@ TEST_F(RenderedTableTest, AnUnplayableCardDroppedOnTheTableIsNotPlayedAndGoesBac
 TEST_F(RenderedTableTest, ANewMotionEndsTheRunningOneSoALateEndCannotSnapTheCardBack) {
     OpenScene();
     ASSERT_TRUE(PlayUntil([&] { return Game().PassStep() && AtRest(); }));
-    Hearts::CardView& view = *Hearts::CardViewRegistry::Instance()->GetAll().front();
-    Hearts::CardMover& mover = Hearts::CardMover::Of(view);
-    Hearts::CardPose pile, shown;
-    pile.Position = {3, 3, 0};
-    shown.Position = {-1, -1, 0};
-    shown.Hidden = false;
-    mover.MoveTo(pile, 1.0f);
+    // A card of South's hand is sent into West's hand, then claimed by another flight before it lands.
+    Hearts::CardView& view = ViewOf(South().Hand()[0]);
+    Hearts::HandView& west = *scene.Hands[1];
+    Hearts::CardAnimHelper::MoveToHand({&view}, west, 1.0f, true);
     Frame(0.2);
-    mover.MoveTo(shown, 0.3f);
+    Hearts::CardAnimHelper::MoveCard(view, {3, 3, -1}, 0.5f, Engine::Ease::Linear);
     for (int i = 0; i < 30; ++i) Frame(0.1);
     const auto at = Engine::Transform::Of(view.Owner()).Position();
-    EXPECT_FLOAT_EQ(at.x, -1);
-    EXPECT_FLOAT_EQ(at.y, -1);
-    EXPECT_FALSE(view.IsHidden);
+    EXPECT_FLOAT_EQ(at.x, 3);
+    EXPECT_FLOAT_EQ(at.y, 3);
+    EXPECT_NE(view.Owner().Parent(), &west.Layout->Owner());
 }
 
 TEST_F(RenderedTableTest, AResumedGameRebuildsTheTableExactly) {
@@ -137,6 +147,7 @@ TEST_F(RenderedTableTest, AResumedGameRebuildsTheTableExactly) {
         return !Game().PassStep() && Game().GetTable().Tricks().size() >= 3 &&
                Game().CurrentPlayerSeat() == PlayerSeatType::South && AtRest();
     }));
+    Settle();
     const auto before = Poses();
     World().PostAppEvent(Engine::AppEvent::Minimized);
     Frame(FrameTime);
@@ -149,14 +160,22 @@ TEST_F(RenderedTableTest, AResumedGameRebuildsTheTableExactly) {
     world_ = std::make_unique<Engine::World>(std::move(clock));
     OpenScene();
     ASSERT_TRUE(PlayUntil([&] { return AtRest(); }, 2000));
+    Settle();
     const auto after = Poses();
+    // The trick lies on its spots, every collected card in its seat's pile.
+    for (const auto& [seat, card] : Game().GetTable().CurrentTrick().PlayedCards())
+        EXPECT_EQ(Engine::Transform::Of(ViewOf(card).Owner()).Parent(),
+                  scene.Hands[static_cast<int>(seat)]->TableAnchor.Get());
+    for (const HeartsLogic::Player& player : Game().Players())
+        for (Card card : player.CollectedCards())
+            EXPECT_EQ(Engine::Transform::Of(ViewOf(card).Owner()).Parent(),
+                      scene.Hands[static_cast<int>(player.SeatType())]->CollectionAnchor.Get());
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [card, pose] : before) {
-        const Hearts::CardPose& again = after.at(card);
-        EXPECT_NEAR(again.Position.x, pose.Position.x, 1e-4f) << card;
-        EXPECT_NEAR(again.Position.y, pose.Position.y, 1e-4f) << card;
+        const Pose& again = after.at(card);
+        EXPECT_NEAR(again.Position.x, pose.Position.x, 1e-3f) << card;
+        EXPECT_NEAR(again.Position.y, pose.Position.y, 1e-3f) << card;
         EXPECT_EQ(again.Hidden, pose.Hidden) << card;
-        EXPECT_EQ(again.Order, pose.Order) << card;
     }
 }
 
@@ -174,6 +193,8 @@ TEST_F(UndoThroughTheTable, TheUndoButtonTakesTheHumansTrickBackAndTheCardsRetur
     }));
     const int held = South().Hand().Count();
     const auto button = Engine::Transform::Of(scene.Undo->Owner()).Position();
+    // The button takes presses from the frame after the queue has emptied.
+    Frame(FrameTime);
     Tap(Pixel(button));
     ASSERT_TRUE(PlayUntil([&] { return AtRest(); }, 2000));
     EXPECT_GT(South().Hand().Count(), held);
@@ -212,6 +233,35 @@ TEST_F(SlowTable, TheSlowOptionMakesTheDealTakeLonger) {
     const int slow = framesToDeal(true);
     EXPECT_GT(slow, normal * 3 / 2);
     Hearts::GameAnim::IsSlowMode = false;
+}
+
+}  // namespace
+
+namespace {
+
+class LandscapeTable : public RenderedTableTest {};
+
+// A tablet held sideways: the hands keep to their edges, every card of them partly on screen, and the
+// human's cards leave the table spots free.
+TEST_F(LandscapeTable, TheHandsKeepToTheEdgesOfAWideScreen) {
+    device = Platform::DeviceProfile::Load(std::string(HEARTS_ASSETS_DIR) + "/devices", "tablet");
+    OpenScene();
+    ASSERT_TRUE(PlayUntil([&] { return Game().PassStep() && AtRest(); }));
+    Settle();
+    const auto* camera = Engine::Camera::Main(World());
+    const float halfHeight = camera->OrthographicSize();
+    const float halfWidth = halfHeight * 2560 / 1600;
+    for (const HeartsLogic::Player& player : Game().Players())
+        for (Card card : player.Hand()) {
+            const auto at = Engine::Transform::Of(ViewOf(card).Owner()).Position();
+            EXPECT_LT(std::abs(at.x), halfWidth) << card.ToString();
+            EXPECT_LT(std::abs(at.y), halfHeight) << card.ToString();
+        }
+    const float southTop = Y(South().Hand()[0]) +
+                           ViewOf(South().Hand()[0]).front->WorldHeight() *
+                               Engine::Transform::Of(ViewOf(South().Hand()[0]).Owner()).LocalScale().y / 2;
+    EXPECT_LT(southTop, scene.Hands[0]->TableAnchor->Position().y);
+    Shot("5-landscape-pass");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 //
 //   card_art deck --source DIR --set NAME --out DIR [--width PIXELS]
 //       the SVG deck in DIR (one of /usr/share/carddecks/svg-*) into NAME-Atlas.png and NAME-Atlas.json
-//   card_art felt --svg TEMPLATE --color RRGGBB --width W --height H --out FILE.png
-//       a felt background from our own SVG template
+//   card_art felt|back --svg TEMPLATE --color RRGGBB --width W --height H --out FILE.png
+//       a table background or a card back from one of our own SVG templates
 //
 // Exits with status 1 and a message (naming the package to install when a deck or rsvg-convert is
 // missing) on any failure.
@@ -49,14 +49,14 @@ int Pixels(const std::string& text, const std::string& what) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc < 2) throw CardArtError("usage: card_art deck|felt --option value ...");
+        if (argc < 2) throw CardArtError("usage: card_art deck|felt|back --option value ...");
         const std::string command = argv[1];
         const auto options = ParseOptions(argc, argv);
         if (command == "deck") {
             const int width = options.contains("width") ? Pixels(options.at("width"), "--width") : 300;
             DeckBaker(Require(options, "source"), Require(options, "set"), width)
                 .Bake(Require(options, "out"));
-        } else if (command == "felt") {
+        } else if (command == "felt" || command == "back") {
             FeltBaker(Require(options, "svg"), Require(options, "color"),
                       Pixels(Require(options, "width"), "--width"),
                       Pixels(Require(options, "height"), "--height"))

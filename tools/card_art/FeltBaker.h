@@ -1,5 +1,5 @@
 #pragma once
-// Our felt background: an SVG template with @COLOR@, @LIGHT@, @DARK@, @WIDTH@ and @HEIGHT@ filled in,
+// Our table backgrounds and card backs: an SVG template with @COLOR@, @LIGHT@, @DARK@, @WIDTH@ and @HEIGHT@ filled in,
 // rasterized by rsvg-convert into a PNG.
 
 #include <filesystem>

@@ -1,13 +1,24 @@
 #include "game/View/GameView.h"
 
-#include "game/Animation/CardAnimLayout.h"
-#include "game/Animation/TableOverlayAnim.h"
+#include "game/Animation/CardAnimCollectCards.h"
+#include "game/Animation/CardAnimEndRound.h"
+#include "game/Animation/CardAnimFirstDealing.h"
+#include "game/Animation/CardAnimLoadGame.h"
+#include "game/Animation/CardAnimPass.h"
+#include "game/Animation/CardAnimPlayCard.h"
+#include "game/Animation/CardAnimRejectTrick.h"
+#include "game/Animation/CardAnimShuffle.h"
+#include "game/Animation/CardAnimStartTurn.h"
+#include "game/Animation/CardAnimUpdateSelectedCards.h"
+#include "game/Animation/UiTableAnimBreakHeart.h"
+#include "game/Animation/UiTableAnimShootTheMoon.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameEventsDispatcher.h"
 #include "game/GameTasks.h"
 #include "rules/RoundScore.h"
+#include "ui_toolkit/Widgets/UiActivityIndicator.h"
 
 namespace Hearts {
 
@@ -19,15 +30,31 @@ void GameView::OnDestroy() {
     if (auto* bus = GameEventsDispatcher::Instance()) bus->Unsubscribe(*this);
 }
 
-void GameView::Queue(CardAnimLayout* anim, bool lockUndo) {
+void GameView::Queue(GameAnim* anim, bool lockUndo) {
     auto* tasks = GameTasks::Instance();
     if (!anim || !tasks) return;
     tasks->Add(*anim, lockUndo ? GameTaskTag::LockUndo : GameTaskTag::None);
 }
 
+void GameView::QueueAction(std::function<void()> action) {
+    if (auto* tasks = GameTasks::Instance()) tasks->AddAction(std::move(action));
+}
+
 void GameView::DropWaitingSelections() {
     if (auto* tasks = GameTasks::Instance())
-        tasks->RemoveFurther([this](const IGameTask& task) { return &task == UpdateSelectedCards; });
+        tasks->RemoveFurther([](const IGameTask& task) {
+            return dynamic_cast<const CardAnimUpdateSelectedCards*>(&task) != nullptr;
+        });
+}
+
+void GameView::QueueEndRound() {
+    QueueAction([this] {
+        if (ActivityIndicator) ActivityIndicator->Show({1, 1, 1, 1});
+    });
+    Queue(EndRound);
+    QueueAction([this] {
+        if (ActivityIndicator) ActivityIndicator->Hide();
+    });
 }
 
 namespace {
@@ -35,7 +62,8 @@ namespace {
 // The controller leaves the player's slow-animation option to the table for now: it is taken whenever a
 // game is resumed or a round dealt.
 void TakeSlowOption() {
-    if (auto* data = GameData::Instance(); data && data->State) GameAnim::IsSlowMode = data->State->SlowCardAnimation;
+    if (auto* data = GameData::Instance(); data && data->State)
+        GameAnim::IsSlowMode = data->State->SlowCardAnimation;
 }
 
 }  // namespace
@@ -47,30 +75,39 @@ void GameView::OnGameResume() {
     if (!controller || !controller->Logic()) return;
     const auto& game = *controller->Logic();
     if (game.GameFinished() || game.RoundFinished()) {
-        Queue(EndRound);
+        QueueEndRound();
         return;
     }
-    Queue(game.PassStep() ? Shuffle : StartPlayerTurn);
+    if (game.PassStep())
+        Queue(Shuffle);
+    else
+        Queue(StartPlayerTurn);
     Queue(UpdateSelectedCards);
 }
 
 void GameView::OnRoundStart() {
     TakeSlowOption();
     if (auto* registry = CardViewRegistry::Instance())
-        for (CardView* view : registry->GetAll()) view->IsSelectable = false;
+        for (CardView* view : registry->GetAll()) view->SetSelectable(false);
+    QueueAction([this] {
+        if (ActivityIndicator) ActivityIndicator->Hide();
+    });
     Queue(Shuffle);
 }
 
 void GameView::OnRoundFinish() {
-    Queue(EndRound);
+    QueueEndRound();
 }
 
 void GameView::OnTurnStart(const HeartsLogic::Player& /*player*/) {
     Queue(StartPlayerTurn);
 }
 
-void GameView::OnPlayTurn(const HeartsLogic::Player& /*player*/) {
+void GameView::OnPlayTurn(const HeartsLogic::Player& player) {
     DropWaitingSelections();
+    QueueAction([this, who = &player] {
+        if (PlayCard) PlayCard->WhoPlayed = who;
+    });
     Queue(PlayCard);
 }
 
@@ -82,7 +119,8 @@ void GameView::OnChangePlayCards(const HeartsLogic::Player& player) {
     if (player.SeatType() == HeartsLogic::PlayerSeatType::South) Queue(UpdateSelectedCards);
 }
 
-void GameView::OnUpdateScore(const HeartsLogic::RoundScore& previous, const HeartsLogic::RoundScore& current) {
+void GameView::OnUpdateScore(const HeartsLogic::RoundScore& previous,
+                             const HeartsLogic::RoundScore& current) {
     const auto* controller = GameController::Instance();
     if (!controller || !controller->Logic() || !ShootTheMoon) return;
     for (const HeartsLogic::Player& player : controller->Logic()->Players())
@@ -96,17 +134,26 @@ void GameView::OnHeartsBroken() {
     if (auto* tasks = GameTasks::Instance(); tasks && BreakHeart) tasks->Add(*BreakHeart);
 }
 
-void GameView::OnPassCards(const std::vector<HeartsLogic::PassCardInfo>& /*passCards*/) {
+void GameView::OnPassCards(const std::vector<HeartsLogic::PassCardInfo>& passCards) {
     DropWaitingSelections();
+    QueueAction([this, passCards] {
+        if (Pass) Pass->Transations = passCards;
+    });
     Queue(Pass);
 }
 
-void GameView::OnCollectCards(const HeartsLogic::Player& /*winner*/,
-                              const HeartsLogic::SeatMap<HeartsLogic::Card>& /*cards*/) {
+void GameView::OnCollectCards(const HeartsLogic::Player& winner,
+                              const HeartsLogic::SeatMap<HeartsLogic::Card>& cards) {
+    QueueAction([this, who = &winner, cards] {
+        if (!CollectCards) return;
+        CollectCards->WhoCollected = who;
+        CollectCards->CollectedCards = cards;
+    });
     Queue(CollectCards, true);
 }
 
-void GameView::OnRejectTrick(const std::vector<HeartsLogic::RejectTrickInfo>& /*tricks*/) {
+void GameView::OnRejectTrick(const std::vector<HeartsLogic::RejectTrickInfo>& tricks) {
+    if (RejectTrick) RejectTrick->RejectedTricks = tricks;
     Queue(RejectTrick, true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The table's listener of game events: each change of the running game queues, on the table queue, the
 // animation that shows it, so that the pictures follow the game's steps in order.
-#include <array>
+#include <functional>
 
 #include "engine/Component.h"
 #include "game/Events/IChangePassCards.h"
@@ -17,10 +17,25 @@
 #include "game/Events/ITurnStart.h"
 #include "game/Events/IUpdateScore.h"
 
+namespace UiToolkit {
+class UiActivityIndicator;
+}
+
 namespace Hearts {
 
-class CardAnimLayout;
-class TableOverlayAnim;
+class CardAnimCollectCards;
+class CardAnimEndRound;
+class CardAnimFirstDealing;
+class CardAnimLoadGame;
+class CardAnimPass;
+class CardAnimPlayCard;
+class CardAnimRejectTrick;
+class CardAnimShuffle;
+class CardAnimStartTurn;
+class CardAnimUpdateSelectedCards;
+class GameAnim;
+class UiTableAnimBreakHeart;
+class UiTableAnimShootTheMoon;
 
 class GameView : public Engine::Component,
                  public IGameResume,
@@ -37,17 +52,21 @@ class GameView : public Engine::Component,
                  public IRejectTrick {
     ENGINE_TYPE_NAME("Hearts.GameView")
 public:
-    CardAnimLayout* Shuffle = nullptr;
-    CardAnimLayout* Pass = nullptr;
-    CardAnimLayout* UpdateSelectedCards = nullptr;
-    CardAnimLayout* PlayCard = nullptr;
-    CardAnimLayout* CollectCards = nullptr;
-    CardAnimLayout* StartPlayerTurn = nullptr;
-    CardAnimLayout* EndRound = nullptr;
-    CardAnimLayout* LoadGame = nullptr;
-    CardAnimLayout* RejectTrick = nullptr;
-    TableOverlayAnim* BreakHeart = nullptr;
-    TableOverlayAnim* ShootTheMoon = nullptr;
+    CardAnimShuffle* Shuffle = nullptr;
+    // Held for a plain deal; no event queues it.
+    CardAnimFirstDealing* FirstDealing = nullptr;
+    CardAnimPass* Pass = nullptr;
+    CardAnimUpdateSelectedCards* UpdateSelectedCards = nullptr;
+    CardAnimPlayCard* PlayCard = nullptr;
+    CardAnimCollectCards* CollectCards = nullptr;
+    CardAnimStartTurn* StartPlayerTurn = nullptr;
+    CardAnimEndRound* EndRound = nullptr;
+    CardAnimLoadGame* LoadGame = nullptr;
+    CardAnimRejectTrick* RejectTrick = nullptr;
+    UiTableAnimBreakHeart* BreakHeart = nullptr;
+    UiTableAnimShootTheMoon* ShootTheMoon = nullptr;
+    // The busy spinner shown while the round-end display runs.
+    UiToolkit::UiActivityIndicator* ActivityIndicator = nullptr;
 
     void OnGameResume() override;
     void OnRoundStart() override;
@@ -56,7 +75,8 @@ public:
     void OnPlayTurn(const HeartsLogic::Player& player) override;
     void OnChangePassCards(const HeartsLogic::Player& player) override;
     void OnChangePlayCards(const HeartsLogic::Player& player) override;
-    void OnUpdateScore(const HeartsLogic::RoundScore& previous, const HeartsLogic::RoundScore& current) override;
+    void OnUpdateScore(const HeartsLogic::RoundScore& previous,
+                       const HeartsLogic::RoundScore& current) override;
     void OnHeartsBroken() override;
     void OnPassCards(const std::vector<HeartsLogic::PassCardInfo>& passCards) override;
     void OnCollectCards(const HeartsLogic::Player& winner,
@@ -68,8 +88,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Queue(CardAnimLayout* anim, bool lockUndo = false);
+    void Queue(GameAnim* anim, bool lockUndo = false);
+    void QueueAction(std::function<void()> action);
     void DropWaitingSelections();
+    void QueueEndRound();
 };
 
 }  // namespace Hearts

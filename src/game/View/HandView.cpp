@@ -1,118 +1,154 @@
 #include "game/View/HandView.h"
 
 #include <algorithm>
+#include <limits>
 
-#include "game/View/TableLook.h"
+#include "Tarrow/Utilities/SafeArea/DeviceNotchUtility.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "game/CardView.h"
+#include "game/CardViewRegistry.h"
+#include "game/GameController.h"
+#include "game/GameEventsDispatcher.h"
+#include "ui_toolkit/Adjuster/AdjusterDataProvider.h"
+#include "ui_toolkit/Banner/BannerHeightProvider.h"
+#include "ui_toolkit/Screen/ScreenHelper.h"
 
 namespace Hearts {
 
 using HeartsLogic::PlayerSeatType;
+using Notches = Tarrow::Utilities::DeviceNotchUtility::DeviceNotchUtility;
+
+float HandView::_horizontalOffsetFromCenter = -std::numeric_limits<float>::infinity();
+float HandView::_horizontalOffsetFromEdge = -std::numeric_limits<float>::infinity();
 
 namespace {
 
-// Draw order bands: hands, then the trick, then cards being shown.
-constexpr int PileBand = 0;
-constexpr int HandBand = 100;
-constexpr int TrickBand = 300;
-constexpr int ShowBand = 400;
+constexpr float Unset = -std::numeric_limits<float>::infinity();
+
+std::vector<CardView*> ViewsOf(const HeartsLogic::Deck& cards) {
+    std::vector<CardView*> views;
+    auto* registry = CardViewRegistry::Instance();
+    if (!registry) return views;
+    views.reserve(static_cast<size_t>(cards.Count()));
+    for (HeartsLogic::Card card : cards)
+        if (CardView* view = registry->Find(card)) views.push_back(view);
+    return views;
+}
+
+const HeartsLogic::Player* PlayerAt(PlayerSeatType seat) {
+    const auto* controller = GameController::Instance();
+    return controller && controller->Logic() ? controller->Logic()->GetPlayerBySeat(seat) : nullptr;
+}
 
 }  // namespace
 
-float HandView::SideX() const {
-    return SeatType == PlayerSeatType::West ? -1.0f : SeatType == PlayerSeatType::East ? 1.0f : 0.0f;
+void HandView::Awake() {
+    const Engine::Vector2 screen = UiToolkit::ScreenHelper::GetScreenWorldSize(GetWorld());
+    if (_horizontalOffsetFromCenter == Unset)
+        _horizontalOffsetFromCenter = screen.x > screen.y ? screen.y / 6.5f : screen.x / 4.5f;
+    if (_horizontalOffsetFromEdge == Unset) _horizontalOffsetFromEdge = screen.x * 0.125f;
 }
 
-float HandView::SideY() const {
-    return SeatType == PlayerSeatType::South ? -1.0f : SeatType == PlayerSeatType::North ? 1.0f : 0.0f;
+Tarrow::Delegate<void(int)> HandView::FooterListener() {
+    return {this, "HandView.OnFooterHeightChanged", [this](int height) { OnFooterHeightChanged(height); }};
 }
 
-CardPose HandView::SlotPose(int index, int count, bool lifted) const {
-    const TableMetrics& m = Metrics;
-    CardPose pose;
-    pose.Hidden = CardsHidden;
-    pose.Order = HandBand + index;
-    const float slots = static_cast<float>(std::max(0, count - 1));
-    const float i = static_cast<float>(index);
-    if (SeatType == PlayerSeatType::South) {
-        const float w = m.CardWidth();
-        const float room = 2 * m.HalfWidth - 2 * TableLook::SouthHandSideMargin - w;
-        const float step = slots > 0 ? std::min(w * TableLook::SouthMaxStep, room / slots) : 0;
-        const float lift = lifted ? TableLook::SelectedLift * m.CardHeight() : 0;
-        pose.Position = {(i - slots / 2) * step,
-                         -m.HalfHeight + m.BottomInset + TableLook::SouthHandBottomMargin + m.CardHeight() / 2 + lift,
-                         -0.01f * i};
-        pose.Scale = m.BaseScale;
-        return pose;
-    }
-    const float scale = m.BaseScale * TableLook::OpponentCardScale;
-    const float step = TableLook::OpponentStep * m.SpriteWidth * scale;
-    const float along = (i - slots / 2) * step;
-    pose.Scale = scale;
-    const float lift = lifted ? TableLook::SelectedLift * m.SpriteHeight * scale : 0;
-    if (SeatType == PlayerSeatType::North) {
-        pose.Position = {-along, m.HalfHeight - m.TopInset - TableLook::NorthHandTop - lift, -0.01f * i};
-        pose.Angle = 180;
-    } else {
-        const float x = SideX() * (m.HalfWidth - TableLook::SideHandInset - lift);
-        pose.Position = {x, TableLook::SideHandY + SideX() * along, -0.01f * i};
-        pose.Angle = SideX() * 90;
-    }
-    return pose;
+void HandView::OnEnable() {
+    UiToolkit::BannerHeightProvider::OnFooterHeightChanged().Subscribe(FooterListener());
+    if (auto* bus = GameEventsDispatcher::Instance()) bus->Subscribe(*this);
 }
 
-CardPose HandView::TablePose(int order) const {
-    const TableMetrics& m = Metrics;
-    CardPose pose;
-    pose.Hidden = false;
-    pose.Scale = m.BaseScale * 0.85f;
-    pose.Order = TrickBand + order;
-    float x = 0, y = TableLook::TableCentreY;
+void HandView::OnDisable() {
+    UiToolkit::BannerHeightProvider::OnFooterHeightChanged().Unsubscribe(FooterListener());
+    if (auto* bus = GameEventsDispatcher::Instance()) bus->Unsubscribe(*this);
+}
+
+void HandView::OnFooterHeightChanged(int /*height*/) {
+    UpdateHandLayout();
+}
+
+void HandView::UpdateHandLayout() {
+    AdjustTableAnchorPosition();
+    AdjustLayoutPosition();
+    AllowHandCardAnimations(std::nullopt);
+}
+
+void HandView::AllowHandCardAnimations(std::optional<PlayerSeatType> seat) {
+    if (seat && *seat != SeatType) return;
+    UiToolkit::SpriteAxisLayout* layout = Layout.Get();
+    if (!layout) return;
+    const bool computer = seat && *seat != PlayerSeatType::South;
+    layout->AllowLayoutUpdateForSomeTime(computer ? ComputerLayoutWindow : HumanLayoutWindow);
+}
+
+void HandView::AdjustTableAnchorPosition() {
+    if (SeatType != PlayerSeatType::West && SeatType != PlayerSeatType::East) return;
+    Engine::Transform* anchor = TableAnchor.Get();
+    if (!anchor) return;
+    const float notch = UiToolkit::ScreenHelper::ConvertPixelsToUnits(
+        GetWorld(), std::max(Notches::LeftNotchWidth(), Notches::RightNotchWidth()), false);
+    const float x = _horizontalOffsetFromCenter - notch / 2;
+    Engine::Vector3 at = anchor->Position();
+    at.x = SeatType == PlayerSeatType::East ? x : -x;
+    anchor->SetPosition(at);
+}
+
+void HandView::AdjustLayoutPosition() {
+    UiToolkit::SpriteAxisLayout* layout = Layout.Get();
+    auto* adjuster = layout ? layout->Owner().GetComponent<UiToolkit::AdjusterSwitchSpriteLayout>() : nullptr;
+    if (!adjuster) return;
+    const bool landscape = UiToolkit::AdjusterDataProvider::IsLandscape();
+    UiToolkit::AdjusterSwitchSpriteLayout::ModeData& mode =
+        landscape ? adjuster->InLandscape : adjuster->InPortrait;
+    adjusterModeData = &mode;
+    auto units = [this](float pixels) {
+        return UiToolkit::ScreenHelper::ConvertPixelsToUnits(GetWorld(), pixels, false);
+    };
     switch (SeatType) {
-        case PlayerSeatType::South: y = TableLook::TableSouthY; break;
-        case PlayerSeatType::North: y = TableLook::TableNorthY; break;
-        default:
-            x = SideX() * TableLook::TableSideX * m.HalfWidth;
-            pose.Angle = -SideX() * TableLook::TableSideTilt;
+        case PlayerSeatType::South:
+            if (!_initialOffset) _initialOffset = mode.Offset;
+            mode.Offset = *_initialOffset + units(Notches::BottomNotchHeight()) +
+                          units(static_cast<float>(UiToolkit::BannerHeightProvider::FooterHeight()));
+            break;
+        case PlayerSeatType::West:
+            mode.Offset = landscape ? 0 : units(Notches::LeftNotchWidth()) - _horizontalOffsetFromEdge;
+            break;
+        case PlayerSeatType::North:
+            if (landscape) break;
+            if (!_initialOffset) _initialOffset = mode.Offset;
+            mode.Offset = *_initialOffset - units(Notches::TopNotchHeight());
+            break;
+        case PlayerSeatType::East:
+            mode.Offset = landscape ? 0 : _horizontalOffsetFromEdge - units(Notches::RightNotchWidth());
             break;
     }
-    pose.Position = {x, y, -0.01f * static_cast<float>(order)};
-    return pose;
+    adjuster->ForceUpdateData();
 }
 
-CardPose HandView::PilePose(int index) const {
-    const TableMetrics& m = Metrics;
-    CardPose pose;
-    pose.Hidden = true;
-    pose.Scale = m.BaseScale * TableLook::PileCardScale;
-    pose.Order = PileBand + index;
-    const float jitter = static_cast<float>(index % 4) * 0.03f;
-    pose.Position = {SideX() * (m.HalfWidth + TableLook::PileOutside) + jitter,
-                     SideY() * (m.HalfHeight + TableLook::PileOutside) + (SideY() == 0 ? TableLook::SideHandY : 0),
-                     0};
-    pose.Angle = SideX() * 90 + static_cast<float>(index % 3) * 4;
-    return pose;
+std::vector<CardView*> HandView::GetHandCards() const {
+    const HeartsLogic::Player* player = PlayerAt(SeatType);
+    return player ? ViewsOf(player->Hand()) : std::vector<CardView*>{};
 }
 
-CardPose HandView::ShowPose(int index, int count) const {
-    CardPose pose = TablePose(0);
-    const TableMetrics& m = Metrics;
-    pose.Scale = m.BaseScale * TableLook::EndRoundShowScale;
-    pose.Order = ShowBand + index;
-    pose.Angle = 0;
-    const float step = TableLook::EndRoundShowStep * m.SpriteWidth * pose.Scale;
-    const float slots = static_cast<float>(std::max(0, count - 1));
-    const float i = static_cast<float>(index);
-    if (SideX() != 0) {
-        // Side seats show a column, so the rows of all four stay apart.
-        pose.Position.x = SideX() * (m.HalfWidth * 0.62f);
-        // Each next card lies lower, so the corners of the ones before it stay readable.
-        pose.Position.y = TableLook::TableCentreY + (slots / 2 - i) * step * 0.8f;
-    } else {
-        pose.Position.x = (i - slots / 2) * step;
-        pose.Position.y += SideY() * 0.55f;
-    }
-    pose.Position.z = -0.01f * i;
-    return pose;
+std::vector<CardView*> HandView::GetCollectedPointCards() const {
+    const HeartsLogic::Player* player = PlayerAt(SeatType);
+    return player ? ViewsOf(player->CollectedCards().GetPointCards()) : std::vector<CardView*>{};
+}
+
+std::vector<Engine::Vector3> HandView::GetCardPositions(const std::vector<CardView*>& cards) {
+    UiToolkit::SpriteAxisLayout* layout = Layout.Get();
+    UiToolkit::SpriteSorting* sorting = Sorting.Get();
+    if (!layout || !sorting || cards.empty()) return {};
+    std::vector<Engine::GameObject*> objects;
+    objects.reserve(cards.size());
+    for (CardView* card : cards) objects.push_back(&card->Owner());
+    // The layout's result array is shared: copy it before anything else lays out.
+    const std::vector<Engine::Vector2> slots = layout->GetPositions(objects);
+    // Asking made these cards the layout's items; until they are its children again the layout moves
+    // only its own, so that a card another motion claims meanwhile is not pulled into this hand.
+    layout->UpdateItems();
+    return sorting->SortPositions(slots);
 }
 
 }  // namespace Hearts

@@ -5,14 +5,29 @@
 #include "engine/Assets/AssetStore.h"
 #include "engine/GameObject.h"
 #include "engine/Input/InputSystem.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/CanvasScaler.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/World.h"
 #include "engine/World/BoxCollider2D.h"
 #include "engine/World/Camera.h"
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
 #include "game/ActorControllerRegistry.h"
-#include "game/Animation/CardAnimLayout.h"
-#include "game/Animation/TableOverlayAnim.h"
+#include "game/Animation/CardAnimCollectCards.h"
+#include "game/Animation/CardAnimEndRound.h"
+#include "game/Animation/CardAnimFirstDealing.h"
+#include "game/Animation/CardAnimLoadGame.h"
+#include "game/Animation/CardAnimPass.h"
+#include "game/Animation/CardAnimPlayCard.h"
+#include "game/Animation/CardAnimRejectTrick.h"
+#include "game/Animation/CardAnimShuffle.h"
+#include "game/Animation/CardAnimStartTurn.h"
+#include "game/Animation/CardAnimUpdateSelectedCards.h"
+#include "game/Animation/TableTweens.h"
+#include "game/Animation/UiTableAnimBreakHeart.h"
+#include "game/Animation/UiTableAnimShootTheMoon.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
@@ -24,10 +39,18 @@
 #include "game/View/CardViewSprites.h"
 #include "game/View/GameView.h"
 #include "game/View/HandView.h"
+#include "game/View/HandsProvider.h"
 #include "game/View/PanelStandIn.h"
 #include "game/View/TableLook.h"
+#include "game/View/TableMetrics.h"
 #include "game/View/TableView.h"
+#include "game/View/UiTable.h"
 #include "game/View/UndoButton.h"
+#include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayout.h"
+#include "ui_toolkit/SpriteLayout/SpriteHorizontalLayout.h"
+#include "ui_toolkit/SpriteLayout/SpriteSorting.h"
+#include "ui_toolkit/SpriteLayout/SpriteVerticalLayout.h"
+#include "ui_toolkit/Widgets/UiActivityIndicator.h"
 
 namespace Hearts {
 
@@ -41,17 +64,19 @@ constexpr int TableSurfaceLayer = -5;
 
 TableMetrics Measure(const Platform::DeviceProfile& device, CardViewSprites& sprites) {
     TableMetrics m;
-    const float aspect = static_cast<float>(device.ScreenWidth) / static_cast<float>(std::max(1, device.ScreenHeight));
+    const float aspect =
+        static_cast<float>(device.ScreenWidth) / static_cast<float>(std::max(1, device.ScreenHeight));
     m.HalfHeight = L::CameraSize;
     m.HalfWidth = L::CameraSize * aspect;
     m.Landscape = device.ScreenWidth > device.ScreenHeight;
-    if (auto sprite = sprites.GetSprite(HeartsLogic::Card(HeartsLogic::CardSuitType::Spades,
-                                                          HeartsLogic::CardRankType::Ace))) {
+    if (auto sprite = sprites.GetSprite(
+            HeartsLogic::Card(HeartsLogic::CardSuitType::Spades, HeartsLogic::CardRankType::Ace))) {
         m.SpriteWidth = sprite->WorldWidth();
         m.SpriteHeight = sprite->WorldHeight();
     }
     const float unitsPerPixel = 2 * m.HalfHeight / static_cast<float>(std::max(1, device.ScreenHeight));
-    m.TopInset = (static_cast<float>(device.ScreenHeight) - device.SafeArea.Y - device.SafeArea.Height) * unitsPerPixel;
+    m.TopInset = (static_cast<float>(device.ScreenHeight) - device.SafeArea.Y - device.SafeArea.Height) *
+                 unitsPerPixel;
     m.BottomInset = device.SafeArea.Y * unitsPerPixel;
     // Portrait: five cards fit across; landscape: a card is a fifth of the height or so.
     m.BaseScale = m.Landscape ? 2 * m.HalfHeight / 5.5f / m.SpriteHeight
@@ -59,13 +84,127 @@ TableMetrics Measure(const Platform::DeviceProfile& device, CardViewSprites& spr
     return m;
 }
 
-CardAnimLayout& MakeAnim(Engine::GameObject& parent, const char* name, CardAnimLayout::Timing times,
-                         const TableLayout::Hands& hands) {
-    auto& anim = parent.GetWorld().CreateObject(name, &parent).AddComponent<CardAnimLayout>();
-    anim.Name = name;
-    anim.Times = times;
-    anim.Hands = hands;
-    return anim;
+template <class T>
+T& MakeAnim(Engine::GameObject& parent, const char* name) {
+    return parent.GetWorld().CreateObject(name, &parent).AddComponent<T>();
+}
+
+Engine::Transform& MakePoint(Engine::GameObject& parent, const char* name, Engine::Vector3 at) {
+    auto& transform = Engine::Transform::Of(parent.GetWorld().CreateObject(name, &parent));
+    transform.SetPosition(at);
+    return transform;
+}
+
+// One seat: its layout (row or column, per orientation), depth sorting, table spot and pile.
+HandView& MakeHand(Engine::GameObject& table, PlayerSeatType seat, const TableMetrics& m) {
+    Engine::World& world = table.GetWorld();
+    static constexpr const char* Names[] = {"Hand South", "Hand West", "Hand North", "Hand East"};
+    auto& object = world.CreateObject(Names[static_cast<int>(seat)], &table);
+    auto& layoutObject = world.CreateObject("Layout", &object);
+    Engine::Transform::Of(layoutObject).SetPosition({0, 0, L::HandDepth});
+    const bool row = seat == PlayerSeatType::South || seat == PlayerSeatType::North;
+    UiToolkit::SpriteAxisLayout* layout = nullptr;
+    if (row) {
+        layout = &layoutObject.AddComponent<UiToolkit::SpriteHorizontalLayout>();
+    } else {
+        auto& column = layoutObject.AddComponent<UiToolkit::SpriteVerticalLayout>();
+        column.InvertContentSize = true;
+        layout = &column;
+    }
+    layout->IsAnchoredSize = true;
+    layout->UseMaximumFreeSpace = true;
+    layout->LerpSpeed = L::LayoutLerpSpeed;
+    auto& sorting = layoutObject.AddComponent<UiToolkit::SpriteSorting>();
+    auto& adjuster = layoutObject.AddComponent<UiToolkit::AdjusterSwitchSpriteLayout>();
+    adjuster.Layout = layout;
+    using Mode = UiToolkit::AdjusterSwitchSpriteLayout::ModeData;
+    Engine::Vector3 spot{0, L::TableCentreY, L::TableDepth};
+    Engine::Vector3 pile{0, L::TableCentreY, L::PileDepth};
+    Engine::Vector3 rotation;
+    Engine::Vector2 show;
+    // Pivot 1 puts a row's bottom edge (a column's left edge) on the anchor, 0 its top (right) edge.
+    switch (seat) {
+        case PlayerSeatType::South:
+            layout->Pivot = 1;
+            adjuster.InPortrait = Mode{L::SouthSpanMin, L::SouthSpanMax, 1, L::SouthOffset};
+            adjuster.InLandscape =
+                Mode{L::LandscapeSouthSpanMin, L::LandscapeSouthSpanMax, 1, L::SouthOffset};
+            spot.y = L::TableSouthY;
+            pile.y = -m.HalfHeight - L::PileOutside;
+            rotation = L::SouthRotation;
+            show = L::SouthShowOffset;
+            break;
+        case PlayerSeatType::North:
+            layout->Pivot = 0;
+            adjuster.InPortrait = Mode{L::NorthSpanMin, L::NorthSpanMax, 0, L::NorthOffset};
+            adjuster.InLandscape =
+                Mode{L::LandscapeNorthSpanMin, L::LandscapeNorthSpanMax, 0, L::NorthOffset};
+            spot.y = L::TableNorthY;
+            pile.y = m.HalfHeight + L::PileOutside;
+            rotation = L::NorthRotation;
+            show = L::NorthShowOffset;
+            break;
+        case PlayerSeatType::West:
+            layout->Pivot = 1;
+            adjuster.InPortrait = adjuster.InLandscape = Mode{L::SideSpanMin, L::SideSpanMax, 0, 0};
+            pile.x = -m.HalfWidth - L::PileOutside;
+            rotation = L::WestRotation;
+            show = L::WestShowOffset;
+            break;
+        case PlayerSeatType::East:
+            layout->Pivot = 0;
+            adjuster.InPortrait = adjuster.InLandscape = Mode{L::SideSpanMin, L::SideSpanMax, 1, 0};
+            pile.x = m.HalfWidth + L::PileOutside;
+            rotation = L::EastRotation;
+            show = L::EastShowOffset;
+            break;
+    }
+    auto& hand = object.AddComponent<HandView>();
+    hand.SeatType = seat;
+    hand.CardsHidden = seat != PlayerSeatType::South;
+    hand.Layout = layout;
+    hand.Sorting = &sorting;
+    hand.TableAnchor = &MakePoint(object, "TableAnchor", spot);
+    hand.CollectionAnchor = &MakePoint(object, "CollectionAnchor", pile);
+    hand.TargetRotation = rotation;
+    hand.CollectionShowOffset = show;
+    return hand;
+}
+
+// A faint card on the human's table spot: where the selected card will go.
+Engine::GameObject& MakePlaceholder(Engine::GameObject& table, HandView& south, CardViewSprites& sprites,
+                                    const TableMetrics& m) {
+    auto& object = table.GetWorld().CreateObject("CardPlaceholder", &table);
+    auto& transform = Engine::Transform::Of(object);
+    Engine::Vector3 at = south.TableAnchor ? south.TableAnchor->Position() : Engine::Vector3{};
+    at.z += 0.5f;
+    transform.SetPosition(at);
+    transform.SetLocalScale({m.BaseScale, m.BaseScale, 1});
+    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+    renderer.SetSprite(sprites.GetBack());
+    renderer.SetColor({1, 1, 1, L::PlaceholderAlpha});
+    object.SetActive(false);
+    return object;
+}
+
+// The busy marker shown while the round-end display runs: a small rounded square turning in steps.
+UiToolkit::UiActivityIndicator& MakeActivityIndicator(Engine::GameObject& canvas) {
+    Engine::World& world = canvas.GetWorld();
+    auto& content = world.CreateObject("ActivityIndicator", &canvas);
+    auto& contentRect = content.AddComponent<Engine::Ui::RectTransform>();
+    contentRect.SetAnchoredPosition(L::BusyMarkerPosition);
+    auto& icon = world.CreateObject("Icon", &content);
+    auto& iconRect = icon.AddComponent<Engine::Ui::RectTransform>();
+    iconRect.SetSizeDelta({L::BusyMarkerSize, L::BusyMarkerSize});
+    auto& image = icon.AddComponent<Engine::Ui::Image>();
+    image.SetCornerRadius(L::BusyMarkerSize / 4);
+    image.SetRaycastTarget(false);
+    auto& indicator = content.AddComponent<UiToolkit::UiActivityIndicator>();
+    indicator.Content = &content;
+    indicator.Image = &image;
+    indicator.Icon = &iconRect;
+    indicator.Hide();
+    return indicator;
 }
 
 }  // namespace
@@ -81,10 +220,13 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     world.CreateObject("GameTasks").AddComponent<GameTasks>();
     auto& sprites = world.CreateObject("CardViewSprites").AddComponent<CardViewSprites>();
     sprites.Assets = options.Assets;
-    world.CreateObject("CardViewRegistry").AddComponent<CardViewRegistry>();
+    auto& registry = world.CreateObject("CardViewRegistry").AddComponent<CardViewRegistry>();
+    registry.InitialPosition = L::InitialCardPosition;
+    registry.InitialPositionStep = L::InitialCardStep;
     world.CreateObject("ActorControllerRegistry").AddComponent<ActorControllerRegistry>();
     world.CreateObject("GameStatistics").AddComponent<GameStatistics>();
     world.CreateObject("GameDifficulty").AddComponent<GameDifficulty>();
+    world.CreateObject("TableTweens").AddComponent<TableTweens>();
 
     auto& cameraObject = world.CreateObject("Main Camera");
     Engine::Transform::Of(cameraObject).SetLocalPosition({0, 0, -10});
@@ -95,28 +237,23 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
 
     const TableMetrics metrics = Measure(options.Device, sprites);
 
-    // The felt, covering the view.
-    const std::string felt = std::string(metrics.Landscape ? "Backgrounds/Landscape/" : "Backgrounds/Portrait/") +
-                             "Background01";
-    if (auto background = options.Assets ? options.Assets->LoadSprite(felt) : std::nullopt) {
-        auto& object = world.CreateObject("UiTable");
-        const float scale = std::max(2 * metrics.HalfWidth / background->WorldWidth(),
-                                     2 * metrics.HalfHeight / background->WorldHeight());
-        Engine::Transform::Of(object).SetLocalPosition({0, 0, 1});
-        Engine::Transform::Of(object).SetLocalScale({scale, scale, 1});
-        auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
-        renderer.SetSprite(*background);
-        renderer.SetSortingLayer(BackgroundLayer);
+    // The theme's background, one instance per orientation; the present one is shown.
+    for (const bool landscape : {false, true}) {
+        auto& background = world.CreateObject(landscape ? "UiTableLandscape" : "UiTablePortrait");
+        auto& container = world.CreateObject("Container", &background, landscape == metrics.Landscape);
+        Engine::Transform::Of(container).SetLocalPosition({0, 0, 1});
+        auto& uiTable = background.AddComponent<UiTable>();
+        uiTable.UseLandscape = landscape;
+        uiTable.Container = &container;
+        uiTable.Assets = options.Assets;
+        uiTable.SortingLayer = BackgroundLayer;
     }
 
     auto& table = world.CreateObject("Table");
-    TableLayout::Hands hands{};
+    auto& provider = world.CreateObject("HandsProvider").AddComponent<HandsProvider>();
     for (int seat = 0; seat < HeartsLogic::NumSeats; ++seat) {
-        auto& hand = world.CreateObject("Hand", &table).AddComponent<HandView>();
-        hand.SeatType = static_cast<PlayerSeatType>(seat);
-        hand.CardsHidden = hand.SeatType != PlayerSeatType::South;
-        hand.Metrics = metrics;
-        hands[seat] = &hand;
+        HandView& hand = MakeHand(table, static_cast<PlayerSeatType>(seat), metrics);
+        provider.Hands.emplace_back(&hand);
         built.Hands[seat] = &hand;
     }
 
@@ -127,6 +264,8 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     auto& surfaceHit = surface.AddComponent<Engine::BoxCollider2D>();
     surfaceHit.SetSize({2 * metrics.HalfWidth, 2 * metrics.HalfHeight * 0.5f});
     auto& tableView = surface.AddComponent<TableView>();
+    tableView.CardPlaceholder = &MakePlaceholder(table, *built.Hands[0], sprites, metrics);
+    built.Table = &tableView;
     auto& standIn = world.CreateObject("PanelStandIn", &table).AddComponent<PanelStandIn>();
     standIn.Build(metrics.CardWidth() * 0.9f);
     tableView.StandIn = &standIn;
@@ -134,39 +273,85 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
 
     auto& undo = world.CreateObject("UndoButton", &table);
     Engine::Transform::Of(undo).SetLocalPosition({-metrics.HalfWidth + L::UndoButtonInset,
-                                                  metrics.HalfHeight - metrics.TopInset - L::UndoButtonInset, -0.5f});
+                                                  metrics.HalfHeight - metrics.TopInset - L::UndoButtonInset,
+                                                  -0.5f});
     built.Undo = &undo.AddComponent<UndoButton>();
     built.Undo->Build(metrics.CardWidth() * 0.6f);
 
     auto& animations = world.CreateObject("Animations", &table);
     auto& view = animations.AddComponent<GameView>();
-    view.Shuffle = &MakeAnim(animations, "CardAnimShuffle",
-                             {L::DealTime, L::SlowDealTime, L::DealStagger, L::SlowDealStagger, 0, 0, 0, 0,
-                              L::GatherTime, L::SlowGatherTime},
-                             hands);
-    view.Shuffle->GatherFirst = true;
-    view.Pass = &MakeAnim(animations, "CardAnimPass", {L::PassTime, L::SlowPassTime}, hands);
-    view.UpdateSelectedCards =
-        &MakeAnim(animations, "CardAnimUpdateSelectedCards", {L::SelectTime, L::SlowSelectTime}, hands);
-    view.PlayCard = &MakeAnim(animations, "CardAnimPlayCard", {L::PlayTime, L::SlowPlayTime}, hands);
-    view.CollectCards = &MakeAnim(animations, "CardAnimCollectCards",
-                                  {L::CollectTime, L::SlowCollectTime, L::CollectStagger, L::SlowCollectStagger,
-                                   L::CollectDelay, L::SlowCollectDelay},
-                                  hands);
-    view.StartPlayerTurn = &MakeAnim(animations, "CardAnimStartTurn", {L::TurnTime, L::SlowTurnTime}, hands);
-    view.EndRound = &MakeAnim(animations, "CardAnimEndRound",
-                              {L::EndRoundTime, L::SlowEndRoundTime, 0, 0, 0, 0, L::EndRoundShowTime,
-                               L::SlowEndRoundShowTime},
-                              hands);
-    view.EndRound->ShowPoints = true;
-    view.LoadGame = &MakeAnim(animations, "CardAnimLoadGame", {L::LoadTime, L::SlowLoadTime}, hands);
-    view.RejectTrick = &MakeAnim(animations, "CardAnimRejectTrick", {L::UndoTime, L::SlowUndoTime}, hands);
-    auto& heart = world.CreateObject("BreakHeart", &animations).AddComponent<TableOverlayAnim>();
-    heart.Build(TableOverlayAnim::Kind::BrokenHeart, metrics.HalfWidth);
+    auto& shuffle = MakeAnim<CardAnimShuffle>(animations, "CardAnimShuffle");
+    shuffle.MotionBeginTime = L::GatherTime;
+    shuffle.SlowMotionBeginTime = L::SlowGatherTime;
+    shuffle.MotionShuffleTime = L::DeckRestTime;
+    shuffle.SlowMotionShuffleTime = L::SlowDeckRestTime;
+    shuffle.MotionFinishTime = L::DealTime;
+    shuffle.SlowMotionFinishTime = L::SlowDealTime;
+    shuffle.ShufflePosition = &MakePoint(animations, "ShufflePosition", L::ShufflePosition);
+    shuffle.StepInDeck = L::StepInDeck;
+    view.Shuffle = &shuffle;
+    auto& firstDealing = MakeAnim<CardAnimFirstDealing>(animations, "CardAnimFirstDealing");
+    firstDealing.MotionTime = L::FirstDealingTime;
+    firstDealing.SlowMotionTime = L::SlowFirstDealingTime;
+    view.FirstDealing = &firstDealing;
+    auto& pass = MakeAnim<CardAnimPass>(animations, "CardAnimPass");
+    pass.MotionTime = L::PassTime;
+    pass.SlowMotionTime = L::SlowPassTime;
+    pass.OffsetStateTime = L::PassLiftedTime;
+    pass.SlowOffsetStateTime = L::SlowPassLiftedTime;
+    pass.RemoveOffsetTime = L::PassSinkTime;
+    pass.SlowRemoveOffsetTime = L::SlowPassSinkTime;
+    pass.Offset = L::PassLift;
+    view.Pass = &pass;
+    auto& select = MakeAnim<CardAnimUpdateSelectedCards>(animations, "CardAnimUpdateSelectedCards");
+    select.MotionTime = L::SelectTime;
+    select.SlowMotionTime = L::SlowSelectTime;
+    select.Offset = L::SelectLift;
+    view.UpdateSelectedCards = &select;
+    view.StartPlayerTurn = &MakeAnim<CardAnimStartTurn>(animations, "CardAnimStartTurn");
+    auto& load = MakeAnim<CardAnimLoadGame>(animations, "CardAnimLoadGame");
+    load.MotionTime = L::LoadTime;
+    load.SlowMotionTime = L::SlowLoadTime;
+    view.LoadGame = &load;
+    auto& play = MakeAnim<CardAnimPlayCard>(animations, "CardAnimPlayCard");
+    play.RotationTime = L::PlayRotationTime, play.SlowRotationTime = L::SlowPlayRotationTime;
+    play.MotionTime = L::PlayMotionTime, play.SlowMotionTime = L::SlowPlayMotionTime;
+    play.NormalCardsDelay = L::PlayNormalDelay, play.SlowNormalCardsDelay = L::SlowPlayNormalDelay;
+    play.SpecialCardsDelay = L::PlaySpecialDelay, play.SlowSpecialCardsDelay = L::SlowPlaySpecialDelay;
+    play.ReturnSelectedCardTime = L::PlayReturnSelectedTime;
+    play.TimeTillCardRotates = L::PlayTimeTillRotates;
+    play.AngleYRotation = L::PlayAngleY, play.AngleZRotation = L::PlayAngleZ;
+    play.easeType = L::PlayEase;
+    view.PlayCard = &play;
+    auto& collect = MakeAnim<CardAnimCollectCards>(animations, "CardAnimCollectCards");
+    collect.MotionDelay = L::CollectDelay, collect.SlowMotionDelay = L::SlowCollectDelay;
+    collect.MotionSpeed = L::CollectSpeed, collect.SlowMotionSpeed = L::SlowCollectSpeed;
+    collect.DelayBetweenCards = L::CollectBetweenCards,
+    collect.SlowDelayBetweenCards = L::SlowCollectBetweenCards;
+    view.CollectCards = &collect;
+    auto& endRound = MakeAnim<CardAnimEndRound>(animations, "CardAnimEndRound");
+    endRound.MotionTime = L::EndRoundTime, endRound.SlowMotionTime = L::SlowEndRoundTime;
+    endRound.ShowTime = L::EndRoundShowTime, endRound.SlowShowTime = L::SlowEndRoundShowTime;
+    view.EndRound = &endRound;
+    auto& reject = MakeAnim<CardAnimRejectTrick>(animations, "CardAnimRejectTrick");
+    reject.CardMotionTime = L::UndoMotionTime, reject.SlowCardMotionTime = L::SlowUndoMotionTime;
+    reject.DelayOnTable = L::UndoDelayOnTable, reject.SlowDelayOnTable = L::SlowUndoDelayOnTable;
+    reject.CardRotationTime = L::UndoRotationTime, reject.SlowCardRotationTime = L::SlowUndoRotationTime;
+    view.RejectTrick = &reject;
+    // The overlays lie on a UI canvas over the whole table.
+    auto& canvas = world.CreateObject("UiCanvas");
+    canvas.AddComponent<Engine::Ui::RectTransform>();
+    canvas.AddComponent<Engine::Ui::Canvas>().SetSortingOrder(L::OverlayCanvasOrder);
+    auto& scaler = canvas.AddComponent<Engine::Ui::CanvasScaler>();
+    scaler.SetReferenceResolution({L::OverlayReferenceWidth, L::OverlayReferenceHeight});
+    scaler.SetMatchWidthOrHeight(metrics.Landscape ? 1.0f : 0.0f);
+    auto& heart = world.CreateObject("BreakHeart", &animations).AddComponent<UiTableAnimBreakHeart>();
+    heart.Build(canvas);
     view.BreakHeart = &heart;
-    auto& moon = world.CreateObject("ShootTheMoon", &animations).AddComponent<TableOverlayAnim>();
-    moon.Build(TableOverlayAnim::Kind::ShootTheMoon, metrics.HalfWidth);
+    auto& moon = world.CreateObject("ShootTheMoon", &animations).AddComponent<UiTableAnimShootTheMoon>();
+    moon.Build(canvas);
     view.ShootTheMoon = &moon;
+    view.ActivityIndicator = &MakeActivityIndicator(canvas);
     built.View = &view;
 
     auto& controller = world.CreateObject("GameController").AddComponent<GameController>();

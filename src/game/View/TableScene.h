@@ -1,7 +1,8 @@
 #pragma once
-// Builds the game scene: the game record and its services, the controller, the camera and the felt, the
-// 52 card views with their drawing, the four hand views, the table surface, the animations, the overlays
-// and the game view that queues them. The app and the headless table test build the same scene.
+// Builds the game scene: the game record and its services, the controller, the camera and the table
+// background, the 52 card views with their drawing, the four hand views, the table surface, the
+// animations, the overlays and the game view that queues them. The app and the headless table test
+// build the same scene.
 #include <array>
 #include <string>
 
@@ -18,6 +19,7 @@ namespace Hearts {
 class GameView;
 class HandView;
 class PanelStandIn;
+class TableView;
 class UndoButton;
 
 struct TableSceneOptions {
@@ -34,6 +36,7 @@ public:
     struct Built {
         GameView* View = nullptr;
         PanelStandIn* StandIn = nullptr;
+        TableView* Table = nullptr;
         UndoButton* Undo = nullptr;
         std::array<HandView*, 4> Hands{};
     };

@@ -18,6 +18,14 @@ PlayerController* Me() {
 
 }  // namespace
 
+void TableView::UpdatePlaceholder() {
+    Engine::GameObject* placeholder = CardPlaceholder.Get();
+    PlayerController* me = Me();
+    if (!placeholder || !me) return;
+    const bool show = me->IsMyTurn() && me->Player() && me->Player()->PlayCard().has_value();
+    if (placeholder->ActiveSelf() != show) placeholder->SetActive(show);
+}
+
 void TableView::OnPointerClick(const Engine::PointerEventData& /*data*/) {
     if (StandIn && StandIn->Continue()) return;
     if (auto* me = Me()) me->PlayCard();

@@ -1,7 +1,10 @@
 #pragma once
-// The table surface between the hands. A tap plays the human's chosen card (or goes on where a panel
-// would); a card dropped on it is chosen and played when it is playable.
+// The table surface between the hands. A tap plays the human's selected card (or goes on where a panel
+// would); a card dropped on it is selected and played when it is playable. A placeholder marks the human's
+// spot exactly while the human, on their turn, has a card selected.
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Input/IDropHandler.h"
 #include "engine/Input/IPointerClickHandler.h"
 
@@ -12,10 +15,15 @@ class PanelStandIn;
 class TableView : public Engine::Component, public Engine::IPointerClickHandler, public Engine::IDropHandler {
     ENGINE_TYPE_NAME("Hearts.TableView")
 public:
+    Engine::Handle<Engine::GameObject> CardPlaceholder;
     PanelStandIn* StandIn = nullptr;
 
     void OnPointerClick(const Engine::PointerEventData& data) override;
     void OnDrop(const Engine::PointerEventData& data) override;
+    void UpdatePlaceholder();
+
+protected:
+    void Update() override { UpdatePlaceholder(); }
 };
 
 }  // namespace Hearts

@@ -1,0 +1,21 @@
+#include "game/Animation/CardAnimUpdateSelectedCards.h"
+
+#include "game/ActorControllerRegistry.h"
+#include "game/Animation/CardAnimHelper.h"
+#include "game/CardView.h"
+#include "game/PlayerController.h"
+
+namespace Hearts {
+
+void CardAnimUpdateSelectedCards::OnStartAnimation() {
+    auto* registry = ActorControllerRegistry::Instance();
+    if (PlayerController* me = registry ? registry->MyPlayer() : nullptr) {
+        const HeartsLogic::Deck chosen = me->GetSelectedCards();
+        for (CardView* view : me->GetHandCardViews())
+            CardAnimHelper::LeanLayoutOffset(*view, chosen.HasCard(view->Data) ? Offset : 0,
+                                             currentMotionTime);
+    }
+    FinishAnimationIn(currentMotionTime);
+}
+
+}  // namespace Hearts
