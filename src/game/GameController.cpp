@@ -4,6 +4,7 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "game/ActorControllerRegistry.h"
+#include "game/Animation/GameAnim.h"
 #include "game/CardViewRegistry.h"
 #include "game/GameData.h"
 #include "game/GameEventsDispatcher.h"
@@ -139,6 +140,8 @@ void GameController::StartGameImmediately() {
     GameState* record = Record();
     const int goal = record ? record->GoalScore : 0;
     logic->StartGame(goal, record && record->ShootTheMoon, record && record->JackOfDiamonds);
+    // Before any animation that the deal queued starts.
+    if (record) GameAnim::IsSlowMode = record->SlowCardAnimation;
     if (record) record->ClearSavedGame();
 }
 
@@ -147,6 +150,7 @@ void GameController::LoadGame() {
     if (!record || !record->IsSavedGame()) return;
     logic = record->Logic;
     logic->Handler = this;
+    GameAnim::IsSlowMode = record->SlowCardAnimation;
     if (RandomSource) logic->SetRandomSource(*RandomSource);
     GameEventsDispatcher::ConnectHandCardsChanged(*logic);
     RebuildActors();

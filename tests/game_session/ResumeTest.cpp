@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TableFixture.h"
+#include "game/Animation/GameAnim.h"
 
 using namespace Hearts;
 using HeartsLogic::PlayerSeatType;
@@ -79,6 +80,30 @@ TEST_F(ResumeTest, AKilledAppLosesOnlyWhatHappenedAfterTheLastPause) {
     OpenScene();
     EXPECT_EQ(Game().GetRoundIndex(), 1);
     EXPECT_EQ(static_cast<int>(Game().GetTable().Tricks().size()), tricksAtPause);
+}
+
+}  // namespace
+
+namespace {
+
+class SlowOptionTest : public ResumeTest {};
+
+// Both ways of beginning a game take the player's slow-animation option for the table.
+TEST_F(SlowOptionTest, ANewGameAndAResumedGameTakeTheSlowOption) {
+    Deal();
+    GameData::Instance()->State->SlowCardAnimation = true;
+    GameAnim::IsSlowMode = false;
+    Controller().StartGameImmediately();
+    EXPECT_TRUE(GameAnim::IsSlowMode);
+
+    ASSERT_TRUE(PlayUntil([] { return GameData::Instance()->State->IsSavedGame(); }));
+    GameData::Instance()->State->SlowCardAnimation = false;
+    Pause();
+    Kill();
+    GameAnim::IsSlowMode = true;
+    OpenScene();
+    ASSERT_TRUE(GameData::Instance()->State->IsSavedGame());
+    EXPECT_FALSE(GameAnim::IsSlowMode);
 }
 
 }  // namespace

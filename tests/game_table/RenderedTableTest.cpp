@@ -216,7 +216,7 @@ TEST_F(SlowTable, TheSlowOptionMakesTheDealTakeLonger) {
     auto framesToDeal = [this](bool slow) {
         OpenScene();
         Hearts::GameData::Instance()->State->SlowCardAnimation = slow;
-        Game().StartGame(100, true, false);
+        Controller().StartGameImmediately();
         int frames = 0;
         while (!(Game().PassStep() && AtRest()) && frames < 5000) {
             Frame(FrameTime);

@@ -57,19 +57,7 @@ void GameView::QueueEndRound() {
     });
 }
 
-namespace {
-
-// The controller leaves the player's slow-animation option to the table for now: it is taken whenever a
-// game is resumed or a round dealt.
-void TakeSlowOption() {
-    if (auto* data = GameData::Instance(); data && data->State)
-        GameAnim::IsSlowMode = data->State->SlowCardAnimation;
-}
-
-}  // namespace
-
 void GameView::OnGameResume() {
-    TakeSlowOption();
     Queue(LoadGame);
     const auto* controller = GameController::Instance();
     if (!controller || !controller->Logic()) return;
@@ -86,7 +74,6 @@ void GameView::OnGameResume() {
 }
 
 void GameView::OnRoundStart() {
-    TakeSlowOption();
     if (auto* registry = CardViewRegistry::Instance())
         for (CardView* view : registry->GetAll()) view->SetSelectable(false);
     QueueAction([this] {
