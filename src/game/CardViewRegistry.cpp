@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/World/BoxCollider2D.h"
+#include "engine/World/SortKey.h"
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
 #include "game/CardViewSelection.h"
@@ -40,6 +41,18 @@ CardView& CardViewRegistry::Create(const HeartsLogic::Card& key) {
     grayed.GrayedColor = TableLook::GrayedColor;
     grayed.NormalColor = TableLook::NormalColor;
     return view;
+}
+
+bool CardViewRegistry::IsCoveredAt(const CardView& view, Engine::Vector2 point) {
+    const Engine::SortKey own = Engine::SortKey::Of(view.Owner(), 0);
+    for (const CardView* other : GetAll()) {
+        if (other == &view || !other->Owner().ActiveInHierarchy()) continue;
+        const Engine::BoxCollider2D* collider = other->Collider.Get();
+        const Engine::SpriteRenderer* renderer = other->Renderer.Get();
+        if (!collider || !renderer || !renderer->GetSprite()) continue;
+        if (own < Engine::SortKey::Of(other->Owner(), 0) && collider->Hit(point)) return true;
+    }
+    return false;
 }
 
 }  // namespace Hearts

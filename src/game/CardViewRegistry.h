@@ -1,5 +1,6 @@
 #pragma once
 // The 52 card views of the game scene, found by card, listed in deck order.
+#include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
 #include "game/BaseRegistry.h"
 #include "game/CardView.h"
@@ -20,6 +21,8 @@ public:
 
     // One view for every card of a full deck, in the rules engine's deck order.
     void InitializeDeck();
+    // Whether another card drawn over `view` lies under the world point, whether or not it can be tapped.
+    bool IsCoveredAt(const CardView& view, Engine::Vector2 point);
 
 protected:
     CardView& Create(const HeartsLogic::Card& key) override;

@@ -1,11 +1,18 @@
 #include "game/CardViewSelection.h"
 
 #include "game/ActorControllerRegistry.h"
+#include "game/CardViewRegistry.h"
 
 namespace Hearts {
 
 void CardViewSelection::OnPointerClick(const Engine::PointerEventData& data) {
     if (data.dragging) return;
+    // A tap on a grayed card lets it through to the playable card under it; the player pressed the card
+    // they see, so nothing is chosen.
+    auto* registry = CardViewRegistry::Instance();
+    if (CardView* view = View.Get();
+        view && registry && registry->IsCoveredAt(*view, {data.worldPosition.x, data.worldPosition.y}))
+        return;
     ToggleCard();
 }
 

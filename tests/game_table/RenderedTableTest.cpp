@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "RenderedTableFixture.h"
 #include "game/Animation/CardAnimHelper.h"
@@ -123,6 +124,31 @@ TEST_F(RenderedTableTest, AnUnplayableCardDroppedOnTheTableIsNotPlayedAndGoesBac
     Drag(PixelOf(other), TablePixel());
     EXPECT_FALSE(Game().IsPlayedTurn(South()));
     EXPECT_EQ(South().PlayCard(), selected);
+}
+
+// A grayed card lies over the playable card to its left; pressing the grayed card must not reach the one
+// under it, neither by a tap nor by a drag onto the table.
+TEST_F(RenderedTableTest, PressingAGrayedCardDoesNotChooseThePlayableCardUnderIt) {
+    OpenScene(/*confirm=*/true);
+    auto grayedOverPlayable = [&]() -> std::optional<Card> {
+        const HeartsLogic::Deck& hand = South().Hand();
+        for (int i = 1; i < hand.Count(); ++i)
+            if (!Game().IsPlayable(South(), hand[i]) && Game().IsPlayable(South(), hand[i - 1]))
+                return hand[i];
+        return std::nullopt;
+    };
+    ASSERT_TRUE(PlayUntil([&] {
+        return !Game().PassStep() && Game().CurrentPlayerSeat() == PlayerSeatType::South &&
+               !Game().IsPlayedTurn(South()) && !South().PlayCard() && AtRest() && grayedOverPlayable();
+    }));
+    // Let the hand settle into its new slots (the layout glides for a few seconds after a turn starts).
+    for (int i = 0; i < 300; ++i) Frame(FrameTime);
+    const Card grayed = *grayedOverPlayable();
+    Tap(PixelOf(grayed));
+    EXPECT_FALSE(South().PlayCard());
+    Drag(PixelOf(grayed), TablePixel());
+    EXPECT_FALSE(Game().IsPlayedTurn(South()));
+    EXPECT_FALSE(South().PlayCard());
 }
 
 TEST_F(RenderedTableTest, ANewMotionEndsTheRunningOneSoALateEndCannotSnapTheCardBack) {

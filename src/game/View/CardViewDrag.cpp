@@ -5,6 +5,7 @@
 #include "engine/World/Transform.h"
 #include "game/ActorControllerRegistry.h"
 #include "game/CardView.h"
+#include "game/CardViewRegistry.h"
 #include "game/PlayerController.h"
 #include "game/View/TableLook.h"
 #include "ui_toolkit/SpriteLayout/SpriteAxisLayout.h"
@@ -15,9 +16,12 @@ CardView* CardViewDrag::View() const {
     return GetComponent<CardView>();
 }
 
-void CardViewDrag::OnBeginDrag(const Engine::PointerEventData& /*data*/) {
+void CardViewDrag::OnBeginDrag(const Engine::PointerEventData& data) {
     CardView* view = View();
     if (!view || !view->IsSelectable()) return;
+    // Only the card the player sees under the finger is dragged, not a playable one under a grayed card.
+    auto* registry = CardViewRegistry::Instance();
+    if (registry && registry->IsCoveredAt(*view, {data.worldPosition.x, data.worldPosition.y})) return;
     dragged = true;
     layer = view->CardLayerOrder();
     view->SetCardLayer(TableLook::DraggedCardLayer);

@@ -5,6 +5,7 @@
 #include "game/ActorControllerRegistry.h"
 #include "game/CardView.h"
 #include "game/PlayerController.h"
+#include "game/View/CardViewDrag.h"
 #include "game/View/PanelStandIn.h"
 
 namespace Hearts {
@@ -36,6 +37,8 @@ void TableView::OnDrop(const Engine::PointerEventData& data) {
     CardView* view = dragged ? dragged->GetComponent<CardView>() : nullptr;
     PlayerController* me = Me();
     if (!view || !me) return;
+    // A card that refused the drag (covered where it was pressed) was never picked up.
+    if (const auto* drag = dragged->GetComponent<CardViewDrag>(); drag && !drag->IsDragged()) return;
     // The dropped card is the one to play, whatever was chosen before.
     me->SelectCard(view->Data);
     if (me->Player() && me->Player()->PlayCard() == view->Data) me->PlayCard();
