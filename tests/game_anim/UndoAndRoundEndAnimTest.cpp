@@ -149,6 +149,29 @@ TEST_F(UndoAndRoundEndAnimTest, AShootTheMoonRoundShowsAllFourteenPointCardsAtOn
     Shot("round-end-shoot-the-moon");
 }
 
+// The hand-operated switch ends the round on the spot: the hands go to their piles and the point cards
+// are shown in the hands outside the table queue.
+TEST_F(UndoAndRoundEndAnimTest, TheTestSwitchEndsTheRoundOnTheSpotAndShowsThePointCards) {
+    std::map<PlayerSeatType, HeartsLogic::Deck> held;
+    for (PlayerSeatType seat : {S, W, N, E}) held[seat] = PlayerAt(seat).Hand();
+    EndRound().Test = true;
+    Frame(Step);
+    EXPECT_FALSE(EndRound().Test);
+    EXPECT_FALSE(EndRound().IsDone());
+    RunUntil([&] { return EndRound().IsDone(); });
+    for (PlayerSeatType seat : {S, W, N, E}) {
+        SCOPED_TRACE(ToString(seat));
+        EXPECT_EQ(PlayerAt(seat).Hand().Count(), 0);
+        EXPECT_EQ(PlayerAt(seat).CollectedCards().Count(), held[seat].Count());
+        for (Card card : held[seat]) {
+            EXPECT_EQ(InHand(seat, card), card.IsPointCard()) << card.ToString();
+            if (card.IsPointCard()) {
+                EXPECT_FALSE(ViewOf(card).IsHidden) << card.ToString();
+            }
+        }
+    }
+}
+
 // A collect reports done while its last cards still wait or fly; the round end that follows takes them
 // over, and none of them lands in the pile afterwards.
 TEST_F(UndoAndRoundEndAnimTest, TheRoundEndTakesOverCardsTheCollectIsStillSweeping) {

@@ -1,7 +1,9 @@
 #include "game/Animation/CardAnimEndRound.h"
 
+#include "engine/World/Transform.h"
 #include "game/Animation/CardAnimHelper.h"
 #include "game/CardView.h"
+#include "game/CardViewRegistry.h"
 #include "game/GameController.h"
 #include "game/View/HandView.h"
 #include "game/View/HandsProvider.h"
@@ -9,6 +11,31 @@
 #include "ui_toolkit/SpriteLayout/SpriteLayoutElement.h"
 
 namespace Hearts {
+
+void CardAnimEndRound::Update() {
+    if (!Test) return;
+    Test = false;
+    const auto* controller = GameController::Instance();
+    HandsProvider* hands = HandsProvider::Instance();
+    auto* registry = CardViewRegistry::Instance();
+    if (controller && controller->Logic() && hands && registry)
+        for (HeartsLogic::Player& player : controller->Logic()->Players()) {
+            const HeartsLogic::Deck held = player.Hand();
+            player.TakeFromHand(held);
+            player.AddToCollection(held);
+            HandView* hand = hands->GetHandView(player.SeatType());
+            const Engine::Transform* pile = hand ? hand->CollectionAnchor.Get() : nullptr;
+            if (!pile) continue;
+            for (HeartsLogic::Card card : player.CollectedCards()) {
+                auto& transform = Engine::Transform::Of(registry->Get(card).Owner());
+                transform.SetParent(nullptr, true);
+                transform.SetPosition(pile->Position());
+            }
+        }
+    done = false;
+    OnScaleTime();
+    OnStartAnimation();
+}
 
 void CardAnimEndRound::OnScaleTime() {
     currentMotionTime = Pick(MotionTime, SlowMotionTime);
