@@ -112,13 +112,13 @@ void GameView::OnUpdateScore(const HeartsLogic::RoundScore& previous,
     if (!controller || !controller->Logic() || !ShootTheMoon) return;
     for (const HeartsLogic::Player& player : controller->Logic()->Players())
         if (current.GetScoreData(player).ShootTheMoon && !previous.GetScoreData(player).ShootTheMoon) {
-            if (auto* tasks = GameTasks::Instance()) tasks->Add(*ShootTheMoon);
+            Queue(ShootTheMoon);
             return;
         }
 }
 
 void GameView::OnHeartsBroken() {
-    if (auto* tasks = GameTasks::Instance(); tasks && BreakHeart) tasks->Add(*BreakHeart);
+    Queue(BreakHeart);
 }
 
 void GameView::OnPassCards(const std::vector<HeartsLogic::PassCardInfo>& passCards) {
