@@ -1,7 +1,6 @@
 #include "game/Animation/CardAnimCollectCards.h"
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -27,8 +26,7 @@ namespace {
 constexpr int FlightLayerRaise = 2;
 
 float Distance(Engine::Vector3 a, Engine::Vector3 b) {
-    const Engine::Vector3 d{a.x - b.x, a.y - b.y, a.z - b.z};
-    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return (a - b).Length();
 }
 
 }  // namespace
@@ -92,11 +90,7 @@ void CardAnimCollectCards::Fly(CardView& card, Engine::Handle<Engine::Transform>
          << currentMotionSpeed << ", " << longestFlight;
     Tarrow::Debug::Log(line.str());
     CardAnimHelper::MoveCard(card, to, flight, Engine::Ease::OutQuad, [&card, pile, layer] {
-        auto& landed = Engine::Transform::Of(card.Owner());
-        if (Engine::Transform* at = pile.Get()) {
-            landed.SetParent(at, true);
-            landed.SetLocalPosition({0, 0, 0});
-        }
+        if (Engine::Transform* at = pile.Get()) CardAnimHelper::SettleAt(card, *at);
         card.SetCardLayer(layer);
     });
     // The spin is claimed with the flight: a later motion of the card ends both.

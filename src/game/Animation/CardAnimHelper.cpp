@@ -81,6 +81,13 @@ void CardAnimHelper::MoveCard(CardView& card, Engine::Vector3 to, float time, En
     card.AddMove(move);
 }
 
+void CardAnimHelper::SettleAt(CardView& card, Engine::Transform& anchor, bool keepDepth) {
+    auto& transform = Engine::Transform::Of(card.Owner());
+    transform.SetParent(&anchor, true);
+    const float z = keepDepth ? transform.LocalPosition().z : 0;
+    transform.SetLocalPosition({0, 0, z});
+}
+
 void CardAnimHelper::AfterMove(CardView& card, float time, std::function<void()> call) {
     Engine::Tweener* tweens = TableTweens::Get();
     if (!tweens) {

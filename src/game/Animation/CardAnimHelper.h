@@ -9,7 +9,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class Transform;
+}  // namespace Engine
 
 namespace Hearts {
 
@@ -30,6 +31,8 @@ public:
     // and is dropped with the move if a later one claims the card.
     static void MoveCard(CardView& card, Engine::Vector3 to, float time, Engine::Ease ease,
                          std::function<void()> onArrive = nullptr);
+    // Makes the card a child of the anchor, lying at its origin (keeping its own depth when asked).
+    static void SettleAt(CardView& card, Engine::Transform& anchor, bool keepDepth = false);
     // After `time`, unless a later move claims the card first.
     static void AfterMove(CardView& card, float time, std::function<void()> call);
 };

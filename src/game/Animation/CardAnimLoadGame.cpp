@@ -9,18 +9,6 @@
 
 namespace Hearts {
 
-namespace {
-
-// Hands the card to the anchor once it has arrived, keeping its depth in the stack.
-void SettleAt(CardView& card, Engine::Transform& anchor, bool keepZ) {
-    auto& transform = Engine::Transform::Of(card.Owner());
-    transform.SetParent(&anchor, true);
-    Engine::Vector3 local = transform.LocalPosition();
-    transform.SetLocalPosition({0, 0, keepZ ? local.z : 0});
-}
-
-}  // namespace
-
 void CardAnimLoadGame::OnStartAnimation() {
     PlaySound(UiToolkit::AudioTag::CardMove);
     const auto* controller = GameController::Instance();
@@ -48,7 +36,7 @@ void CardAnimLoadGame::OnStartAnimation() {
             view.Rotate(hand->TargetRotation, false, time);
             if (anchor)
                 CardAnimHelper::MoveCard(view, anchor->Position() + stack, time, Engine::Ease::Linear,
-                                         [&view, anchor] { SettleAt(view, *anchor, true); });
+                                         [&view, anchor] { CardAnimHelper::SettleAt(view, *anchor, true); });
             ++k;
         }
     }
@@ -61,7 +49,7 @@ void CardAnimLoadGame::OnStartAnimation() {
         Engine::Transform::Of(view.Owner()).SetParent(nullptr, true);
         view.Rotate({0, 0, 0}, false, time);
         CardAnimHelper::MoveCard(view, anchor->Position(), time, Engine::Ease::OutCubic,
-                                 [&view, anchor] { SettleAt(view, *anchor, false); });
+                                 [&view, anchor] { CardAnimHelper::SettleAt(view, *anchor); });
     }
     FinishAnimationIn(time);
 }

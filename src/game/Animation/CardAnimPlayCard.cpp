@@ -76,11 +76,7 @@ void CardAnimPlayCard::OnStartAnimation() {
 void CardAnimPlayCard::Arrive(CardView& card, int layer, Engine::Handle<Engine::Transform> spot,
                               bool jackRule) {
     card.SetCardLayer(layer);
-    auto& transform = Engine::Transform::Of(card.Owner());
-    if (Engine::Transform* at = spot.Get()) {
-        transform.SetParent(at, true);
-        transform.SetLocalPosition({0, 0, 0});
-    }
+    if (Engine::Transform* at = spot.Get()) CardAnimHelper::SettleAt(card, *at);
     float wait = currentNormalCardsDelay;
     if (card.Data == Card::QueenOfSpades) {
         PlaySound(AudioTag::PlayQueenOfSpades);
