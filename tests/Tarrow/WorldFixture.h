@@ -14,13 +14,20 @@ class WorldFixture : public ::testing::Test {
 protected:
     WorldFixture() {
         Platform::MainThreadQueue::Instance().BindMainThread();
+        StartWorld();
+    }
+    ~WorldFixture() override { EndWorld(); }
+
+    // Ends the world and runs the work it posted on its way out; StartWorld then opens a new one on a
+    // fresh clock, as a restarted app would.
+    void EndWorld() {
+        world_.reset();
+        Platform::MainThreadQueue::Instance().Drain();
+    }
+    void StartWorld() {
         auto clock = std::make_unique<Engine::ManualClock>();
         clock_ = clock.get();
         world_ = std::make_unique<Engine::World>(std::move(clock));
-    }
-    ~WorldFixture() override {
-        world_.reset();
-        Platform::MainThreadQueue::Instance().Drain();
     }
 
     void Frame(double seconds = 0.1) {

@@ -138,12 +138,9 @@ protected:
     void Kill() {
         Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(
             std::make_shared<Platform::PreferenceStore>(root_ / "discarded.sqlite3"));
-        world_.reset();
-        Platform::MainThreadQueue::Instance().Drain();
+        EndWorld();
         StoreFixture::Restart();
-        auto clock = std::make_unique<Engine::ManualClock>();
-        clock_ = clock.get();
-        world_ = std::make_unique<Engine::World>(std::move(clock));
+        StartWorld();
     }
 
     std::shared_ptr<FakeInventory> inventory;

@@ -178,12 +178,9 @@ TEST_F(RenderedTableTest, AResumedGameRebuildsTheTableExactly) {
     World().PostAppEvent(Engine::AppEvent::Minimized);
     Frame(FrameTime);
 
-    world_.reset();
-    Platform::MainThreadQueue::Instance().Drain();
+    EndWorld();
     StoreFixture::Restart();
-    auto clock = std::make_unique<Engine::ManualClock>();
-    clock_ = clock.get();
-    world_ = std::make_unique<Engine::World>(std::move(clock));
+    StartWorld();
     OpenScene();
     ASSERT_TRUE(PlayUntil([&] { return AtRest(); }, 2000));
     Settle();
@@ -248,11 +245,8 @@ TEST_F(SlowTable, TheSlowOptionMakesTheDealTakeLonger) {
             Frame(FrameTime);
             ++frames;
         }
-        world_.reset();
-        Platform::MainThreadQueue::Instance().Drain();
-        auto clock = std::make_unique<Engine::ManualClock>();
-        clock_ = clock.get();
-        world_ = std::make_unique<Engine::World>(std::move(clock));
+        EndWorld();
+        StartWorld();
         return frames;
     };
     const int normal = framesToDeal(false);
