@@ -9,7 +9,6 @@ struct TableMetrics {
     float SpriteHeight = 1.75f;
     float BaseScale = 0.9375f;  // South's cards
     float TopInset = 0;         // the notch, world units
-    float BottomInset = 0;
     bool Landscape = false;
 
     float CardWidth() const { return SpriteWidth * BaseScale; }

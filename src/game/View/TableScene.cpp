@@ -77,7 +77,6 @@ TableMetrics Measure(const Platform::DeviceProfile& device, CardViewSprites& spr
     const float unitsPerPixel = 2 * m.HalfHeight / static_cast<float>(std::max(1, device.ScreenHeight));
     m.TopInset = (static_cast<float>(device.ScreenHeight) - device.SafeArea.Y - device.SafeArea.Height) *
                  unitsPerPixel;
-    m.BottomInset = device.SafeArea.Y * unitsPerPixel;
     // Portrait: five cards fit across; landscape: a card is a fifth of the height or so.
     m.BaseScale = m.Landscape ? 2 * m.HalfHeight / 5.5f / m.SpriteHeight
                               : 2 * m.HalfWidth * L::CardWidthShare / m.SpriteWidth;
