@@ -48,9 +48,7 @@ void AudioSystem::Reset() {
     for (const auto& [path, clip] : clips_)
         if (clip >= 0) order.emplace_back(clip, path);
     std::sort(order.begin(), order.end());
-    std::map<std::string, int> reloaded;
-    for (const auto& [clip, path] : order) reloaded[path] = backend_->LoadClip(path);
-    for (auto& [path, clip] : clips_) clip = clip >= 0 ? reloaded[path] : -1;
+    for (const auto& [clip, path] : order) clips_[path] = backend_->LoadClip(path);
     backend_->SetVolume(volume_);
     backend_->SetPaused(paused_);
 }

@@ -38,11 +38,14 @@ float Text::EffectiveFontSize() const {
     return minSize_;
 }
 
-TextLayout Text::Layout() const {
+TextLayout Text::Layout(std::vector<TextRun>* runs) const {
     const RectTransform* rect = Rect();
     const Vec2 box = rect ? rect->Size() : Vec2{};
-    TextLayout layout = LayoutAt(EffectiveFontSize(), wrap_ && rect ? box.x : TextLayout::kNoWrap);
+    const float size = EffectiveFontSize();
+    std::vector<TextRun> set = Runs(size);
+    TextLayout layout(set, font_, wrap_ && rect ? box.x : TextLayout::kNoWrap, lineSpacing_, size);
     layout.Align(box, alignment_);
+    if (runs) *runs = std::move(set);
     return layout;
 }
 
@@ -62,8 +65,9 @@ std::string Text::LinkAt(Vec2 screen) const {
     if (!rect || !rect->ScreenPointToLocalPoint(screen, local)) return {};
     const Ui::Rect box = rect->LocalRect();
     const Vec2 fromTopLeft{local.x - box.x, box.y + box.height - local.y};
-    const float size = EffectiveFontSize();
-    return Layout().LinkAt(fromTopLeft, Runs(size));
+    std::vector<TextRun> runs;
+    const TextLayout layout = Layout(&runs);
+    return layout.LinkAt(fromTopLeft, runs);
 }
 
 }  // namespace Engine::Ui

@@ -46,8 +46,9 @@ public:
     // The size the text is set at: the font size, or the auto-sized one.
     float EffectiveFontSize() const;
     std::vector<TextRun> Runs(float size) const;
-    // Laid out and aligned in the rectangle at the effective size.
-    TextLayout Layout() const;
+    // Laid out and aligned in the rectangle at the effective size; `runs`, when given, receives the runs
+    // it set (what the layout's spans index).
+    TextLayout Layout(std::vector<TextRun>* runs = nullptr) const;
     // The width of the widest line as set in the rectangle.
     float TextBoundsWidth() const;
     float PreferredSize(int axis) const override;

@@ -230,9 +230,8 @@ void UiRenderer::DrawText(const Text& text, const Target& target) {
     const Color base = text.DrawColor();
     if (base.a <= 0 || text.GetText().empty()) return;
     const Font* font = text.GetFont();
-    const float size = text.EffectiveFontSize();
-    const auto runs = text.Runs(size);
-    const TextLayout layout = text.Layout();
+    std::vector<TextRun> runs;
+    const TextLayout layout = text.Layout(&runs);
     const Rect local = target.rect.LocalRect();
     const float top = local.y + local.height;
     for (const auto& line : layout.Lines()) {

@@ -4,13 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "ui_toolkit/SpriteLayout/SpriteTransformHelper.h"
+
 namespace UiToolkit {
 
 namespace {
-
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
 
 // Shared so that a steady child count never allocates.
 std::vector<Engine::Vector2>& SharedResult() {
@@ -33,9 +31,8 @@ std::vector<Engine::Vector2>& SpriteLayoutUtility::GetPositions(std::vector<floa
     if (result.size() != n) result.assign(n, {});
     if (n == 0) return result;
 
-    const float a = Clamp01(c.Anchor);
-    const float p = Clamp01(c.ContentPivot);
-    const float cross = c.WorldMin + a * (c.WorldMax - c.WorldMin) + (-c.ElementSize / 2 + p * c.ElementSize);
+    const float cross =
+        SpriteTransformHelper::WorldPos(c.Anchor, c.ContentPivot, c.WorldMin, c.WorldMax, c.ElementSize);
     const float ens = c.ElementNormalSize;
 
     // The last child always takes a whole element, whatever its weight.
