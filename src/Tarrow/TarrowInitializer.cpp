@@ -72,10 +72,7 @@ std::optional<ModuleStatus> TarrowInitializer::ModuleInfo::GetStatusFromProvider
 }
 
 ModuleStatus TarrowInitializer::ModuleInfo::GetStatus() const {
-    if (StatusProvider) {
-        if (auto provided = GetStatusFromProvider()) return *provided;
-    }
-    return status_;
+    return GetStatusFromProvider().value_or(status_);
 }
 
 // --- TarrowInitializer

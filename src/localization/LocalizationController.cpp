@@ -7,6 +7,7 @@
 
 #include "localization/LocalizationFormat.h"
 #include "localization/LocalizationLanguageCodes.h"
+#include "localization/LocalizationStringHelper.h"
 #include "platform/LogSink.h"
 #include "platform/PreferenceStore.h"
 
@@ -41,9 +42,7 @@ const char* const kMonths[] = {"january", "february", "march",     "april",   "m
 const char* const kDays[] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+    return Helpers::LocalizationStringHelper::ReplaceAll(std::move(text), from, to, false);
 }
 
 // The text of prefix + names[number - 1] + suffix; the empty text for a number out of range.

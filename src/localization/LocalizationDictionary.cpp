@@ -1,6 +1,7 @@
 #include "localization/LocalizationDictionary.h"
 
 #include "localization/LocalizationController.h"
+#include "localization/LocalizationStringHelper.h"
 #include "platform/LogSink.h"
 
 namespace Quorvin::Localization::Core {
@@ -34,12 +35,9 @@ std::optional<std::string> LocalizationDictionary::FormatWildCards(std::optional
     if (!value || value->empty()) return value;
     const LocalizationSettings* settings = LocalizationController::Settings();
     if (!settings) return value;
-    for (const auto& [placeholder, replacement] : settings->wildcards) {
-        if (placeholder.empty()) continue;
-        for (std::size_t at = value->find(placeholder); at != std::string::npos;
-             at = value->find(placeholder, at + replacement.size()))
-            value->replace(at, placeholder.size(), replacement);
-    }
+    for (const auto& [placeholder, replacement] : settings->wildcards)
+        *value =
+            Helpers::LocalizationStringHelper::ReplaceAll(std::move(*value), placeholder, replacement, false);
     return value;
 }
 

@@ -42,11 +42,16 @@ std::optional<std::string> LocalizationStringHelper::Apply(std::optional<std::st
 std::optional<std::string> LocalizationStringHelper::ReplaceIgnoreCase(
     const std::optional<std::string>& source, const std::optional<std::string>& a,
     const std::optional<std::string>& b) {
-    if (!source || !a || !b || a->empty()) return source;
-    std::string text = *source;
-    for (std::size_t at = Find(text, *a, 0, true); at != std::string::npos;
-         at = Find(text, *a, at + b->size(), true))
-        text.replace(at, a->size(), *b);
+    if (!source || !a || !b) return source;
+    return ReplaceAll(*source, *a, *b, true);
+}
+
+std::string LocalizationStringHelper::ReplaceAll(std::string text, std::string_view oldString,
+                                                 std::string_view newString, bool ignoreCase) {
+    if (oldString.empty()) return text;
+    for (std::size_t at = Find(text, oldString, 0, ignoreCase); at != std::string::npos;
+         at = Find(text, oldString, at + newString.size(), ignoreCase))
+        text.replace(at, oldString.size(), newString);
     return text;
 }
 

@@ -22,6 +22,10 @@ public:
     static std::optional<std::string> ReplaceIgnoreCase(const std::optional<std::string>& source,
                                                         const std::optional<std::string>& a,
                                                         const std::optional<std::string>& b);
+    // Every occurrence, exact or ignoring case, left to right and never inside a new text already put in;
+    // an empty old text changes nothing.
+    static std::string ReplaceAll(std::string text, std::string_view oldString, std::string_view newString,
+                                  bool ignoreCase);
     // Only the first occurrence, exact or ignoring case.
     static std::string Replace(const std::string& source, std::string_view oldString,
                                std::string_view newString, bool ignoreCase);

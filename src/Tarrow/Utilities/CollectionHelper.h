@@ -3,7 +3,7 @@
 #include <iterator>
 #include <ranges>
 
-#include "Tarrow/Utilities/SeededRandom.h"
+#include "Tarrow/Utilities/ListExtensions.h"
 
 namespace Tarrow {
 
@@ -18,9 +18,7 @@ public:
     // T's default for none or an empty list; otherwise an element drawn by a clock-seeded generator.
     template <class List>
     static auto RandomElement(const List* list) -> std::ranges::range_value_t<List> {
-        if (list == nullptr || std::ranges::empty(*list)) return {};
-        SeededRandom random;
-        return (*list)[random.Next(static_cast<std::uint32_t>(std::ranges::size(*list)))];
+        return ListExtensions::RandomElement(list);
     }
 };
 
