@@ -12,7 +12,6 @@
 #include "Tarrow/Native/NativeAndroid.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/RealClock.h"
-#include "engine/Render/OffscreenRenderer.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/World/WorldRenderer.h"
@@ -100,9 +99,7 @@ void App::FillServices() {
         device_, Platform::Android::DesktopAndroid::Options{.LaunchUrls = window});
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(android_->SharedUrlOpener());
 
-    renderer_ = setup_.BackEnd == Engine::RenderBackEnd::Offscreen
-                    ? std::make_unique<Engine::OffscreenRenderer>(device_->ScreenWidth, device_->ScreenHeight)
-                    : Engine::RendererFactory::Create(setup_.BackEnd, *device_);
+    renderer_ = Engine::RendererFactory::Create(setup_.BackEnd, *device_);
 }
 
 void App::BuildWorld() {

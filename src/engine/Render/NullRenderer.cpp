@@ -33,7 +33,6 @@ void NullRenderer::EndFrame() {
     inFrame_ = false;
     lastFrame_.swap(current_);
     current_.clear();
-    ++framesDrawn_;
 }
 
 }  // namespace Engine

@@ -24,13 +24,11 @@ public:
 
     // The commands of the last frame that ended.
     const std::vector<DrawCommand>& LastFrame() const { return lastFrame_; }
-    int FramesDrawn() const { return framesDrawn_; }
 
 private:
     int width_;
     int height_;
     bool inFrame_ = false;
-    int framesDrawn_ = 0;
     std::vector<DrawCommand> current_;
     std::vector<DrawCommand> lastFrame_;
 };

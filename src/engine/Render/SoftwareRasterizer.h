@@ -51,12 +51,12 @@ public:
     void Clear(Color color, Rows rows, std::span<const Box> hidden = {});
     void DrawQuad(const PremultipliedImage& image, const RectF& source, const QuadCorners& corners,
                   Color tint, const std::optional<RectF>& clip, Rows rows, std::span<const Box> hidden = {});
-    // The pixels a quad makes fully opaque whatever was below: a box inside an upright (or quarter-turned)
-    // quad whose source region is opaque `inset` texels in from its edges (PremultipliedImage::OpaqueInset).
-    // None when the quad is turned, see-through or tinted with some transparency.
     // Whether a quad steps through its source region's rows faster than along them as it goes across the
     // screen (a card a quarter turned): reading it through PremultipliedImage::Transposed is then faster.
     static bool WalksColumns(const RectF& source, const QuadCorners& corners);
+    // The pixels a quad makes fully opaque whatever was below: a box inside an upright (or quarter-turned)
+    // quad whose source region is opaque `inset` texels in from its edges (PremultipliedImage::OpaqueInset).
+    // None when the quad is turned, see-through or tinted with some transparency.
     std::optional<Box> OpaqueCover(const RectF& source, int inset, const QuadCorners& corners, Color tint,
                                    const std::optional<RectF>& clip) const;
     void FillRect(const RectF& rect, Color color, const std::optional<RectF>& clip, Rows rows);
