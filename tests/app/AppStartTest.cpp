@@ -100,6 +100,11 @@ TEST_F(AppStartTest, AFirstStartAsksForConsentAndALaterOneResumesTheSavedGame) {
     EXPECT_FALSE(app.ConsentShowing());
     ASSERT_TRUE(RunUntil(app, [&] { return app.AtTable(); }));
     EXPECT_TRUE(Logged("Found Saved state"));
+    // Read once, by the holder the first scene keeps; the table reuses it.
+    EXPECT_EQ(
+        std::ranges::count_if(
+            messages, [](const std::string& m) { return m.find("Found Saved state") != std::string::npos; }),
+        1);
     EXPECT_EQ(Game().Players().front().Hand(), *southHand) << "the same deal, resumed";
     QuitAfterTheStartUpChecks(app);
 }

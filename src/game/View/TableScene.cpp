@@ -210,10 +210,13 @@ UiToolkit::UiActivityIndicator& MakeActivityIndicator(Engine::GameObject& canvas
 
 TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOptions& options) {
     Built built;
-    auto& root = world.CreateObject("Scene");
-    auto& data = root.AddComponent<GameData>();
-    data.Config = GameConfig::Load(options.ConfigFile);
-    data.InitializeState();
+    // Behind the first scene the record is loaded already and kept across the scene load; a second
+    // holder would read it again only to be destroyed as a duplicate.
+    if (!GameData::Instance()) {
+        auto& data = world.CreateObject("Scene").AddComponent<GameData>();
+        data.Config = GameConfig::Load(options.ConfigFile);
+        data.InitializeState();
+    }
     world.CreateObject("Settings").AddComponent<Settings>();
     world.CreateObject("GameEventsDispatcher").AddComponent<GameEventsDispatcher>();
     world.CreateObject("GameTasks").AddComponent<GameTasks>();

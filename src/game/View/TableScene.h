@@ -25,7 +25,7 @@ class UndoButton;
 struct TableSceneOptions {
     Engine::AssetStore* Assets = nullptr;
     Platform::DeviceProfile Device = Platform::DeviceProfile::Default();
-    std::string ConfigFile;  // the game configuration JSON
+    std::string ConfigFile;  // the game configuration JSON, read when no record is kept yet
     HeartsLogic::IRandomSource* Random = nullptr;
 };
 
