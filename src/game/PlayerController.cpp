@@ -1,7 +1,6 @@
 #include "game/PlayerController.h"
 
 #include "game/GameData.h"
-#include "game/GameEventsDispatcher.h"
 
 namespace Hearts {
 
@@ -28,10 +27,7 @@ void PlayerController::ToggleCardSelected(HeartsLogic::Card card) {
     auto& game = Logic();
     HeartsLogic::Player& me = *Player();
     if (game.IsPlayedTurn(me)) return;
-    if (auto* bus = GameEventsDispatcher::Instance()) {
-        const auto seat = me.SeatType();
-        bus->Emit<IHandCardsChange>([seat](IHandCardsChange& l) { l.AllowHandCardAnimations(seat); });
-    }
+    AllowHandCardAnimations();
     if (game.PassStep()) {
         if (me.PassCards().HasCard(card))
             game.UnsetPassCard(me, card);
