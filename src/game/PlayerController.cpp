@@ -11,6 +11,11 @@ bool ConfirmCardSelection() {
     return data && data->State && data->State->ConfirmCardSelection;
 }
 
+// Room for one more pass card, and the card still in the hand.
+bool CanAddPassCard(const HeartsLogic::Player& me, HeartsLogic::Card card) {
+    return me.PassCards().Count() < HeartsLogic::GameLogic::PassCardsCount && me.Hand().HasCard(card);
+}
+
 }  // namespace
 
 void PlayerController::OnPlayTurn() {
@@ -31,7 +36,7 @@ void PlayerController::ToggleCardSelected(HeartsLogic::Card card) {
     if (game.PassStep()) {
         if (me.PassCards().HasCard(card))
             game.UnsetPassCard(me, card);
-        else if (me.PassCards().Count() < HeartsLogic::GameLogic::PassCardsCount && me.Hand().HasCard(card))
+        else if (CanAddPassCard(me, card))
             game.SetPassCard(me, card);
         return;
     }
@@ -48,9 +53,7 @@ void PlayerController::SelectCard(HeartsLogic::Card card) {
     auto& game = Logic();
     HeartsLogic::Player& me = *Player();
     if (game.PassStep()) {
-        if (!me.PassCards().HasCard(card) &&
-            me.PassCards().Count() < HeartsLogic::GameLogic::PassCardsCount && me.Hand().HasCard(card))
-            game.SetPassCard(me, card);
+        if (!me.PassCards().HasCard(card) && CanAddPassCard(me, card)) game.SetPassCard(me, card);
         return;
     }
     if (IsMyTurn() && game.IsPlayable(me, card)) game.SetPlayCard(me, card);
