@@ -10,6 +10,10 @@
 namespace Hearts {
 
 void ActorController::OnStartTurn() {
+    AllowHandCardAnimations();
+}
+
+void ActorController::AllowHandCardAnimations() const {
     if (auto* bus = GameEventsDispatcher::Instance()) {
         const auto seat = player->SeatType();
         bus->Emit<IHandCardsChange>([seat](IHandCardsChange& l) { l.AllowHandCardAnimations(seat); });

@@ -35,6 +35,8 @@ protected:
     static HeartsLogic::GameLogic& Logic();
     // Queues the step that ends this seat's turn behind the animations of its play.
     static void QueueFinishTurn();
+    // Lets this seat's hand view animate its layout for a while.
+    void AllowHandCardAnimations() const;
 
 private:
     HeartsLogic::Player* player = nullptr;

@@ -1,7 +1,6 @@
 #include "game/PlayerController.h"
 
 #include "game/GameData.h"
-#include "game/GameEventsDispatcher.h"
 
 namespace Hearts {
 
@@ -10,6 +9,11 @@ namespace {
 bool ConfirmCardSelection() {
     auto* data = GameData::Instance();
     return data && data->State && data->State->ConfirmCardSelection;
+}
+
+// Room for one more pass card, and the card still in the hand.
+bool CanAddPassCard(const HeartsLogic::Player& me, HeartsLogic::Card card) {
+    return me.PassCards().Count() < HeartsLogic::GameLogic::PassCardsCount && me.Hand().HasCard(card);
 }
 
 }  // namespace
@@ -28,14 +32,11 @@ void PlayerController::ToggleCardSelected(HeartsLogic::Card card) {
     auto& game = Logic();
     HeartsLogic::Player& me = *Player();
     if (game.IsPlayedTurn(me)) return;
-    if (auto* bus = GameEventsDispatcher::Instance()) {
-        const auto seat = me.SeatType();
-        bus->Emit<IHandCardsChange>([seat](IHandCardsChange& l) { l.AllowHandCardAnimations(seat); });
-    }
+    AllowHandCardAnimations();
     if (game.PassStep()) {
         if (me.PassCards().HasCard(card))
             game.UnsetPassCard(me, card);
-        else if (me.PassCards().Count() < HeartsLogic::GameLogic::PassCardsCount && me.Hand().HasCard(card))
+        else if (CanAddPassCard(me, card))
             game.SetPassCard(me, card);
         return;
     }
@@ -52,9 +53,7 @@ void PlayerController::SelectCard(HeartsLogic::Card card) {
     auto& game = Logic();
     HeartsLogic::Player& me = *Player();
     if (game.PassStep()) {
-        if (!me.PassCards().HasCard(card) &&
-            me.PassCards().Count() < HeartsLogic::GameLogic::PassCardsCount && me.Hand().HasCard(card))
-            game.SetPassCard(me, card);
+        if (!me.PassCards().HasCard(card) && CanAddPassCard(me, card)) game.SetPassCard(me, card);
         return;
     }
     if (IsMyTurn() && game.IsPlayable(me, card)) game.SetPlayCard(me, card);

@@ -2,7 +2,6 @@
 
 #include "rules/bot/BotTypePlayLyingLow.h"
 #include "rules/bot/ScoringTerms.h"
-#include "rules/bot/ShootTheMoonAnalysis.h"
 
 namespace HeartsBot {
 
@@ -29,7 +28,7 @@ void BotTypePlayStopShooter::GivePointsAsLeaderByPlayer(const Player& player, co
                                                         const GameStateAnalysisData& state,
                                                         RankedCards& ranked) const {
     bool scored = false;
-    if (const Player* shooter = ShootTheMoonAnalysis::GetPlayerThatIsTryingToShootTheMoon(game)) {
+    if (const Player* shooter = state.PlayerIdOfShooter) {
         // Lead where the shooter cannot follow: it can neither win the trick nor keep its points.
         const SuitList voids = BotUtils::GetVoidSuits(*shooter);
         for (Card c : hand.AllowedCards) {

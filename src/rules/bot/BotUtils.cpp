@@ -31,10 +31,9 @@ const DeckBySuit& BotUtils::GetUsedCardsBySuitInGame(const GameLogic& game) {
     static uint64_t cachedPlayed = 0;
     const Table& table = game.GetTable();
     uint64_t played = 0;
-    for (const auto& [seat, card] : table.CurrentTrick().PlayedCards())
-        played |= uint64_t{1} << card.Position();
+    for (const auto& [seat, card] : table.CurrentTrick().PlayedCards()) played |= Deck::CardBit(card);
     for (const Trick& trick : table.Tricks())
-        for (const auto& [seat, card] : trick.PlayedCards()) played |= uint64_t{1} << card.Position();
+        for (const auto& [seat, card] : trick.PlayedCards()) played |= Deck::CardBit(card);
     // Refilled in place: from empty when a card left the table (a new round, an undo), else only the
     // cards played since. Readers count and look up ranks, so the order within a suit does not matter.
     if ((played & cachedPlayed) != cachedPlayed) {
