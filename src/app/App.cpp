@@ -10,11 +10,14 @@
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
 #include "Tarrow/Native/NativeAndroid.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Audio/SilentAudio.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/RealClock.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/World/WorldRenderer.h"
+#include "game/Adapters/SettingsSoundSetting.h"
 #include "game/GameController.h"
 #include "game/IInventory.h"
 #include "game/View/TableLook.h"
@@ -28,6 +31,9 @@
 #include "platform/sdk/FirebaseInstallations.h"
 #include "platform/sdk/FirebaseRemoteConfig.h"
 #include "platform/sdk/SdkRecorder.h"
+#include "ui_toolkit/Audio/AudioManager.h"
+#include "ui_toolkit/EscButton/EscButton.h"
+#include "ui_toolkit/Services/ISoundSetting.h"
 
 namespace HeartsApp {
 
@@ -100,6 +106,10 @@ void App::FillServices() {
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(android_->SharedUrlOpener());
 
     renderer_ = Engine::RendererFactory::Create(setup_.BackEnd, *device_);
+    // The speakers with a window; elsewhere every play is only recorded.
+    audio_ = window ? Engine::AudioSystem::OpenDefault()
+                    : std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudio>());
+    ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(std::make_shared<Hearts::SettingsSoundSetting>());
 }
 
 void App::BuildWorld() {
@@ -122,6 +132,7 @@ void App::BuildWorld() {
     auto& declination = world_->CreateObject("AppDeclinationManager");
     declination.AddComponent<Tarrow::AppDeclinationManager>().LoadRecords(setup_.SourceAssets + "/config");
     world_->DontDestroyOnLoad(declination);
+    MakeSceneServices();
 
     world_->AddScene(std::string(FirstScene::Name), [this](Engine::World& world) {
         FirstScene::Options options;
@@ -137,6 +148,9 @@ void App::BuildWorld() {
         options.Assets = assets_.get();
         options.Device = *device_;
         options.ConfigFile = setup_.SourceAssets + "/config/GameConfig.json";
+        options.InventoryItemIds = [inventory = inventory_] { return inventory->ItemIds(); };
+        options.PlayerTypeSource = [this] { return playerType_; };
+        options.StartUpGate = true;
         Hearts::TableScene::Build(world, options);
     });
 
@@ -148,6 +162,22 @@ void App::BuildWorld() {
         Platform::MainThreadQueue::Instance().Drain();
     });
     world_->SetHook(Engine::FrameHook::Render, [this] { Draw(); });
+}
+
+// The sound player and the back-key stack serve every scene.
+void App::MakeSceneServices() {
+    auto& audioObject = world_->CreateObject("AudioManager", nullptr, false);
+    auto& source = audioObject.AddComponent<Engine::AudioSource>();
+    source.SetSystem(audio_.get());
+    auto& audio = audioObject.AddComponent<UiToolkit::AudioManager>();
+    audio.DontDestroyOnSceneLoad = true;
+    audio.Source = &source;
+    audio.Sounds = UiToolkit::AudioManager::LoadSounds(*audio_, setup_.BuildAssets + "/Sounds");
+    audioObject.SetActive(true);
+
+    auto& escObject = world_->CreateObject("EscButton", nullptr, false);
+    escObject.AddComponent<UiToolkit::EscButton>().DontDestroyOnSceneLoad = true;
+    escObject.SetActive(true);
 }
 
 void App::Draw() {
@@ -169,6 +199,7 @@ App::~App() {
     Sdk::FirebaseApp::Instance().Reset();
     Sdk::SdkRecorder::Instance().Clear();
     Sdk::SdkRecorder::Instance().SetDataFolder({});
+    ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(nullptr);
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(nullptr);
     ServiceLocator<Engine::AssetStore>::SetInstance(nullptr);
     ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);
@@ -180,12 +211,17 @@ App::~App() {
     ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
     ui_.reset();
     renderer_.reset();
+    audio_.reset();
     android_.reset();
     Tarrow::NativeAndroid::ReleaseNativeClass();
 }
 
 void App::Start() {
-    world_->Start(FirstScene::Name);
+    Start(FirstScene::Name);
+}
+
+void App::Start(std::string_view scene) {
+    world_->Start(scene);
 }
 
 void App::Step(double seconds) {

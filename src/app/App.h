@@ -11,6 +11,7 @@
 #include "AppInventory.h"
 #include "ConsentScreen.h"
 #include "engine/Assets/AssetStore.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/ManualClock.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/RendererFactory.h"
@@ -18,6 +19,7 @@
 #include "engine/Ui/UiRenderer.h"
 #include "engine/World.h"
 #include "game/GameConfig.h"
+#include "game/PlayerType.h"
 #include "platform/DataFolders.h"
 #include "platform/DeviceProfile.h"
 #include "platform/PreferenceStore.h"
@@ -50,8 +52,9 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // Runs the start-up hooks and builds the first scene.
+    // Runs the start-up hooks and builds the first scene (or, for a test, another scene).
     void Start();
+    void Start(std::string_view scene);
     // One frame of `seconds` on the manual clock (no effect with a window).
     void Step(double seconds = 1.0 / 60);
     // Frames until the window is closed.
@@ -68,12 +71,15 @@ public:
 
     Engine::World& World() { return *world_; }
     Engine::Renderer& Renderer() { return *renderer_; }
+    // Silent (recording every play) without a window.
+    Engine::AudioSystem& Audio() { return *audio_; }
     const Platform::DeviceProfile& Device() const { return *device_; }
     const Platform::DataFolders& Folders() const { return folders_; }
 
 private:
     void FillServices();
     void BuildWorld();
+    void MakeSceneServices();
     void Draw();
     Engine::GameObject* ShownAcceptButton() const;
 
@@ -89,6 +95,9 @@ private:
     std::unique_ptr<Engine::Font> font_;
     std::unique_ptr<Platform::Android::DesktopAndroid> android_;
     std::unique_ptr<Engine::Renderer> renderer_;
+    std::unique_ptr<Engine::AudioSystem> audio_;
+    // Free until the item services tell the app otherwise.
+    Hearts::PlayerType playerType_ = Hearts::PlayerType::Free;
     std::unique_ptr<Engine::Ui::UiRenderer> ui_;
     Engine::ManualClock* manualClock_ = nullptr;
     std::unique_ptr<Engine::World> world_;

@@ -15,7 +15,12 @@
 #include "engine/Ui/Text.h"
 #include "engine/Ui/VerticalLayoutGroup.h"
 #include "game/ConsentBackgroundsSelector.h"
+#include "engine/Animator.h"
 #include "game/ConsentScreenArranger.h"
+#include "game/OptOutConsentViewLogoSelector.h"
+#include "game/SplashScreenController.h"
+#include <cmath>
+
 #include "localization/Components/LocalizedRichText.h"
 #include "ui_toolkit/SimpleOpenHyperlinks.h"
 
@@ -26,7 +31,15 @@ namespace {
 namespace Look = FirstSceneLook;
 using namespace Engine::Ui;
 using namespace Tarrow::Modules::Consent;
+using Engine::Animator;
 using Quorvin::Localization::Components::LocalizedRichText;
+
+Sprite LogoSprite(const char* texture, float size) {
+    Sprite sprite;
+    sprite.Texture = texture;
+    sprite.Region = Rect{0, 0, size, size};
+    return sprite;
+}
 
 class Builder {
 public:
@@ -152,6 +165,16 @@ ConsentScreen::Parts ConsentScreen::Build(Engine::World& world, const Engine::Fo
     optInView._nonRelevantAdsButton = nonRelevant.GetComponent<Button>();
 
     auto& optOut = b.CardColumn("OptOutCountryView", panel);
+    // The logo row keeps the picture at its own size inside the stretching column.
+    auto& logoRow = b.Node("LogoRow", optOut);
+    logoRow.AddComponent<LayoutElement>().SetPreferredHeight(
+        device.IsTablet() ? Look::TabletLogoSize : Look::PhoneLogoSize);
+    auto& logo = b.Node("Logo", logoRow);
+    b.Rect(logo).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    logo.AddComponent<Image>().SetRaycastTarget(false);
+    auto& logoSelector = logo.AddComponent<Hearts::OptOutConsentViewLogoSelector>();
+    logoSelector._phoneLogo = LogoSprite(Look::PhoneLogo, Look::PhoneLogoSize);
+    logoSelector._tabletLogo = LogoSprite(Look::TabletLogo, Look::TabletLogoSize);
     auto& prompt = b.Linked("Prompt", optOut, Look::PromptSize);
     prompt.GetComponent<Text>()->SetBold(true);
     auto& optOutText = b.Linked("Disclaimer", optOut, Look::BodySize);
@@ -168,12 +191,27 @@ ConsentScreen::Parts ConsentScreen::Build(Engine::World& world, const Engine::Fo
     panel.SetActive(true);
 
     // The splash: the title on the felt while the library starts.
-    auto& splash = b.Node("Splash", canvasObject);
+    // Built inactive: its controller starts the motions when it is created, with its list in place.
+    auto& splash = b.Node("Splash", canvasObject, false);
     b.Rect(splash).Stretch();
     parts.Splash = &splash;
     auto& title = b.Caption("Title", splash, Look::Title, Look::TitleSize, Look::SplashTitle, Look::TitleY);
     title.GetComponent<Text>()->SetBold(true);
-    b.Caption("Suits", splash, Look::SuitRow, Look::NoteSize, Look::SplashNote, Look::NoteY);
+    auto& suits = b.Caption("Suits", splash, Look::SuitRow, Look::NoteSize, Look::SplashNote, Look::NoteY);
+    // The suit row breathes while the library starts.
+    auto& breathing = suits.AddComponent<Animator>();
+    breathing.SetEnabled(false);
+    breathing.Clip = [](Engine::GameObject& object, double seconds) {
+        auto* text = object.GetComponent<Text>();
+        if (!text) return;
+        Color color = Look::SplashNote;
+        const double phase = std::sin(seconds * 2 * 3.14159265358979 / Look::SplashBreathSeconds);
+        color.a = static_cast<float>(0.65 + 0.35 * phase);
+        text->SetColor(color);
+    };
+    auto& splashController = splash.AddComponent<Hearts::SplashScreenController>();
+    splashController.animators = {&breathing};
+    splash.SetActive(true);
 
     auto& arrangerObject = world.CreateObject("ConsentScreenArranger", nullptr, false);
     auto& arranger = arrangerObject.AddComponent<Hearts::ConsentScreenArranger>();

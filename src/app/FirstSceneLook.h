@@ -40,6 +40,12 @@ constexpr float NoteY = -60;
 // On a tablet the splash title rises a little further, clear of the suit row.
 constexpr float TabletTitleLift = 80;
 constexpr const char* Title = "Hearts";
+// The opt-out view's logo, baked at these sizes.
+constexpr const char* PhoneLogo = "Overlays/LogoPhone";
+constexpr const char* TabletLogo = "Overlays/LogoTablet";
+constexpr float PhoneLogoSize = 280;
+constexpr float TabletLogoSize = 360;
+constexpr double SplashBreathSeconds = 1.6;
 constexpr const char* SuitRow = "\u2663 \u2666 \u2660 \u2665";
 
 }  // namespace HeartsApp::FirstSceneLook

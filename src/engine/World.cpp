@@ -361,12 +361,14 @@ void World::SetFocus(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
     Broadcast("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
+    appStateChanged_.Raise();
 }
 
 void World::SetPause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     Broadcast("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    appStateChanged_.Raise();
 }
 
 void World::DeliverAppEvents() {

@@ -87,6 +87,9 @@ public:
     void Quit() { quitRequested_ = true; }
     bool HasQuit() const { return hasQuit_; }
     Signal<>& Quitting() { return quitting_; }
+    // Raised after every component has heard a focus or pause change, so whoever makes the written state
+    // durable runs after every writer, whatever order they were created in.
+    Signal<>& AppStateChanged() { return appStateChanged_; }
 
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
@@ -156,6 +159,7 @@ private:
     Signal<const std::string&> sceneLoaded_{"SceneLoaded"};
     Signal<const std::string&> sceneUnloaded_{"SceneUnloaded"};
     Signal<> quitting_{"Quitting"};
+    Signal<> appStateChanged_{"AppStateChanged"};
     std::function<void()> hooks_[3];
     std::vector<AppEvent> appEvents_;
     bool focused_ = true;

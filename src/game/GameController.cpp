@@ -1,6 +1,5 @@
 #include "game/GameController.h"
 
-#include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "game/ActorControllerRegistry.h"
@@ -50,14 +49,6 @@ void GameController::Start() {
         LoadGame();
     else
         StartGameImmediately();
-}
-
-void GameController::OnApplicationPause(bool paused) {
-    if (!paused) return;
-    // The keyed store flushes on focus loss, which the platform reports before the pause that writes
-    // the record: flush again so a process killed in the background keeps the game as it stood.
-    if (auto* data = GameData::Instance(); data && data->State) data->SaveState();
-    Tarrow::DataCache::Storage().Save();
 }
 
 void GameController::OnDestruction() {

@@ -63,7 +63,6 @@ public:
 
 protected:
     void Start() override;
-    void OnApplicationPause(bool paused) override;
     void OnDestruction() override;
 
 private:

@@ -21,7 +21,18 @@ struct GameStateStatistics {
     int32_t HandsScoreAccum = 0;
     int32_t HandsPlayed = 0;
 
+    // Fractions and averages for the statistics screen; 0 before anything was played.
+    float GetGamesWonPercent() const { return Ratio(GamesWon, GamesPlayed); }
+    float GetGamesLostPercent() const { return Ratio(GamesLost, GamesPlayed); }
+    float GetAverageGameScore() const { return Ratio(GamesScoreAccum, GamesPlayed); }
+    float GetAverageHandScore() const { return Ratio(HandsScoreAccum, HandsPlayed); }
+
     bool operator==(const GameStateStatistics&) const = default;
+
+private:
+    static float Ratio(int32_t part, int32_t whole) {
+        return whole == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(whole);
+    }
 };
 
 }  // namespace Hearts

@@ -9,6 +9,7 @@
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/TarrowInitializer.h"
 #include "TempFolder.h"
+#include "Tarrow/Data/DataCache.h"
 #include "game/ActorControllerRegistry.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
@@ -37,11 +38,6 @@ protected:
         }
         return done();
     }
-    bool Logged(const std::string& part) {
-        for (auto& entry : log.Take()) messages.push_back(entry.Message);
-        return std::ranges::any_of(messages,
-                                   [&](const std::string& m) { return m.find(part) != std::string::npos; });
-    }
     // The logging switch looks for the debug gate every 5 s from the start; a session that ends sooner
     // leaves that wait pending, and the engine does not reclaim a pending wait when the world goes.
     static void QuitAfterTheStartUpChecks(App& app) {
@@ -52,7 +48,6 @@ protected:
 
     TempFolder data;
     LogCapture log;
-    std::vector<std::string> messages;
 };
 
 TEST_F(AppStartTest, AFirstStartAsksForConsentAndALaterOneResumesTheSavedGame) {
@@ -74,14 +69,13 @@ TEST_F(AppStartTest, AFirstStartAsksForConsentAndALaterOneResumesTheSavedGame) {
         EXPECT_TRUE(Tarrow::TarrowInitializer::Instance()->Initialized());
         EXPECT_EQ(Hearts::SceneLoader::Instance()->CurrentSceneDesc()->Type, Hearts::SceneType::Game);
 
-        // The stand-in inventory owns the configured default theme items.
-        EXPECT_TRUE(Logged("No saved state found"));
-        EXPECT_FALSE(
-            Logged("No theme item in inventory for type: Hearts.GameConfigItems.ItemConfigBackground"));
-        EXPECT_FALSE(
-            Logged("No theme item in inventory for type: Hearts.GameConfigItems.ItemConfigCardFace"));
+        // A new record, made and saved before the table; the stand-in inventory owns the configured
+        // default theme items, so the record keeps them.
+        EXPECT_TRUE(Tarrow::DataCache::HasData(Hearts::GameData::Instance()->Config.GameStateId));
+        EXPECT_FALSE(Hearts::GameData::Instance()->State->IsSavedGame());
         const auto& items = Hearts::GameData::Instance()->Config.Items;
         EXPECT_EQ(Hearts::GameData::Instance()->State->BackgroundItem, items.DefaultBackgroundItem);
+        EXPECT_EQ(Hearts::GameData::Instance()->State->CardFaceItem, items.DefaultCardFaceItem);
 
         // South's first pick keeps the new game in the record.
         ASSERT_TRUE(RunUntil(app, [] { return !Hearts::GameTasks::Instance()->IsFurtherTask(); }));
@@ -99,12 +93,8 @@ TEST_F(AppStartTest, AFirstStartAsksForConsentAndALaterOneResumesTheSavedGame) {
     EXPECT_TRUE(ConsentManager::AreTermsAccepted()) << "the accepted consent was stored";
     EXPECT_FALSE(app.ConsentShowing());
     ASSERT_TRUE(RunUntil(app, [&] { return app.AtTable(); }));
-    EXPECT_TRUE(Logged("Found Saved state"));
-    // Read once, by the holder the first scene keeps; the table reuses it.
-    EXPECT_EQ(
-        std::ranges::count_if(
-            messages, [](const std::string& m) { return m.find("Found Saved state") != std::string::npos; }),
-        1);
+    // Read by the holder the first scene keeps; the table reuses it instead of making a second one.
+    EXPECT_EQ(app.World().FindObjectsOfType<Hearts::GameData>(true).size(), 1u);
     EXPECT_EQ(Game().Players().front().Hand(), *southHand) << "the same deal, resumed";
     QuitAfterTheStartUpChecks(app);
 }

@@ -19,12 +19,17 @@ void DataCacheSaver::CreateOrIgnore() {
     Slot().Set(&object.AddComponent<DataCacheSaver>());
 }
 
-void DataCacheSaver::OnApplicationFocus(bool focused) {
-    if (!focused) DataCache::Storage().Save();
+void DataCacheSaver::Awake() {
+    Engine::World& world = GetWorld();
+    stateToken_ = world.AppStateChanged().Subscribe([&world] {
+        if (!world.HasFocus() || world.IsPaused()) DataCache::Storage().Save();
+    });
+    quitToken_ = world.Quitting().Subscribe([] { DataCache::Storage().Save(); });
 }
 
-void DataCacheSaver::OnApplicationQuit() {
-    DataCache::Storage().Save();
+void DataCacheSaver::OnDestroy() {
+    GetWorld().AppStateChanged().Unsubscribe(stateToken_);
+    GetWorld().Quitting().Unsubscribe(quitToken_);
 }
 
 }  // namespace Tarrow

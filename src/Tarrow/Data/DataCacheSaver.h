@@ -1,7 +1,8 @@
 #pragma once
-// Flushes DataCache's back end when the app loses focus and when it quits cleanly (a quit without a
-// focus change would otherwise drop the last writes, an accepted consent among them). Lives on a
-// scene object of its own that survives scene loads.
+// Flushes DataCache's back end when the app loses focus, is paused and quits cleanly. It flushes after
+// every component has heard the event, so the records written in that event (the game record, the
+// settings) reach the disk in it, whatever order their holders were created in. Lives on a scene object
+// of its own that survives scene loads.
 
 #include "Tarrow/Framework/InstanceSlot.h"
 #include "engine/Component.h"
@@ -18,11 +19,15 @@ public:
     static void CreateOrIgnore();
     static DataCacheSaver* Instance() { return Slot().Get(); }
 
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     static InstanceSlot<DataCacheSaver>& Slot();
+
+    int stateToken_ = 0;
+    int quitToken_ = 0;
 };
 
 }  // namespace Tarrow

@@ -14,7 +14,9 @@
 #include "engine/World/Camera.h"
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
+#include "Tarrow/TarrowInitializer.h"
 #include "game/ActorControllerRegistry.h"
+#include "game/Adapters/GameEventBusBridge.h"
 #include "game/Animation/CardAnimCollectCards.h"
 #include "game/Animation/CardAnimEndRound.h"
 #include "game/Animation/CardAnimFirstDealing.h"
@@ -29,6 +31,7 @@
 #include "game/Animation/UiTableAnimBreakHeart.h"
 #include "game/Animation/UiTableAnimShootTheMoon.h"
 #include "game/CardViewRegistry.h"
+#include "game/CustomEventsHandler.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameDifficulty.h"
@@ -36,6 +39,7 @@
 #include "game/GameStatistics.h"
 #include "game/GameTasks.h"
 #include "game/Settings.h"
+#include "game/TarrowInitializationChecker.h"
 #include "game/View/CardViewSprites.h"
 #include "game/View/GameView.h"
 #include "game/View/HandView.h"
@@ -47,6 +51,8 @@
 #include "game/View/UiTable.h"
 #include "game/View/UndoButton.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayout.h"
+#include "ui_toolkit/Adjuster/AdjusterTracker.h"
+#include "ui_toolkit/Audio/GameSoundHandler.h"
 #include "ui_toolkit/SpriteLayout/SpriteHorizontalLayout.h"
 #include "ui_toolkit/SpriteLayout/SpriteSorting.h"
 #include "ui_toolkit/SpriteLayout/SpriteVerticalLayout.h"
@@ -210,15 +216,24 @@ UiToolkit::UiActivityIndicator& MakeActivityIndicator(Engine::GameObject& canvas
 
 TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOptions& options) {
     Built built;
+    const auto* library = Tarrow::TarrowInitializer::Instance();
+    const bool gated = options.StartUpGate && !(library && library->Initialized());
+    if (gated && !library) Tarrow::TarrowInitializer::CreateForFirstScene(world);
     // Behind the first scene the record is loaded already and kept across the scene load; a second
-    // holder would read it again only to be destroyed as a duplicate.
+    // holder would read it again only to be destroyed as a duplicate. Behind the gate, the gate loads it.
     if (!GameData::Instance()) {
         auto& data = world.CreateObject("Scene").AddComponent<GameData>();
         data.Config = GameConfig::Load(options.ConfigFile);
-        data.InitializeState();
+        data.InventoryItemIds = options.InventoryItemIds;
+        if (!gated) data.InitializeState();
     }
     world.CreateObject("Settings").AddComponent<Settings>();
     world.CreateObject("GameEventsDispatcher").AddComponent<GameEventsDispatcher>();
+    // Before any layout switch: they subscribe to the toolkit's bus when they are created.
+    world.CreateObject("GameEventBusBridge").AddComponent<GameEventBusBridge>();
+    world.CreateObject("AdjusterTracker").AddComponent<UiToolkit::AdjusterTracker>();
+    world.CreateObject("CustomEventsHandler").AddComponent<CustomEventsHandler>();
+    world.CreateObject("GameSoundHandler").AddComponent<UiToolkit::GameSoundHandler>();
     world.CreateObject("GameTasks").AddComponent<GameTasks>();
     auto& sprites = world.CreateObject("CardViewSprites").AddComponent<CardViewSprites>();
     sprites.Assets = options.Assets;
@@ -356,8 +371,15 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     view.ActivityIndicator = &MakeActivityIndicator(canvas);
     built.View = &view;
 
-    auto& controller = world.CreateObject("GameController").AddComponent<GameController>();
+    auto& controllerObject = world.CreateObject("GameController", nullptr, !gated);
+    auto& controller = controllerObject.AddComponent<GameController>();
     controller.RandomSource = options.Random;
+    controller.PlayerTypeSource = options.PlayerTypeSource;
+    if (gated) {
+        auto& gateObject = world.CreateObject("TarrowInitializationChecker", nullptr, false);
+        gateObject.AddComponent<TarrowInitializationChecker>().LockUntilInitialized = {&controllerObject};
+        gateObject.SetActive(true);
+    }
     return built;
 }
 

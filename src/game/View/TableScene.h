@@ -4,8 +4,11 @@
 // animations, the overlays and the game view that queues them. The app and the headless table test
 // build the same scene.
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "game/PlayerType.h"
 #include "platform/DeviceProfile.h"
 #include "rules/IRandomSource.h"
 
@@ -26,7 +29,13 @@ struct TableSceneOptions {
     Engine::AssetStore* Assets = nullptr;
     Platform::DeviceProfile Device = Platform::DeviceProfile::Default();
     std::string ConfigFile;  // the game configuration JSON, read when no record is kept yet
+    std::function<std::vector<std::string>()> InventoryItemIds;  // for a record made here
     HeartsLogic::IRandomSource* Random = nullptr;
+    // Who the player is, as the app learns it; none: Free.
+    std::function<PlayerType()> PlayerTypeSource;
+    // Hold the controller back until the library has started and the record is loaded, for a scene
+    // opened without the first scene before it (the gate leaves at once behind a started library).
+    bool StartUpGate = false;
 };
 
 class TableScene {

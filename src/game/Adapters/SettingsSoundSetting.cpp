@@ -1,0 +1,12 @@
+#include "game/Adapters/SettingsSoundSetting.h"
+
+#include "game/Settings.h"
+
+namespace Hearts {
+
+bool SettingsSoundSetting::IsSound() const {
+    const Settings* settings = Settings::Instance();
+    return settings && settings->IsSound();
+}
+
+}  // namespace Hearts
