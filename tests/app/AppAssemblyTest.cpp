@@ -19,7 +19,9 @@
 #include "game/SettingsData.h"
 #include "game/View/TableScene.h"
 #include "platform/DeviceProfile.h"
+#include "engine/Input/InputSystem.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitch.h"
+#include "ui_toolkit/EscButton/EscButton.h"
 #include "ui_toolkit/Services/IGameEventBus.h"
 #include "ui_toolkit/Services/ILandscapeChangeListener.h"
 
@@ -178,6 +180,41 @@ TEST_F(AppAssemblyTest, AGameSceneOpenedOnItsOwnWaitsForTheLibraryAndTheRecord) 
     EXPECT_TRUE(Tarrow::TarrowInitializer::Instance()->Initialized());
     EXPECT_NE(Hearts::GameData::Instance()->State, nullptr);
     EXPECT_EQ(app.World().Find("TarrowInitializationChecker"), nullptr) << "the gate removed itself";
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
+}
+
+struct BackProbe : UiToolkit::IEscButtonHandler {
+    void OnEscButtonPressed() override { ++presses; }
+    int presses = 0;
+};
+
+TEST_F(AppAssemblyTest, TheBackKeyReachesTheTopHandlerAndASceneChangeEmptiesTheStack) {
+    App app(AppDriver::SetupFor(data));
+    app.Start();
+    app.Step(0.1);
+    auto* stack = UiToolkit::EscButton::Instance();
+    ASSERT_NE(stack, nullptr);
+    BackProbe consentHandler;
+    stack->PushHandler(consentHandler);
+    ASSERT_TRUE(app.PressConsentAccept());
+    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return app.AtTable(); }));
+    ASSERT_EQ(UiToolkit::EscButton::Instance(), stack) << "one stack for every scene";
+    EXPECT_EQ(stack->HandlerCount(), 0u) << "no handler outlives its scene";
+
+    BackProbe lower, upper;
+    stack->PushHandler(lower);
+    stack->PushHandler(upper);
+    // As the back end reports it: inside the next frame, before the per-frame updates.
+    app.World().PostAfter(std::chrono::nanoseconds{0},
+                          [&] { Engine::InputSystem::Find(app.World())->BackKeyPressed(); });
+    app.Step(0.1);
+    app.Step(0.1);
+    EXPECT_EQ(upper.presses, 1);
+    EXPECT_EQ(lower.presses, 0);
+    EXPECT_EQ(consentHandler.presses, 0);
+    stack->PopHandler(upper);
+    stack->PopHandler(lower);
     AppDriver::PastStartUpChecks(app);
     app.Quit();
 }
