@@ -14,6 +14,8 @@
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/Threading/ThreadManager.h"
+#include "Tarrow/Modules/OnlineTime/OnlineTime.h"
+#include "Tarrow/Modules/OnlineTime/OnlineTimeProxy.h"
 #include "Tarrow/Time/TimeProvider.h"
 #include "Tarrow/WebResources/WebResources.h"
 #include "engine/World.h"
@@ -170,15 +172,18 @@ void TarrowInitializer::RegisterLibraryModules() {
         [] { Require(RemoteConfigSystem::Instance(), "RemoteConfigSystem").Initialize(); }, {}, async);
     AddModule("ANRWatchCat", NotBuiltYet("ANRWatchCat"));
     AddModule("InAppUpdates", NotBuiltYet("InAppUpdates"));
-    AddModule("OnlineTime", NotBuiltYet("OnlineTime"));
+    AddModule<Modules::OnlineTime::OnlineTime>(
+        "OnlineTime", [] { return Modules::OnlineTime::OnlineTime::Instance(); },
+        [] { Modules::OnlineTime::OnlineTime::Create(); });
     AddModule("NativePopups", NotBuiltYet("NativePopups"));
     AddModule("NativeSharing", NotBuiltYet("NativeSharing"));
     AddModule("Native logger", NotBuiltYet("Native logger"));
-    // The clock goes by the device until the online time is built.
+    // The cache's expiry goes by the online time once a time server has answered.
     AddModule<FileCache>(
         "FileCache", [] { return FileCache::CreateInstance(); },
         [] {
-            Require(FileCache::Instance(), "FileCache").Initialize(std::make_shared<TimeProvider>(nullptr));
+            Require(FileCache::Instance(), "FileCache")
+                .Initialize(std::make_shared<TimeProvider>(std::make_shared<Modules::OnlineTime::OnlineTimeProxy>()));
         });
     AddModule<WebResources>(
         "WebResources", [] { return WebResources::CreateInstance(); },

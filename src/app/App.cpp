@@ -24,6 +24,7 @@
 #include "game/View/TableScene.h"
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationSettings.h"
+#include "platform/CurlHttpClient.h"
 #include "platform/Files.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/android/DesktopAndroid.h"
@@ -73,6 +74,10 @@ void App::FillServices() {
         std::make_shared<PreferenceStoreBridge>(preferences_));
     ServiceLocator<Platform::DeviceProfile>::SetInstance(device_);
     ServiceLocator<Platform::DataFolders>::SetInstance(std::make_shared<Platform::DataFolders>(folders_));
+    if (setup_.Network) {
+        http_ = std::make_shared<Platform::CurlHttpClient>();
+        ServiceLocator<Platform::IHttpClient>::SetInstance(http_);
+    }
 
     Sdk::SdkRecorder::Instance().SetDataFolder(folders_.DataPath());
     Sdk::FirebaseRemoteConfig::Instance().SetDataFolder(folders_.DataPath());
@@ -205,6 +210,8 @@ App::~App() {
     ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);
     ServiceLocator<Tarrow::DebugMenu::DebugMenuRemoteConfig>::SetInstance(nullptr);
     ServiceLocator<Tarrow::IDebugDeviceGate>::SetInstance(nullptr);
+    ServiceLocator<Platform::IHttpClient>::SetInstance(nullptr);
+    http_.reset();
     ServiceLocator<Platform::DataFolders>::SetInstance(nullptr);
     ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
     ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(nullptr);

@@ -24,6 +24,9 @@
 #include "platform/DeviceProfile.h"
 #include "platform/PreferenceStore.h"
 
+namespace Platform {
+class IHttpClient;
+}
 namespace Platform::Android {
 class DesktopAndroid;
 }
@@ -45,6 +48,8 @@ public:
         std::string BuildAssets;   // the baked card art
         // A window runs on the real clock; the other back ends on a manual one.
         Engine::RenderBackEnd BackEnd = Engine::RenderBackEnd::Offscreen;
+        // Web requests through libcurl; off, the library gets no HTTP client (tests never reach out).
+        bool Network = false;
     };
 
     explicit App(const Setup& setup);
@@ -94,6 +99,7 @@ private:
     std::shared_ptr<Engine::AssetStore> assets_;
     std::unique_ptr<Engine::Font> font_;
     std::unique_ptr<Platform::Android::DesktopAndroid> android_;
+    std::shared_ptr<Platform::IHttpClient> http_;
     std::unique_ptr<Engine::Renderer> renderer_;
     std::unique_ptr<Engine::AudioSystem> audio_;
     // Free until the item services tell the app otherwise.

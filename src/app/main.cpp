@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     setup.Device = options->Device;
     setup.SourceAssets = HEARTS_SOURCE_ASSETS_DIR;
     setup.BuildAssets = HEARTS_BUILD_ASSETS_DIR;
+    setup.Network = true;
     setup.BackEnd = offscreen ? Engine::RenderBackEnd::Offscreen : Engine::RenderBackEnd::Window;
     HeartsApp::App app(setup);
     app.Start();

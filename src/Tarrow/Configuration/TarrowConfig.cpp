@@ -29,6 +29,7 @@ struct TarrowConfigFile {
     TarrowConfig::CrossPromoConfig CrossPromo;
     TarrowConfig::TemplateConfig Templates;
     std::string DefaultFontAsset;
+    std::string WorldTimeHost = TarrowConfig::kDefaultWorldTimeHost;
 };
 
 }  // namespace
@@ -38,7 +39,8 @@ struct JsonContract<TarrowConfigFile> {
     static constexpr auto Members() {
         return std::make_tuple(JsonField("CrossPromo", &TarrowConfigFile::CrossPromo),
                                JsonField("Templates", &TarrowConfigFile::Templates),
-                               JsonField("DefaultFontAsset", &TarrowConfigFile::DefaultFontAsset));
+                               JsonField("DefaultFontAsset", &TarrowConfigFile::DefaultFontAsset),
+                               JsonField("WorldTimeHost", &TarrowConfigFile::WorldTimeHost));
     }
 };
 
@@ -49,6 +51,7 @@ std::unique_ptr<TarrowConfig> TarrowConfig::Load(const std::string& configFolder
     config->CrossPromo = std::move(file.CrossPromo);
     config->Templates = std::move(file.Templates);
     config->DefaultFontAsset = std::move(file.DefaultFontAsset);
+    config->WorldTimeHost = std::move(file.WorldTimeHost);
     config->OnEnable();
     return config;
 }

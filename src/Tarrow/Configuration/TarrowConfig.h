@@ -25,6 +25,9 @@ public:
     CrossPromoConfig CrossPromo;
     TemplateConfig Templates;
     std::string DefaultFontAsset;
+    // The world-time web service the online time asks; empty: none, the device clock serves.
+    static constexpr const char* kDefaultWorldTimeHost = "worldtimeapi.org";
+    std::string WorldTimeHost = kDefaultWorldTimeHost;
 
     // The record from `configFolder`, enabled (so Instance finds it) as long as the caller keeps it;
     // a missing or malformed file gives the defaults.

@@ -49,7 +49,21 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
     return DateTime(kUnixEpochTicks + days * kTicksPerDay + seconds * kTicksPerSecond, kind);
 }
 
+namespace {
+
+std::function<DateTime()>& UtcClock() {
+    static std::function<DateTime()> clock;
+    return clock;
+}
+
+}  // namespace
+
+void DateTime::SetUtcClock(std::function<DateTime()> clock) {
+    UtcClock() = std::move(clock);
+}
+
 DateTime DateTime::UtcNow() {
+    if (const auto& clock = UtcClock()) return clock();
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const auto ticks =
         std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);

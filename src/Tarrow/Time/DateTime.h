@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <compare>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ public:
     static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second,
                               DateTimeKind kind);
 
+    // The device's clock; a test may set its own (none restores the device's).
     static DateTime UtcNow();
+    static void SetUtcClock(std::function<DateTime()> clock);
     static DateTime Now();  // local
 
     // The local offset from UTC; a test may fix it (none restores the device's).
