@@ -14,6 +14,7 @@
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/Threading/ThreadManager.h"
+#include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTime.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTimeProxy.h"
 #include "Tarrow/Time/TimeProvider.h"
@@ -194,7 +195,10 @@ void TarrowInitializer::RegisterLibraryModules() {
     AddModule("DefaultFrameworks", NotBuiltYet("DefaultFrameworks"));
     AddModule("Analytics", NotBuiltYet("Analytics"));
     AddModule("LocalNotifications", NotBuiltYet("LocalNotifications"));
-    AddModule("DataCloud", NotBuiltYet("DataCloud"));
+    AddModule<Modules::DataCloud::DataCloud>(
+        "DataCloud", [] { return Modules::DataCloud::DataCloud::CreateInstance(); },
+        [] { Require(Modules::DataCloud::DataCloud::Instance(), "DataCloud").Initialize(); },
+        [] { return Modules::DataCloud::DataCloud::NativeCloudEnabled() ? std::string() : "NativeCloud Disabled"; });
     AddModule("Inventory", NotBuiltYet("Inventory"));
     AddModule("Store", NotBuiltYet("Store"), {}, {}, async);
     // Switched off in the declination: registered all the same, does nothing and ends Ready.

@@ -9,6 +9,7 @@
 #include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
+#include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
 #include "Tarrow/Native/NativeAndroid.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/SilentAudio.h"
@@ -221,6 +222,7 @@ App::~App() {
     audio_.reset();
     android_.reset();
     Tarrow::NativeAndroid::ReleaseNativeClass();
+    Tarrow::Modules::NativePlugins::NativeLoggerBridge::Release();
 }
 
 void App::Start() {

@@ -80,6 +80,7 @@ public:
     Engine::AudioSystem& Audio() { return *audio_; }
     const Platform::DeviceProfile& Device() const { return *device_; }
     const Platform::DataFolders& Folders() const { return folders_; }
+    const Platform::Android::DesktopAndroid& Android() const { return *android_; }
 
 private:
     void FillServices();

@@ -46,7 +46,7 @@ const std::vector<std::string> kAsynchronous = {"RemoteConfigSystem", "Store",  
                                                 "AppsFlyer",          "CrossPromo", "Ads"};
 // Built here, or switched off in the declination; every other module is a placeholder.
 const std::vector<std::string> kReadyModules = {
-    "Firebase",    "ThreadManager", "RemoteConfigSystem", "OnlineTime", "FileCache",
+    "Firebase",    "ThreadManager", "RemoteConfigSystem", "OnlineTime", "FileCache", "DataCloud",
     "WebResources", "VIP Status",    "Sharing"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {

@@ -19,12 +19,35 @@ DesktopAndroid::DesktopAndroid(std::shared_ptr<DeviceProfile> profile, Options o
     RegisterPlayerAndActivity();
     RegisterBuildVersion();
     RegisterNativeUtility();
+    RegisterNativeLogger();
 }
 
 DesktopAndroid::~DesktopAndroid() {
     uiThread_.WaitIdle();
     callbackThread_.WaitIdle();
     AndroidBridge::Instance().Reset();
+}
+
+void DesktopAndroid::RegisterNativeLogger() {
+    auto logger = std::make_shared<JavaClassStandIn>(kNativeLoggerClass);
+    logger->AddConstructor({}, [journal = systemLog_](const JavaArgs&) {
+        auto object = std::make_shared<JavaInstance>(kNativeLoggerClass);
+        for (const char* level : {"v", "d", "i", "w", "e"}) {
+            object->AddMethod(level, {T::String}, [journal, level](const JavaArgs& args) -> JavaValue {
+                const auto* text = std::get_if<std::string>(&args[0]);
+                std::lock_guard lock(journal->Mutex);
+                journal->Lines.push_back(std::string(level) + "/" + (text ? *text : "null"));
+                return JavaNull{};
+            });
+        }
+        return object;
+    });
+    AndroidBridge::Instance().RegisterClass(std::move(logger));
+}
+
+std::vector<std::string> DesktopAndroid::SystemLog() const {
+    std::lock_guard lock(systemLog_->Mutex);
+    return systemLog_->Lines;
 }
 
 void DesktopAndroid::RegisterPlayerAndActivity() {

@@ -5,6 +5,9 @@
 // the bridge. Later features register their own classes beside these.
 
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "platform/DeviceProfile.h"
 #include "platform/android/DesktopUrlOpener.h"
@@ -18,6 +21,7 @@ public:
     static constexpr const char* kActivityClass = "android.app.Activity";
     static constexpr const char* kBuildVersionClass = "android.os.Build$VERSION";
     static constexpr const char* kNativeUtilityClass = "com.tarrow.NativeUtility";
+    static constexpr const char* kNativeLoggerClass = "com.quorvin.android.nativeplugins.NativeLogger";
 
     struct Options {
         bool LaunchUrls = false;  // the app opens addresses; tests only record them
@@ -39,6 +43,8 @@ public:
     DesktopUrlOpener& UrlOpener() { return *urlOpener_; }
     // The system URL opener, shared with whoever opens addresses without Java (mailto: links).
     const std::shared_ptr<DesktopUrlOpener>& SharedUrlOpener() const { return urlOpener_; }
+    // Every line written through the logger plug-in, as "<level>/<message>" (level v, d, i, w or e).
+    std::vector<std::string> SystemLog() const;
     // Activity gone (as while the app is being torn down): the player's field reads null.
     void SetActivityPresent(bool present) { activityPresent_ = present; }
 
@@ -46,12 +52,20 @@ private:
     void RegisterPlayerAndActivity();
     void RegisterBuildVersion();
     void RegisterNativeUtility();
+    void RegisterNativeLogger();
+
+    struct SystemLogJournal {
+        mutable std::mutex Mutex;
+        std::vector<std::string> Lines;
+    };
 
     std::shared_ptr<DeviceProfile> profile_;
     DesktopWindow window_;
     std::shared_ptr<DesktopUrlOpener> urlOpener_;
     std::shared_ptr<JavaInstance> activity_;
     bool activityPresent_ = true;
+    // Shared with the logger objects, which the caller may keep a little longer than this.
+    std::shared_ptr<SystemLogJournal> systemLog_ = std::make_shared<SystemLogJournal>();
     // Declared last: they join before what their actions use is destroyed.
     JavaThread uiThread_{"Android UI thread"};
     JavaThread callbackThread_{"Java callback thread"};

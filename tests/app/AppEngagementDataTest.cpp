@@ -1,10 +1,14 @@
-// The online time in the app the person runs: started with the library, asking the world-time service.
+// The online time and the data cloud in the app the person runs, both started with the library.
 #include <gmock/gmock.h>
 
 #include "AppDriver.h"
 #include "LogCapture.h"
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Data/DataCacheStoragePrefs.h"
+#include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTime.h"
+#include "platform/PreferenceStore.h"
+#include "platform/android/DesktopAndroid.h"
 #include "Tarrow/TarrowInitializer.h"
 #include "platform/FakeHttpClient.h"
 
@@ -28,6 +32,21 @@ TEST(AppOnlineTimeTest, TheLibraryStartsTheOnlineTimeWhichAsksTheWorldTimeServic
     AppDriver::PastStartUpChecks(app);
     app.Quit();
     Tarrow::ServiceLocator<Platform::IHttpClient>::SetInstance(nullptr);
+}
+
+TEST(AppEngagementDataTest, TheDataCloudIsReadyAndItsFirstSyncIsOnDisk) {
+    LogCapture log;
+    TempFolder data;
+    HeartsApp::App app(AppDriver::SetupFor(data));
+    ASSERT_TRUE(AppDriver::OpenTable(app));
+    const auto module = Tarrow::TarrowInitializer::Find(Tarrow::TarrowInitializer::Instance()->Modules(), "DataCloud");
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->GetStatus(), Tarrow::ModuleStatus::Ready);
+    EXPECT_EQ(module->ModuleMessageProvider(), "NativeCloud Disabled");
+    EXPECT_TRUE(Tarrow::DataCacheStoragePrefs::Store()->HasKey(Tarrow::Modules::DataCloud::DataCloud::CacheSaveKey));
+    EXPECT_THAT(app.Android().SystemLog(), ::testing::Contains("i/Sync"));
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
 }
 
 }  // namespace
