@@ -8,6 +8,9 @@
 
 #include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Modules/DataCloud/DataCloud.h"
+#include "engine/ManualClock.h"
+#include "engine/World.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -95,5 +98,23 @@ void SaveAndFlush(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveAndFlush);
+
+// What the inventory does after every change: a new revision of its 4 KB record, then a sync through
+// the device-local provider into the real preference store (each light-store write flushes).
+void DataCloudSaveAndSync(benchmark::State& state) {
+    StoreFolder folder;
+    Engine::World world(std::make_unique<Engine::ManualClock>());
+    auto* cloud = Tarrow::Modules::DataCloud::DataCloud::CreateInstance();
+    cloud->Initialize();
+    const std::string texts[2] = {std::string(4096, 'a'), std::string(4096, 'b')};
+    cloud->SaveString("tarrow-inventory-data", texts[1]);
+    cloud->Sync();
+    int i = 0;
+    for (auto _ : state) {
+        cloud->SaveString("tarrow-inventory-data", texts[i++ % 2]);
+        cloud->Sync();
+    }
+}
+BENCHMARK(DataCloudSaveAndSync)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
