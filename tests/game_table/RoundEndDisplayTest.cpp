@@ -77,6 +77,10 @@ TEST_P(RoundEndDisplay, EveryShownPointCardLiesWhollyInsideTheSafeArea) {
         ASSERT_TRUE(display.IsDone());
         Run(2);
         ExpectPointCardsInsideTheSafeArea("all to " + taker.ToString());
+        // The side hands were the ones half off screen.
+        if (taker.SeatType() == PlayerSeatType::West || taker.SeatType() == PlayerSeatType::East)
+            Shot(std::string("round-end-") + GetParam() + "-" +
+                 std::string(HeartsLogic::ToString(taker.SeatType())));
     }
 }
 
