@@ -21,7 +21,7 @@ void CardViewRegistry::InitializeDeck() {
 
 CardView& CardViewRegistry::Create(const HeartsLogic::Card& key) {
     const float n = static_cast<float>(GetAll().size());
-    Engine::GameObject& object = GetWorld().CreateObject("Card " + key.ToString(), &Owner());
+    Engine::GameObject& object = GetWorld().CreateObject(key.ToString(), &Owner());
     Engine::Transform::Of(object).SetPosition(InitialPosition + InitialPositionStep * n);
     auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
     auto& collider = object.AddComponent<Engine::BoxCollider2D>();

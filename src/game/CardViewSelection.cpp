@@ -8,11 +8,10 @@ namespace Hearts {
 void CardViewSelection::OnPointerClick(const Engine::PointerEventData& data) {
     if (data.dragging) return;
     // A tap on a grayed card lets it through to the playable card under it; the player pressed the card
-    // they see, so nothing is chosen.
+    // they see, so nothing is chosen. Judged where the press was, as a drag is.
     auto* registry = CardViewRegistry::Instance();
-    if (CardView* view = View.Get();
-        view && registry && registry->IsCoveredAt(*view, {data.worldPosition.x, data.worldPosition.y}))
-        return;
+    const Engine::Vector2 pressed{data.pressWorldPosition.x, data.pressWorldPosition.y};
+    if (CardView* view = View.Get(); view && registry && registry->IsCoveredAt(*view, pressed)) return;
     ToggleCard();
 }
 

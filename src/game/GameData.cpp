@@ -17,6 +17,8 @@ void GameData::InitializeState() {
         LoadState();
     } else {
         Tarrow::Debug::Log("No saved state found. Creating a new one...");
+        // The card-back list is filled only by the merge below, so a new record always takes the configured
+        // default card back, and the lookup warns that it found no owned one in the still empty list.
         CreateDefaultState();
         SaveState();
     }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace Platform {
 
 const char* ToString(LogLevel level) {
@@ -14,6 +16,16 @@ const char* ToString(LogLevel level) {
     }
     return "Info";
 }
+
+namespace {
+
+bool IsTerminal(std::FILE* file) {
+    return file && isatty(fileno(file)) == 1;
+}
+
+}  // namespace
+
+LogSink::LogSink() : echoTarget_(stderr), echoTerminal_(IsTerminal(stderr)) {}
 
 LogSink& LogSink::Instance() {
     static LogSink sink;
@@ -35,6 +47,17 @@ void LogSink::SetEcho(bool echo) {
     echo_ = echo;
 }
 
+void LogSink::SetEchoStyle(EchoStyle style) {
+    std::lock_guard lock(mutex_);
+    echoStyle_ = std::move(style);
+}
+
+void LogSink::SetEchoTarget(std::FILE* target) {
+    std::lock_guard lock(mutex_);
+    echoTarget_ = target ? target : stderr;
+    echoTerminal_ = IsTerminal(echoTarget_);
+}
+
 void LogSink::Write(LogLevel level, std::string_view message, std::string_view context) {
     LogEntry entry{level, std::string(message), std::string(context)};
     std::vector<Subscriber> toCall;
@@ -42,8 +65,10 @@ void LogSink::Write(LogLevel level, std::string_view message, std::string_view c
         std::lock_guard lock(mutex_);
         if (!enabled_) return;
         if (echo_) {
-            std::fprintf(stderr, "[%s] %s%s%.*s\n", ToString(level), entry.Context.empty() ? "" : entry.Context.c_str(),
-                         entry.Context.empty() ? "" : ": ", static_cast<int>(message.size()), message.data());
+            const std::string shown = echoStyle_ ? echoStyle_(message, echoTerminal_) : entry.Message;
+            std::fprintf(echoTarget_, "[%s] %s%s%s\n", ToString(level), entry.Context.c_str(),
+                         entry.Context.empty() ? "" : ": ", shown.c_str());
+            std::fflush(echoTarget_);
         }
         if (capturing_) captured_.push_back(entry);
         for (auto& [token, subscriber] : subscribers_) toCall.push_back(subscriber);

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's own log: every log line of the program ends here. Thread-safe; tests capture it.
 
+#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -36,6 +37,12 @@ public:
 
     // Lines also go to stderr unless muted (tests mute it and read the capture instead).
     void SetEcho(bool echo);
+    // How a message is shown in the echo, told whether the echo goes to a terminal; captured and
+    // subscribed entries keep the message as written. Without a style the echo shows it as written too.
+    using EchoStyle = std::function<std::string(std::string_view message, bool terminal)>;
+    void SetEchoStyle(EchoStyle style);
+    // Where the echo goes (stderr until set); whether that is a terminal is looked at here.
+    void SetEchoTarget(std::FILE* target);
 
     void StartCapture();
     std::vector<LogEntry> TakeCaptured();
@@ -45,11 +52,14 @@ public:
     void Unsubscribe(int token);
 
 private:
-    LogSink() = default;
+    LogSink();
 
     mutable std::mutex mutex_;
     bool enabled_ = true;
     bool echo_ = true;
+    std::FILE* echoTarget_ = nullptr;
+    bool echoTerminal_ = false;
+    EchoStyle echoStyle_;
     bool capturing_ = false;
     std::vector<LogEntry> captured_;
     std::vector<std::pair<int, Subscriber>> subscribers_;

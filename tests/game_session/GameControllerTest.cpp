@@ -85,6 +85,11 @@ TEST_F(GameControllerTest, NewSceneDealsAndTheRecordHoldsNoGameUntilTheFirstChoi
     ASSERT_NE(Controller().Logic(), nullptr);
     EXPECT_THAT(Journal().names, ::testing::ElementsAre("GameStart", "RoundStart"));
     EXPECT_EQ(CardViewRegistry::Instance()->GetAll().size(), 52u);
+    // Each view's object is named once after its card.
+    EXPECT_EQ(CardViewRegistry::Instance()->Get(HeartsLogic::Card::QueenOfSpades).Owner().Name(),
+              "Card Spades - Queen");
+    for (const CardView* view : CardViewRegistry::Instance()->GetAll())
+        EXPECT_EQ(view->Owner().Name().find("Card Card"), std::string::npos) << view->Owner().Name();
     EXPECT_EQ(ActorControllerRegistry::Instance()->GetAll().size(), 4u);
     // The first round passes: the computer seats chose at the deal, but the start clears the record.
     ASSERT_TRUE(Game().PassStep());

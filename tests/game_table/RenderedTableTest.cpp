@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "RenderedTableFixture.h"
 #include "game/Animation/CardAnimHelper.h"
@@ -225,6 +226,51 @@ TEST_F(UndoThroughTheTable, TheUndoButtonTakesTheHumansTrickBackAndTheCardsRetur
     for (Card card : South().Hand()) {
         EXPECT_FALSE(ViewOf(card).IsHidden);
         EXPECT_LT(Y(card), -2.5f) << card.ToString();
+    }
+}
+
+// An undo on the human's turn takes back the last trick, which another seat led: the computer seats play
+// it again before the human, and meanwhile no card of the human's hand may look playable.
+TEST_F(UndoThroughTheTable, WhileTheComputerSeatsReplayTheHumansHandIsGrayed) {
+    OpenScene();
+    ASSERT_TRUE(PlayUntil([&] {
+        return !Game().PassStep() && Game().GetTable().Tricks().size() >= 2 &&
+               Game().GetTable().Tricks().back().LeadingSeat() != PlayerSeatType::South &&
+               Game().CurrentPlayerSeat() == PlayerSeatType::South && !Game().IsPlayedTurn(South()) &&
+               AtRest() && scene.Undo->IsShown();
+    }));
+    Frame(FrameTime);
+    Tap(Pixel(Engine::Transform::Of(scene.Undo->Owner()).Position()));
+    ASSERT_NE(Game().CurrentPlayerSeat(), PlayerSeatType::South);
+    const Engine::GameObject* hand = &scene.Hands[0]->Layout->Owner();
+    int checked = 0;
+    std::set<int> grayBefore;  // the tint follows the flag a frame later
+    for (int i = 0; i < 2000 && !(Game().CurrentPlayerSeat() == PlayerSeatType::South && AtRest()); ++i) {
+        Frame(FrameTime);
+        std::set<int> gray;
+        if (Game().CurrentPlayerSeat() == PlayerSeatType::South) continue;
+        for (Card card : South().Hand()) {
+            const Hearts::CardView& view = ViewOf(card);
+            if (view.Owner().Parent() != hand) continue;  // still on its way back
+            EXPECT_TRUE(view.IsGrayed) << card.ToString() << " at frame " << i;
+            if (grayBefore.count(card.Position())) {
+                EXPECT_EQ(view.Renderer->GetColor(), Hearts::TableLook::GrayedColor) << card.ToString();
+            }
+            if (view.IsGrayed) gray.insert(card.Position());
+            ++checked;
+        }
+        grayBefore = gray;
+    }
+    EXPECT_GT(checked, 0);
+    // The human's turn again: exactly the unplayable cards are gray.
+    ASSERT_EQ(Game().CurrentPlayerSeat(), PlayerSeatType::South);
+    ASSERT_TRUE(AtRest());
+    Frame(FrameTime);
+    for (Card card : South().Hand()) {
+        EXPECT_EQ(ViewOf(card).IsGrayed, !Game().IsPlayable(South(), card)) << card.ToString();
+        EXPECT_EQ(ViewOf(card).Renderer->GetColor() == Hearts::TableLook::GrayedColor,
+                  !Game().IsPlayable(South(), card))
+            << card.ToString();
     }
 }
 

@@ -158,7 +158,7 @@ TEST_F(TableAnimationsTest, OnTheHumansTurnUnplayableCardsAreGrayedUntappableAnd
     ASSERT_EQ(South().PlayCard(), playable);
     EXPECT_TRUE(scene.Table->CardPlaceholder->ActiveSelf());
 
-    // Another seat's turn: full slots again, nothing takes taps, the gray stays.
+    // Another seat's turn: full slots again, nothing takes taps, and nothing looks playable.
     ASSERT_TRUE(
         PlayUntil([&] { return !Game().PassStep() && Game().CurrentPlayerSeat() != PlayerSeatType::South; }));
     View().StartPlayerTurn->StartTask();
@@ -167,11 +167,7 @@ TEST_F(TableAnimationsTest, OnTheHumansTurnUnplayableCardsAreGrayedUntappableAnd
     for (Card card : South().Hand()) {
         EXPECT_FALSE(ViewOf(card).IsSelectable());
         EXPECT_FLOAT_EQ(ViewOf(card).LayoutElement->SizeWeight, 1);
-    }
-    for (Card card : grayed) {
-        if (South().HasCard(card)) {
-            EXPECT_TRUE(ViewOf(card).IsGrayed) << card.ToString();
-        }
+        EXPECT_TRUE(ViewOf(card).IsGrayed) << card.ToString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Logging/ConsoleMarkup.h"
 #include "Tarrow/Logging/ExceptionText.h"
 #include "Tarrow/Logging/HandledException.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
@@ -40,6 +41,8 @@ bool Debug::isDebugBuild() {
 
 void Debug::Initialize(bool developmentBuild) {
     Platform::LogSink::Instance().SetEnabled(developmentBuild);
+    // The tags of Log(message, color) are for the in-app consoles; the terminal gets styles instead.
+    Platform::LogSink::Instance().SetEchoStyle(ConsoleMarkup::ForConsole);
     // Not awaited: its first look at the gate happens inside this call.
     PeriodicallyCheckForTestApp();
     SetTemporaryBreadcrumbValue();

@@ -52,6 +52,7 @@ void InputSystem::PointerPressed(Vector2 screenPixel) {
     gesture_.data.position = screenPixel;
     Aim(screenPixel);
     gesture_.data.pressPosition = screenPixel;
+    gesture_.data.pressWorldPosition = gesture_.data.worldPosition;
     pressed_ = true;
     gesture_.Press();
 }

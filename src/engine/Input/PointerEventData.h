@@ -12,9 +12,10 @@ namespace Engine {
 struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
-    Vector2 delta;          // since the last move
-    Vector3 worldPosition;  // where the pointer ray met the hit collider, else the camera plane point
-    bool dragging = false;  // the pointer has moved past the drag threshold since the press
+    Vector2 delta;               // since the last move
+    Vector3 worldPosition;       // where the pointer ray met the hit collider, else the camera plane point
+    Vector3 pressWorldPosition;  // worldPosition at the press
+    bool dragging = false;       // the pointer has moved past the drag threshold since the press
     Handle<GameObject> pointerPress;  // the object that took the press
     Handle<GameObject> pointerDrag;   // the object being dragged, if any
     Handle<GameObject> hit;           // the topmost collider's object under the pointer now

@@ -1,10 +1,17 @@
 #pragma once
 // The round-end display: every seat's collected point cards leave its pile and are laid out face up in
 // the seat's hand area, lifted by the seat's show offset, and stay there for a while before the task
-// ends. They stay until the next deal gathers them.
+// ends. They stay until the next deal gathers them. A hand that lies partly off screen lifts them
+// further, so that every shown card is seen whole inside the safe area.
+#include <vector>
+
+#include "engine/Math/Vector2.h"
 #include "game/Animation/GameAnim.h"
 
 namespace Hearts {
+
+class CardView;
+class HandView;
 
 class CardAnimEndRound : public GameAnim {
     ENGINE_TYPE_NAME("Hearts.CardAnimEndRound")
@@ -13,6 +20,9 @@ public:
     // For trying the display by hand: the next frame ends the running round on the spot (every hand goes
     // to its seat's pile) and runs the display outside the table queue.
     bool Test = false;
+
+    // Room kept between a lifted card and the edge of the safe area, world units.
+    static constexpr float SafeAreaMargin = 0.08f;
 
     float CurrentMotionTime() const { return currentMotionTime; }
     float CurrentShowTime() const { return currentShowTime; }
@@ -23,6 +33,11 @@ protected:
     void OnStartAnimation() override;
 
 private:
+    static void SetShowOffset(const std::vector<CardView*>& cards, Engine::Vector2 offset);
+    // How much further along the hand's show offset its shown cards must go to lie wholly inside the
+    // device's safe area; 0 when they do.
+    float ShortfallToSafeArea(const std::vector<CardView*>& cards, HandView& hand) const;
+
     float currentMotionTime = 0, currentShowTime = 0;
 };
 

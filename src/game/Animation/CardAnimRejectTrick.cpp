@@ -5,9 +5,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/World/Transform.h"
+#include "game/ActorControllerRegistry.h"
 #include "game/Animation/CardAnimHelper.h"
+#include "game/Animation/CardAnimStartTurn.h"
 #include "game/CardView.h"
 #include "game/CardViewRegistry.h"
+#include "game/PlayerController.h"
 #include "game/View/HandView.h"
 #include "game/View/HandsProvider.h"
 #include "rules/GameLogicHelper.h"
@@ -36,6 +39,18 @@ std::vector<PlayerSeatType> CardAnimRejectTrick::GetReversedOrder(
 
 void CardAnimRejectTrick::OnStartAnimation() {
     if (!RejectedTricks) throw std::runtime_error("CardAnimRejectTrick: RejectedTricks are null!");
+    // The cards that stayed in the human's hand show the seat to move at once, the returning ones when
+    // they are back.
+    if (auto* actors = ActorControllerRegistry::Instance(); actors && actors->MyPlayer()) {
+        std::vector<CardView*> stayed;
+        for (CardView* view : actors->MyPlayer()->GetHandCardViews()) {
+            bool returning = false;
+            for (const HeartsLogic::RejectTrickInfo& trick : *RejectedTricks)
+                for (const auto& [seat, card] : trick.Trick.PlayedCards()) returning |= card == view->Data;
+            if (!returning) stayed.push_back(view);
+        }
+        CardAnimStartTurn::GrayForSeatToMove(stayed);
+    }
     StartRoutine(MoveTricks(*RejectedTricks));
 }
 
@@ -73,6 +88,8 @@ Engine::Routine CardAnimRejectTrick::MoveTrick(HeartsLogic::RejectTrickInfo tric
         std::vector<CardView*> views;
         for (HeartsLogic::Card card : *state) views.push_back(&registry->Get(card));
         for (CardView* view : views) view->ResetView();
+        // The rules engine is already at the seat to move after the undo; the returning hand shows it.
+        if (seat == PlayerSeatType::South) CardAnimStartTurn::GrayForSeatToMove(views);
         CardAnimHelper::MoveToHand(views, *hand, currentCardMotionTime, hand->CardsHidden);
         PlaySound(UiToolkit::AudioTag::CardMove);
         co_await Engine::Wait::Seconds(currentCardMotionTime);

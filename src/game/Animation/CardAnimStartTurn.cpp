@@ -1,5 +1,7 @@
 #include "game/Animation/CardAnimStartTurn.h"
 
+#include <optional>
+
 #include "game/ActorControllerRegistry.h"
 #include "game/CardView.h"
 #include "game/GameController.h"
@@ -7,18 +9,34 @@
 
 namespace Hearts {
 
-void CardAnimStartTurn::OnStartAnimation() {
+namespace {
+
+// South's playable cards: none while another seat is to move; nothing at all without a game.
+std::optional<HeartsLogic::Deck> PlayableNow() {
     auto* registry = ActorControllerRegistry::Instance();
     PlayerController* me = registry ? registry->MyPlayer() : nullptr;
     const auto* controller = GameController::Instance();
-    if (me && controller && controller->Logic()) {
-        const bool mine =
-            controller->Logic()->GetCurrentPlayer().SeatType() == HeartsLogic::PlayerSeatType::South;
-        const HeartsLogic::Deck playable = mine ? me->GetPlayableCards() : HeartsLogic::Deck();
+    if (!me || !me->Player() || !controller || !controller->Logic()) return std::nullopt;
+    return me->IsMyTurn() ? me->GetPlayableCards() : HeartsLogic::Deck();
+}
+
+}  // namespace
+
+void CardAnimStartTurn::GrayForSeatToMove(const std::vector<CardView*>& humanCards) {
+    const std::optional<HeartsLogic::Deck> playable = PlayableNow();
+    if (!playable) return;
+    for (CardView* view : humanCards) view->IsGrayed = !playable->HasCard(view->Data);
+}
+
+void CardAnimStartTurn::OnStartAnimation() {
+    auto* registry = ActorControllerRegistry::Instance();
+    PlayerController* me = registry ? registry->MyPlayer() : nullptr;
+    if (const std::optional<HeartsLogic::Deck> playable = me ? PlayableNow() : std::nullopt) {
+        const bool mine = me->IsMyTurn();
         for (CardView* view : me->GetHandCardViews()) {
-            const bool can = mine && playable.HasCard(view->Data);
+            const bool can = playable->HasCard(view->Data);
             view->SetSelectable(can);
-            if (mine) view->IsGrayed = !can;
+            view->IsGrayed = !can;
             if (view->LayoutElement)
                 view->LayoutElement->SizeWeight = !mine || can ? PlayableCardWeight : NotPlayableCardWeight;
         }

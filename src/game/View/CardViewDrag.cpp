@@ -20,8 +20,10 @@ void CardViewDrag::OnBeginDrag(const Engine::PointerEventData& data) {
     CardView* view = View();
     if (!view || !view->IsSelectable()) return;
     // Only the card the player sees under the finger is dragged, not a playable one under a grayed card.
+    // Judged where the press was: past the threshold a diagonal drag is already over the next card.
     auto* registry = CardViewRegistry::Instance();
-    if (registry && registry->IsCoveredAt(*view, {data.worldPosition.x, data.worldPosition.y})) return;
+    if (registry && registry->IsCoveredAt(*view, {data.pressWorldPosition.x, data.pressWorldPosition.y}))
+        return;
     dragged = true;
     layer = view->CardLayerOrder();
     view->SetCardLayer(TableLook::DraggedCardLayer);
