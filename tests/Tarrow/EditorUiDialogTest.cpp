@@ -84,7 +84,8 @@ TEST_F(EditorUiDialogTest, ThreeButtonsStandInAColumnAndAMissingActionOnlyCloses
     EXPECT_FLOAT_EQ(buttons[0].second.x, buttons[1].second.x);
     EXPECT_LT(buttons[0].second.y, buttons[1].second.y);
     for (const auto& c : commands) {
-        if (c.kind == GuiCommand::Kind::Text) EXPECT_FLOAT_EQ(c.fontSize, 32) << "1080 x 0.03, cut";
+        if (c.kind != GuiCommand::Kind::Text) continue;
+        EXPECT_FLOAT_EQ(c.fontSize, 32) << "1080 x 0.03, cut";
     }
     Pass(Centre(buttons[0].second));  // "c" has no action
     EXPECT_TRUE(ran_.empty());

@@ -12,6 +12,7 @@
 #include "engine/Gui/ImmediateGui.h"
 #include "engine/Render/OffscreenRenderer.h"
 #include "engine/Text/Font.h"
+#include "engine/Ui/EventSystem.h"
 #include "engine/Ui/UiRenderer.h"
 
 namespace {
@@ -117,6 +118,23 @@ TEST_F(ImmediateGuiTest, DisabledDrawersAndControlsDoNotAnswer) {
     const RectF off = ControlOf(Pass().commands, "Off");
     EXPECT_FALSE(Pass(Centre(off)).pressTaken);
     EXPECT_EQ(dimmed.presses, 0);
+}
+
+TEST_F(ImmediateGuiTest, ThePointerOverWhatTheGuiDrewIsTheGuisPressAlone) {
+    auto& input = World().CreateObject("Input").AddComponent<Engine::Gui::GuiInput>();
+    auto& events = World().CreateObject("Events").AddComponent<Engine::Ui::EventSystem>();
+    const RectF second = ControlOf(Pass().commands, "Second");  // the pass tells the input what it covers
+    events.PointerPressed(Centre(second));
+    events.PointerReleased(Centre(second));
+    EXPECT_FALSE(events.IsPointerDown()) << "the UI never saw the press";
+    EXPECT_EQ(input.Pending(), 1u);
+    Pass();
+    EXPECT_EQ(window_.pressed, (std::vector<std::string>{"Second"}));
+
+    events.PointerPressed({5, 5});  // outside the window: the UI's
+    EXPECT_EQ(input.Pending(), 0u);
+    EXPECT_TRUE(events.IsPointerDown());
+    events.PointerReleased({5, 5});
 }
 
 // A row: fixed-width buttons after flexible space end at the row's right edge; a column stacks them.

@@ -5,8 +5,7 @@
 namespace Engine::Gui {
 
 GuiInput* GuiInput::Find(const World& world) {
-    const auto found = world.FindObjectsOfType<GuiInput>();
-    return found.empty() ? nullptr : found.front();
+    return world.FindObjectOfType<GuiInput>();
 }
 
 std::optional<Vector2> GuiInput::TakePress() {
@@ -14,6 +13,18 @@ std::optional<Vector2> GuiInput::TakePress() {
     const Vector2 press = presses_.front();
     presses_.pop_front();
     return press;
+}
+
+bool GuiInput::Covers(Vector2 screenPixel) const {
+    for (const RectF& rect : covered_)
+        if (rect.Contains(screenPixel.x, screenPixel.y)) return true;
+    return false;
+}
+
+bool GuiInput::TakeIfCovered(Vector2 screenPixel) {
+    if (!Covers(screenPixel)) return false;
+    Press(screenPixel);
+    return true;
 }
 
 }  // namespace Engine::Gui

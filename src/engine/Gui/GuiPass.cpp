@@ -11,8 +11,8 @@ namespace Engine::Gui {
 
 GuiPass::Result GuiPass::Run(World& world, float screenWidth, float screenHeight, const Font* font,
                              std::optional<Vector2> press) {
-    if (!press)
-        if (auto* input = GuiInput::Find(world)) press = input->TakePress();
+    GuiInput* input = GuiInput::Find(world);
+    if (!press && input) press = input->TakePress();
     ImmediateGui gui(screenWidth, screenHeight, font, press);
     for (Component* component : world.FindObjectsOfType<Component>()) {
         auto* drawer = dynamic_cast<IGuiDrawer*>(component);
@@ -20,7 +20,9 @@ GuiPass::Result GuiPass::Run(World& world, float screenWidth, float screenHeight
         Guard::Run(std::string(component->ShortTypeName()) + ".OnGUI", component->Owner().Name(),
                    [&] { gui.Run([drawer](ImmediateGui& g) { drawer->OnGUI(g); }); });
     }
-    return {gui.TakeCommands(), gui.PressTaken()};
+    Result result{gui.TakeCommands(), gui.PressTaken(), gui.Covered()};
+    if (input) input->SetCovered(result.covered);
+    return result;
 }
 
 }  // namespace Engine::Gui

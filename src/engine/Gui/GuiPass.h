@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Gui/GuiCommand.h"
+#include "engine/Render/RectF.h"
 #include "engine/Math/Vector2.h"
 
 namespace Engine {
@@ -21,9 +22,12 @@ public:
     struct Result {
         std::vector<GuiCommand> commands;
         bool pressTaken = false;
+        // Windows and buttons drawn: where a pointer press belongs to the GUI.
+        std::vector<RectF> covered;
     };
 
-    // `press` is the pass's press; none takes the next one from the world's GuiInput.
+    // `press` is the pass's press; none takes the next one from the world's GuiInput, which then learns
+    // what this pass covers.
     static Result Run(World& world, float screenWidth, float screenHeight, const Font* font,
                       std::optional<Vector2> press = std::nullopt);
 };

@@ -87,6 +87,7 @@ RectF ImmediateGui::Window(int /*id*/, const RectF& rect, std::string_view title
     }
     if (cursor_ >= nodes_.size() || nodes_[cursor_].kind != NodeKind::Vertical) mismatch_ = true;
     ++cursor_;
+    covered_.push_back(rect);
     Fill(rect, style.background);
     if (!title.empty())
         Text({rect.x, rect.y + style.padding / 2, rect.width, titleHeight}, title, style,
@@ -321,6 +322,7 @@ void ImmediateGui::Text(const RectF& rect, std::string_view text, const GuiStyle
 }
 
 bool ImmediateGui::Pressed(const RectF& rect) {
+    covered_.push_back(rect);
     if (!enabled_ || pressTaken_ || !press_ || !rect.Contains(press_->x, press_->y)) return false;
     pressTaken_ = true;
     return true;

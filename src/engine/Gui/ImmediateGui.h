@@ -70,6 +70,8 @@ public:
     // A press landed on a control this pass.
     bool PressTaken() const { return pressTaken_; }
     const std::vector<GuiCommand>& Commands() const { return commands_; }
+    // Windows and pressable controls drawn so far.
+    const std::vector<RectF>& Covered() const { return covered_; }
     std::vector<GuiCommand> TakeCommands() { return std::move(commands_); }
 
 private:
@@ -115,6 +117,7 @@ private:
     size_t cursor_ = 0;
     bool mismatch_ = false;
     std::vector<GuiCommand> commands_;
+    std::vector<RectF> covered_;
 };
 
 }  // namespace Engine::Gui

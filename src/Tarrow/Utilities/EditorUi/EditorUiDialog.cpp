@@ -6,6 +6,7 @@
 
 #include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "engine/GameObject.h"
+#include "engine/Gui/GuiInput.h"
 #include "engine/Gui/ImmediateGui.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasScaler.h"
@@ -48,6 +49,8 @@ EditorUiDialog& EditorUiDialog::Create() {
     canvas.SetSortingOrder(SortingOrder);
     object.AddComponent<Engine::Ui::CanvasScaler>();
     auto& dialog = object.AddComponent<EditorUiDialog>();
+    // The pointer reaches the dialog's buttons through the GUI's input.
+    if (!Engine::Gui::GuiInput::Find(*world)) object.AddComponent<Engine::Gui::GuiInput>();
 
     auto& background = world->CreateObject(BackgroundName, &object);
     auto& rect = background.AddComponent<Engine::Ui::RectTransform>();

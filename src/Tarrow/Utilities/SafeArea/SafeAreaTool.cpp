@@ -8,6 +8,7 @@
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "engine/Assets/AssetStore.h"
+#include "engine/Gui/GuiInput.h"
 #include "engine/Gui/ImmediateGui.h"
 #include "engine/World.h"
 
@@ -68,6 +69,8 @@ SafeAreaTool::Device SafeAreaTool::CreateEmptyDevice() {
 
 void SafeAreaTool::Awake() {
     GetWorld().DontDestroyOnLoad(Owner());
+    // The panel takes the pointer through the GUI's input.
+    if (!Engine::Gui::GuiInput::Find(GetWorld())) Owner().AddComponent<Engine::Gui::GuiInput>();
     devices_.devices = {CreateEmptyDevice()};
     deviceNames_ = {NoneDeviceName};
     safeArea = {0, 0, static_cast<float>(DeviceScreen::Width()), static_cast<float>(DeviceScreen::Height())};
