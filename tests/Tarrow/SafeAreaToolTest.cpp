@@ -6,6 +6,7 @@
 #include "Tarrow/Utilities/SafeArea/SafeAreaObjectVisualizer.h"
 #include "Tarrow/Utilities/SafeArea/SafeAreaTool.h"
 #include "engine/Gui/GuiPass.h"
+#include "engine/Render/OffscreenRenderer.h"
 #include "platform/Files.h"
 
 using Engine::RectF;
@@ -146,6 +147,54 @@ TEST_F(SafeAreaToolTest, TheOutlineIsDrawnOnlyWhenAskedAndAnUnsafePicturePathIsR
     tool.LoadOverlay("../../etc/passwd");
     EXPECT_FALSE(tool.Overlay());
     EXPECT_TRUE(LoggedContaining("leaves the pictures folder"));
+}
+
+TEST_F(SafeAreaToolTest, TheDevicePictureIsShownFittedAndTurnedInLandscape) {
+    TempFolder folder;
+    {
+        Engine::OffscreenRenderer picture(108, 234);  // a frame picture at a tenth of the device's size
+        picture.BeginFrame(Engine::Color::White());
+        picture.EndFrame();
+        ASSERT_TRUE(picture.SavePng(folder / "notched.png"));
+    }
+    ASSERT_TRUE(Platform::Files::WriteText(folder / "notched.json", R"({"name": "notched", "screenWidth": 1080,
+        "screenHeight": 2340, "safeArea": {"x": 0, "y": 63, "width": 1080, "height": 2187}})"));
+    NotchedPhone();
+    auto& tool = MakeTool();
+    tool.SetFolders(folder.Path(), folder.Path());
+    tool.LoadDatabase();
+    ASSERT_EQ(tool.DeviceNames().size(), 2u);
+    EXPECT_EQ(tool.DeviceList()[1].overlayPath, "notched.png");
+    tool.deviceChoice = 1;
+    tool.DeviceWithSafeArea();
+    ASSERT_TRUE(tool.Overlay());
+    EXPECT_EQ(tool.OverlayReferenceResolution(), (Engine::Vector2{1080, 2340}));
+
+    auto pictures = [&] {
+        std::vector<GuiCommand> found;
+        for (auto& c : Pass())
+            if (c.kind == GuiCommand::Kind::Picture) found.push_back(c);
+        return found;
+    };
+    EXPECT_TRUE(pictures().empty()) << "hidden until asked";
+    tool.showOverlay = true;
+    Frame();
+    auto shown = pictures();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rect, (RectF{486, 1053, 108, 234})) << "native size on the device's own screen";
+    EXPECT_EQ(shown[0].quarterTurns, 0);
+
+    tool.isLandscape = true;
+    tool.DeviceWithSafeArea();
+    EXPECT_FLOAT_EQ(tool.OverlayRotation(), 90);
+    shown = pictures();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].quarterTurns, 1);
+    EXPECT_GT(shown[0].rect.width, shown[0].rect.height) << "turned: wider than tall";
+
+    tool.showOverlay = false;
+    Frame();
+    EXPECT_FALSE(tool.Overlay());
 }
 
 TEST_F(SafeAreaToolTest, TheVisualizerOutlinesTheSafeAreaInMagentaFromTheTop) {

@@ -211,4 +211,28 @@ TEST_F(ImmediateGuiTest, RendersOffscreenOverEverythingAndTheScriptedPressHitsTh
     EXPECT_EQ(window_.pressed, (std::vector<std::string>{"First"}));
 }
 
+// A 2 x 1 picture, red then blue, turned a quarter clockwise over a tall rectangle.
+struct PictureDrawer final : Engine::Component, Engine::Gui::IGuiDrawer {
+    ENGINE_TYPE_NAME("Tests.PictureDrawer")
+public:
+    void OnGUI(ImmediateGui& g) override { g.DrawTexture({10, 10, 40, 80}, texture, 1); }
+    std::shared_ptr<Engine::Texture> texture = Engine::Texture::Create(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+};
+
+TEST_F(ImmediateGuiTest, APictureTurnedAQuarterPutsItsLeftColumnOnTop) {
+    window_.SetEnabled(false);
+    World().CreateObject("Picture").AddComponent<PictureDrawer>();
+    const auto commands = Pass().commands;
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].kind, GuiCommand::Kind::Picture);
+    Engine::OffscreenRenderer renderer(100, 100);
+    Engine::Ui::UiRenderer ui;
+    renderer.BeginFrame(Engine::Color::Black());
+    ui.DrawGui(World(), renderer, nullptr);
+    renderer.EndFrame();
+    EXPECT_EQ(renderer.PixelAt(30, 20), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(renderer.PixelAt(30, 80), (Engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(renderer.PixelAt(60, 50), Engine::Color::Black());
+}
+
 }  // namespace

@@ -188,6 +188,17 @@ void ImmediateGui::DrawRect(const RectF& rect, Color color) {
     if (sweep_ == Sweep::Repaint) Fill(rect, color);
 }
 
+void ImmediateGui::DrawTexture(const RectF& rect, std::shared_ptr<const Texture> texture, int quarterTurns) {
+    if (sweep_ != Sweep::Repaint || !texture || rect.width <= 0 || rect.height <= 0) return;
+    GuiCommand command;
+    command.kind = GuiCommand::Kind::Picture;
+    command.rect = rect;
+    command.color = Dimmed(Color::White(), enabled_, skin_.disabledAlpha);
+    command.texture = std::move(texture);
+    command.quarterTurns = ((quarterTurns % 4) + 4) % 4;
+    commands_.push_back(std::move(command));
+}
+
 void ImmediateGui::DrawOutline(const RectF& rect, Color color, float thickness) {
     const float t = std::min({thickness, rect.width / 2, rect.height / 2});
     if (t <= 0) return;

@@ -11,6 +11,7 @@
 // Pixels of the screen, origin at the top-left corner, y downwards.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 
 namespace Engine {
 class Font;
+class Texture;
 }
 
 namespace Engine::Gui {
@@ -54,6 +56,9 @@ public:
     void EndVertical();
     // A filled rectangle at a fixed place, outside the layout (outlines and markers).
     void DrawRect(const RectF& rect, Color color);
+    // A whole texture over a fixed place, turned clockwise by quarter turns (the picture's own width and
+    // height swap places in `rect` for odd turns).
+    void DrawTexture(const RectF& rect, std::shared_ptr<const Texture> texture, int quarterTurns = 0);
     // The rectangle's border, `thickness` pixels wide, inside its edges.
     void DrawOutline(const RectF& rect, Color color, float thickness);
     // A rectangle given with the origin at the bottom-left corner (the safe area's form), in GUI pixels.

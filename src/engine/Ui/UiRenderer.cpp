@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -117,6 +118,20 @@ bool UiRenderer::DrawGui(World& world, Renderer& renderer, const Font* font) {
     for (const auto& command : pass.commands) {
         if (command.kind == Gui::GuiCommand::Kind::Fill) {
             renderer.FillRect(command.rect, command.color, command.clip);
+            continue;
+        }
+        if (command.kind == Gui::GuiCommand::Kind::Picture) {
+            const RectF& r = command.rect;
+            const Texture& texture = *command.texture;
+            // Corners in the order of the texture's top-left, top-right, bottom-right and bottom-left, each
+            // quarter turn moving them one place clockwise round the rectangle.
+            const std::array<Vector2, 4> around{Vector2{r.x, r.y}, {r.Right(), r.y}, {r.Right(), r.Bottom()},
+                                                {r.x, r.Bottom()}};
+            QuadCorners corners;
+            for (int i = 0; i < 4; ++i) corners[static_cast<size_t>(i)] = around[static_cast<size_t>((i + command.quarterTurns) % 4)];
+            renderer.DrawQuad(texture,
+                              {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())},
+                              corners, command.color, command.clip);
             continue;
         }
         const int pixels = std::max(1, static_cast<int>(std::lround(command.fontSize)));

@@ -8,6 +8,7 @@
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "engine/Assets/AssetStore.h"
+#include "engine/Render/Texture.h"
 #include "engine/Gui/GuiInput.h"
 #include "engine/Gui/ImmediateGui.h"
 #include "engine/World.h"
@@ -95,7 +96,11 @@ void SafeAreaTool::LoadDatabase() {
         std::stringstream text;
         text << in.rdbuf();
         try {
-            const Device device = FromProfile(Platform::DeviceProfile::FromJson(text.str()));
+            Device device = FromProfile(Platform::DeviceProfile::FromJson(text.str()));
+            // A profile's frame picture is "<name>.png" in the pictures folder, when there is one.
+            const std::string picture = device.deviceName + ".png";
+            if (!overlaysFolder_.empty() && std::filesystem::is_regular_file(overlaysFolder_ + "/" + picture, error))
+                device.overlayPath = picture;
             devices_.devices.push_back(device);
             deviceNames_.push_back(device.deviceName);
         } catch (const std::exception& e) {
@@ -187,7 +192,21 @@ void SafeAreaTool::DrawPanel(Engine::Gui::ImmediateGui& gui) {
     });
 }
 
+void SafeAreaTool::DrawOverlay(Engine::Gui::ImmediateGui& gui) {
+    if (!showOverlay || !overlay_ || overlayReference_.x <= 0 || overlayReference_.y <= 0) return;
+    // The picture at its native size on a canvas of the device's resolution, fitted to the screen and
+    // turned a quarter in landscape.
+    const bool turned = overlayRotation_ != 0;
+    const float referenceW = turned ? overlayReference_.y : overlayReference_.x;
+    const float referenceH = turned ? overlayReference_.x : overlayReference_.y;
+    const float scale = std::min(gui.ScreenWidth() / referenceW, gui.ScreenHeight() / referenceH);
+    const float w = static_cast<float>(turned ? overlay_->Height() : overlay_->Width()) * scale;
+    const float h = static_cast<float>(turned ? overlay_->Width() : overlay_->Height()) * scale;
+    gui.DrawTexture({(gui.ScreenWidth() - w) / 2, (gui.ScreenHeight() - h) / 2, w, h}, overlay_, turned ? 1 : 0);
+}
+
 void SafeAreaTool::OnGUI(Engine::Gui::ImmediateGui& gui) {
+    DrawOverlay(gui);
     if (showSafeArea) gui.DrawOutline(gui.FromBottomLeft(safeArea), lineColor, lineThickness);
     if (showPanel) DrawPanel(gui);
 }

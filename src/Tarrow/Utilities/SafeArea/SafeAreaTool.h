@@ -56,8 +56,8 @@ public:
 
     // The profiles folder (each "*.json" a profile, in name order) and the frame pictures' folder.
     void SetFolders(std::string devicesFolder, std::string overlaysFolder);
-    // "None" with an empty device first, then every readable profile; a malformed one is logged and
-    // left out.
+    // "None" with an empty device first, then every readable profile (its frame picture "<name>.png" from
+    // the pictures folder when there is one); a malformed one is logged and left out.
     void LoadDatabase();
     // Device 0, portrait, nothing shown: the whole screen.
     Engine::RectF DefaultNoneDevice();
@@ -97,6 +97,7 @@ protected:
 private:
     void Choose(int choice);
     void DrawPanel(Engine::Gui::ImmediateGui& gui);
+    void DrawOverlay(Engine::Gui::ImmediateGui& gui);
 
     int previousChoice_ = 0;
     bool lastShowOverlay_ = false;
