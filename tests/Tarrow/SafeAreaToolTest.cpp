@@ -74,10 +74,9 @@ TEST_F(SafeAreaToolTest, AProfileGivesItsOwnSafeAreaAndTheTurnedOne) {
 }
 
 TEST_F(SafeAreaToolTest, TheDatabaseIsNoneThenTheProfilesAndSkipsUnreadableOnes) {
-    auto& tool = MakeTool();
-    tool.SetFolders(std::string(HEARTS_ASSETS_DIR) + "/devices", "");
-    tool.LoadDatabase();
+    auto& tool = SafeAreaTool::Install(World(), std::string(HEARTS_ASSETS_DIR) + "/devices");
     EXPECT_EQ(tool.DeviceNames(), (std::vector<std::string>{"None", "phone", "tablet"}));
+    EXPECT_TRUE(tool.showPanel);
     const auto& none = tool.DeviceList()[0];
     EXPECT_EQ(none.dpi, 160);
     EXPECT_TRUE(Same(none.safeArea[0], {"Portrait", 0, 0, 0, 0}));

@@ -30,6 +30,13 @@ int Round(float value) {
 
 }  // namespace
 
+SafeAreaTool& SafeAreaTool::Install(Engine::World& world, const std::string& devicesFolder) {
+    auto& tool = world.CreateObject("SafeAreaTool").AddComponent<SafeAreaTool>();
+    tool.SetFolders(devicesFolder, devicesFolder);
+    tool.LoadDatabase();
+    return tool;
+}
+
 SafeAreaTool::Device SafeAreaTool::FromProfile(const Platform::DeviceProfile& profile) {
     const auto& s = profile.SafeArea;
     const int screenW = profile.ScreenWidth, screenH = profile.ScreenHeight;

@@ -19,6 +19,7 @@
 
 namespace Engine {
 class Texture;
+class World;
 }
 
 namespace Tarrow::Utilities::SafeArea {
@@ -49,6 +50,10 @@ public:
     struct Devices {
         std::vector<Device> devices;
     };
+
+    // The simulator on its own object kept across scenes, its database read from `devicesFolder` (frame
+    // pictures beside the profiles): the one call a desktop build makes to offer it.
+    static SafeAreaTool& Install(Engine::World& world, const std::string& devicesFolder);
 
     // A device from a desktop profile: its own orientation's safe area as it stands, the other turned.
     static Device FromProfile(const Platform::DeviceProfile& profile);
