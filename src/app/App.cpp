@@ -190,6 +190,7 @@ void App::Draw() {
     renderer_->BeginFrame(Hearts::TableLook::ClearColor);
     Engine::WorldRenderer::DrawSprites(*world_, *renderer_);
     ui_->Draw(*world_, *renderer_);
+    ui_->DrawGui(*world_, *renderer_, font_.get());
     renderer_->EndFrame();
 }
 

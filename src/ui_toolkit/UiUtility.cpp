@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "Tarrow/Time/ITimeProvider.h"
 #include "Tarrow/Utilities/DebugColorHelper.h"
 #include "Tarrow/Utilities/RichText.h"
 #include "Tarrow/Utilities/TextFormat.h"
+#include "engine/Component.h"
+#include "engine/Ui/RectTransform.h"
 
 namespace UiToolkit {
 
@@ -171,6 +174,67 @@ void UiUtility::AppendNonEmptyStr(std::string& str, std::string_view name, Optio
                        : value->empty() ? DebugColorHelper::Red("EMPTY")
                                         : DebugColorHelper::White(*value);
     str += Line(name, text);
+}
+
+namespace {
+
+bool IsDateField(std::string_view name) {
+    constexpr std::string_view date = "date";
+    return Tarrow::StringHelper::StartsWithIgnoreCase(std::string(name), std::string(date)) ||
+           Tarrow::StringHelper::EndsWithIgnoreCase(std::string(name), std::string(date));
+}
+
+// What reflection hands over, as a format argument; a type it cannot show reads as its type's name.
+Tarrow::FormatArgument FromAny(const std::any& value) {
+    if (!value.has_value()) return nullptr;
+    if (const auto* v = std::any_cast<std::string>(&value)) return *v;
+    if (const auto* v = std::any_cast<std::optional<std::string>>(&value)) return *v;
+    if (const auto* v = std::any_cast<const char*>(&value)) return *v;
+    if (const auto* v = std::any_cast<bool>(&value)) return *v;
+    if (const auto* v = std::any_cast<int>(&value)) return *v;
+    if (const auto* v = std::any_cast<long>(&value)) return *v;
+    if (const auto* v = std::any_cast<long long>(&value)) return *v;
+    if (const auto* v = std::any_cast<unsigned>(&value)) return *v;
+    if (const auto* v = std::any_cast<unsigned long>(&value)) return *v;
+    if (const auto* v = std::any_cast<unsigned long long>(&value)) return *v;
+    if (const auto* v = std::any_cast<float>(&value)) return *v;
+    if (const auto* v = std::any_cast<double>(&value)) return *v;
+    return std::string(value.type().name());
+}
+
+std::optional<std::int64_t> Int64Of(const std::any& value) {
+    if (const auto* v = std::any_cast<std::int64_t>(&value)) return *v;
+    if (const auto* v = std::any_cast<long long>(&value)) return static_cast<std::int64_t>(*v);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Engine::Ui::RectTransform* UiUtility::RectTransform(const Engine::Component* mb) {
+    return mb ? mb->GetComponent<Engine::Ui::RectTransform>() : nullptr;
+}
+
+std::string UiUtility::DateText(std::int64_t packed) {
+    // ISO text is "yyyy-MM-ddTHH:mm:ss.fffffff..."; the default form reorders its fields.
+    const Tarrow::DateTime date = Tarrow::ITimeProvider::Unpack(packed);
+    // Ticks past the last representable date are no date at all: show the stored number.
+    if (date.Ticks() < 0 || date.Ticks() > Tarrow::DateTime::kMaxTicks) return std::to_string(packed);
+    const std::string iso = date.ToIsoString();
+    return iso.substr(5, 2) + "/" + iso.substr(8, 2) + "/" + iso.substr(0, 4) + " " + iso.substr(11, 8);
+}
+
+std::string UiUtility::ToColoredString(const std::any& value, FieldInfo field) {
+    if (const auto packed = Int64Of(value); packed && IsDateField(field.Name))
+        return DebugColorHelper::White(DateText(*packed));
+    return ToColoredString(FromAny(value));
+}
+
+void UiUtility::AppendField(std::string& str, FieldInfo field, const std::any& value) {
+    str += Line(field.Name, ToColoredString(value, field));
+}
+
+void UiUtility::AppendDate(std::string& str, std::string_view name, std::int64_t value) {
+    str += Line(name, DebugColorHelper::White(DateText(value)));
 }
 
 }  // namespace UiToolkit

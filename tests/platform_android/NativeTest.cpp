@@ -2,6 +2,7 @@
 
 #include "AndroidFixture.h"
 #include "Tarrow/Native/NativeIos.h"
+#include "Tarrow/Native/NativeIosBridge.h"
 #include "Tarrow/Native/NotImplementedException.h"
 #include "platform/android/AndroidBridge.h"
 
@@ -76,6 +77,31 @@ TEST_F(NativeTest, IosEntriesFailAsNotImplementedExceptTheModelTable) {
     EXPECT_EQ(NativeIos::DeviceModel("iPhone8,4"), "iPhone SE");
     EXPECT_EQ(NativeIos::DeviceModel("x86_64"), "Simulator");
     EXPECT_EQ(NativeIos::DeviceModel("iPhone99,1"), "iPhone99,1");
+    EXPECT_THROW(NativeIos::IsIPhone4(), NotImplementedException);
+    EXPECT_THROW(NativeIos::RemovePreferenceData("k"), NotImplementedException);
+    EXPECT_THROW(NativeIos::HasPreferenceSavedDataForKey("k"), NotImplementedException);
+    EXPECT_THROW(NativeIos::GetPreferenceInt("k"), NotImplementedException);
+    EXPECT_THROW(NativeIos::GetPreferenceBool("k"), NotImplementedException);
+    EXPECT_THROW(NativeIos::GetPreferenceString("k"), NotImplementedException);
+    EXPECT_THROW(NativeIos::GetPreferenceDouble("k"), NotImplementedException);
+    EXPECT_THROW(NativeIos::GetDispatchedCustomEvents(), NotImplementedException);
+}
+
+TEST(NativeIosBridgeTest, PackedListsSplitAtSemicolonsKeepingEmptyParts) {
+    struct Case {
+        std::optional<std::string_view> packed;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {std::nullopt, {}},
+        {"", {}},
+        {"a", {"a"}},
+        {"a;b", {"a", "b"}},
+        {";a;;b;", {"", "a", "", "b", ""}},
+        {";", {"", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NativeIosBridge::UnpackStringArray(c.packed), c.parts) << (c.packed ? *c.packed : "none");
 }
 
 TEST_F(NativeTest, OpenUrlGoesToJavaWithItsTitle) {

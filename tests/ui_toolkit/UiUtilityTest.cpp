@@ -1,5 +1,10 @@
 #include "ui_toolkit/UiUtility.h"
 
+#include "Tarrow/Time/ITimeProvider.h"
+#include "engine/ManualClock.h"
+#include "engine/Ui/RectTransform.h"
+#include "engine/World.h"
+
 #include <gtest/gtest.h>
 
 using namespace UiToolkit;
@@ -85,4 +90,68 @@ TEST(UiUtilityTest, DebugValueLines) {
               "Id: <b><color=#FF7862FF>NULL</color></b>\n"
               "Id: <b><color=#FF7862FF>EMPTY</color></b>\n"
               "Id: <b><color=#FFFFFFFF>abc</color></b>\n");
+}
+
+namespace {
+
+// A record whose fields a debug page lists by name.
+struct Stamp {
+    std::int64_t installDate = 0;
+    std::int64_t DateOfFirstGame = 0;
+    std::int64_t coins = 0;
+    int lastDate = 0;  // 32 bits: not a packed date
+    std::string label;
+};
+
+const bool registered = [] {
+    Tarrow::ReflectedMembers<Stamp>::Registry()
+        .Field("installDate", [](const Stamp& s) { return std::any(s.installDate); })
+        .Field("DateOfFirstGame", [](const Stamp& s) { return std::any(s.DateOfFirstGame); })
+        .Field("coins", [](const Stamp& s) { return std::any(s.coins); })
+        .Field("lastDate", [](const Stamp& s) { return std::any(s.lastDate); })
+        .Field("label", [](const Stamp& s) { return std::any(s.label); });
+    return true;
+}();
+
+}  // namespace
+
+TEST(UiUtilityTest, PackedDatesByFieldNameAndAppendDate) {
+    const auto packed = Tarrow::ITimeProvider::Pack(Tarrow::DateTime::FromCivil(2024, 3, 9, 7, 5, 30,
+                                                                                Tarrow::DateTimeKind::Utc));
+    const Stamp stamp{packed, packed, packed, 20240309, ""};
+    std::string page;
+    UiUtility::AppendValue(page, FieldInfo{"installDate"}, stamp);
+    UiUtility::AppendValue(page, FieldInfo{"DateOfFirstGame"}, stamp);
+    UiUtility::AppendValue(page, FieldInfo{"coins"}, stamp);
+    UiUtility::AppendValue(page, FieldInfo{"lastDate"}, stamp);
+    UiUtility::AppendValue(page, FieldInfo{"label"}, stamp);
+    UiUtility::AppendValue(page, FieldInfo{"unlisted"}, stamp);
+    UiUtility::AppendDate(page, "When", packed);
+    EXPECT_EQ(page,
+              "installDate: <b><color=#FFFFFFFF>03/09/2024 07:05:30</color></b>\n"
+              "DateOfFirstGame: <b><color=#FFFFFFFF>03/09/2024 07:05:30</color></b>\n"
+              "coins: <b><color=#FFFFFFFF>" + std::to_string(packed) + "</color></b>\n"
+              "lastDate: <b><color=#FFFFFFFF>20240309</color></b>\n"
+              "label: <b><color=#FFFF62FF>Empty</color></b>\n"
+              "unlisted: <b><color=#FFFF62FF>NULL</color></b>\n"
+              "When: <b><color=#FFFFFFFF>03/09/2024 07:05:30</color></b>\n");
+    EXPECT_EQ(UiUtility::ToColoredString(std::any(), FieldInfo{"date"}), "<color=#FFFF62FF>NULL</color>");
+    // Kind bits set and ticks past the last date: no date, the stored number.
+    const std::int64_t bogus = static_cast<std::int64_t>(0x7FFFFFFFFFFFFFFFULL);
+    EXPECT_EQ(UiUtility::DateText(bogus), std::to_string(bogus));
+}
+
+struct PlainBehaviour final : Engine::Component {
+    ENGINE_TYPE_NAME("Tests.PlainBehaviour")
+};
+
+TEST(UiUtilityTest, RectTransformOfAComponent) {
+    Engine::World world(std::make_unique<Engine::ManualClock>());
+    auto& panel = world.CreateObject("Panel");
+    auto& rect = panel.AddComponent<Engine::Ui::RectTransform>();
+    auto& plain = world.CreateObject("Plain");
+    const auto& behaviour = plain.AddComponent<PlainBehaviour>();
+    EXPECT_EQ(UiUtility::RectTransform(&rect), &rect);
+    EXPECT_EQ(UiUtility::RectTransform(&behaviour), nullptr) << "a plain transform";
+    EXPECT_EQ(UiUtility::RectTransform(nullptr), nullptr);
 }

@@ -1,7 +1,12 @@
 #pragma once
-// A reference to an editor asset by its GUID; only the editor resolves it.
+// A reference to an editor asset by its GUID; only the editor resolves it, so at run time there is no
+// path and no object behind it.
 
 #include <string>
+
+namespace Engine {
+class Object;
+}
 
 namespace Tarrow {
 
@@ -10,6 +15,7 @@ struct GuidProperty {
 
     virtual ~GuidProperty() = default;
     std::string GetPath() const { return {}; }
+    const Engine::Object* GetObject() const { return nullptr; }
 };
 
 }  // namespace Tarrow

@@ -87,6 +87,30 @@ bool NativeIos::IsIPhone() {
 bool NativeIos::IsIPad() {
     throw NotImplementedException("NativeIos::IsIPad");
 }
+bool NativeIos::IsIPhone4() {
+    throw NotImplementedException("NativeIos::IsIPhone4");
+}
+void NativeIos::RemovePreferenceData(std::string_view) {
+    throw NotImplementedException("NativeIos::RemovePreferenceData");
+}
+bool NativeIos::HasPreferenceSavedDataForKey(std::string_view) {
+    throw NotImplementedException("NativeIos::HasPreferenceSavedDataForKey");
+}
+int NativeIos::GetPreferenceInt(std::string_view) {
+    throw NotImplementedException("NativeIos::GetPreferenceInt");
+}
+bool NativeIos::GetPreferenceBool(std::string_view) {
+    throw NotImplementedException("NativeIos::GetPreferenceBool");
+}
+std::string NativeIos::GetPreferenceString(std::string_view) {
+    throw NotImplementedException("NativeIos::GetPreferenceString");
+}
+double NativeIos::GetPreferenceDouble(std::string_view) {
+    throw NotImplementedException("NativeIos::GetPreferenceDouble");
+}
+std::vector<std::string> NativeIos::GetDispatchedCustomEvents() {
+    throw NotImplementedException("NativeIos::GetDispatchedCustomEvents");
+}
 float NativeIos::GetScreenWidthInDP() {
     throw NotImplementedException("NativeIos::GetScreenWidthInDP");
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tarrow {
 
@@ -15,8 +16,18 @@ public:
                                   std::string_view body);
     static bool IsIPhone();
     static bool IsIPad();
+    static bool IsIPhone4();
     static float GetScreenWidthInDP();
     static float GetScreenHeightInDP();
+    // The former native iOS app's stored preferences, by key.
+    static void RemovePreferenceData(std::string_view key);
+    static bool HasPreferenceSavedDataForKey(std::string_view key);
+    static int GetPreferenceInt(std::string_view key);
+    static bool GetPreferenceBool(std::string_view key);
+    static std::string GetPreferenceString(std::string_view key);
+    static double GetPreferenceDouble(std::string_view key);
+    // The custom events that app already sent (one native text, split by NativeIosBridge).
+    static std::vector<std::string> GetDispatchedCustomEvents();
     // The marketing name of a hardware identifier such as "iPhone8,4"; an unknown one as it is.
     static std::string DeviceModel(std::string_view hardwareId);
 };

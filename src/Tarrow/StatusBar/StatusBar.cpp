@@ -1,8 +1,8 @@
 #include "Tarrow/StatusBar/StatusBar.h"
 
-#include "Tarrow/Adapters/TopNotch.h"
 #include "Tarrow/Native/AndroidDeclination.h"
 #include "Tarrow/StatusBar/StatusBarAndroid.h"
+#include "Tarrow/Utilities/SafeArea/DeviceNotchUtility.h"
 #include "engine/StartupHookRegistrar.h"
 
 namespace Tarrow::TarrowPlugins::StatusBarManager {
@@ -13,7 +13,8 @@ Engine::StartupHookRegistrar statusBarHook(Engine::StartupPhase::AfterFirstScene
 }  // namespace
 
 void StatusBar::Initialize() {
-    const bool visible = AndroidDeclination::Current().ShowStatusBar && TopNotch::HasTopNotch();
+    const bool visible = AndroidDeclination::Current().ShowStatusBar &&
+                         Utilities::DeviceNotchUtility::DeviceNotchUtility::HasTopNotch();
     // The stored wish starts hidden, so a hidden bar makes no Android call at all.
     StatusBarAndroid::Applier().SetStatusBarVisibility(visible).Apply();
 }

@@ -1,6 +1,7 @@
 #include "engine/Input/InputSystem.h"
 
 #include "engine/Guard.h"
+#include "engine/Gui/GuiInput.h"
 #include "engine/World.h"
 #include "engine/World/BoxCollider2D.h"
 #include "engine/World/Camera.h"
@@ -48,6 +49,8 @@ void InputSystem::Aim(Vector2 screenPixel) {
 
 void InputSystem::PointerPressed(Vector2 screenPixel) {
     if (pressed_) PointerReleased(gesture_.data.position);  // a lost release: finish the old press first
+    // The immediate-mode GUI is drawn over everything: what it covers is its press alone.
+    if (auto* gui = Gui::GuiInput::Find(GetWorld()); gui && gui->TakeIfCovered(screenPixel)) return;
     gesture_.data = PointerEventData{};
     gesture_.data.position = screenPixel;
     Aim(screenPixel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Guard.h"
+#include "engine/Gui/GuiInput.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
@@ -61,6 +62,8 @@ void EventSystem::Aim(Vector2 screenPixel) {
 
 void EventSystem::PointerPressed(Vector2 screenPixel) {
     if (pressed_) PointerReleased(gesture_.data.position);  // a lost release: finish the old press first
+    // The immediate-mode GUI is drawn over everything: what it covers is its press alone.
+    if (auto* gui = Gui::GuiInput::Find(GetWorld()); gui && gui->TakeIfCovered(screenPixel)) return;
     pressed_ = true;
     GameObject* hit = RaycastUi(screenPixel);
     toWorld_ = hit == nullptr;

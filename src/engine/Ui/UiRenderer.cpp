@@ -4,9 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "engine/Gui/GuiPass.h"
 #include "engine/Text/Font.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
@@ -108,6 +110,42 @@ void UiRenderer::Draw(World& world, Renderer& renderer) {
             DrawText(*text, target);
     }
     if (textCache_.size() > kTextCacheLimit) textCache_.clear();
+}
+
+bool UiRenderer::DrawGui(World& world, Renderer& renderer, const Font* font) {
+    auto pass = Gui::GuiPass::Run(world, static_cast<float>(renderer.Width()),
+                                  static_cast<float>(renderer.Height()), font);
+    for (const auto& command : pass.commands) {
+        if (command.kind == Gui::GuiCommand::Kind::Fill) {
+            renderer.FillRect(command.rect, command.color, command.clip);
+            continue;
+        }
+        if (command.kind == Gui::GuiCommand::Kind::Picture) {
+            const RectF& r = command.rect;
+            const Texture& texture = *command.texture;
+            // Corners in the order of the texture's top-left, top-right, bottom-right and bottom-left, each
+            // quarter turn moving them one place clockwise round the rectangle.
+            const std::array<Vector2, 4> around{Vector2{r.x, r.y}, {r.Right(), r.y}, {r.Right(), r.Bottom()},
+                                                {r.x, r.Bottom()}};
+            QuadCorners corners;
+            for (int i = 0; i < 4; ++i) corners[static_cast<size_t>(i)] = around[static_cast<size_t>((i + command.quarterTurns) % 4)];
+            renderer.DrawQuad(texture,
+                              {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())},
+                              corners, command.color, command.clip);
+            continue;
+        }
+        const int pixels = std::max(1, static_cast<int>(std::lround(command.fontSize)));
+        const auto texture = TextTexture(command.text, false, false, pixels, font);
+        if (!texture) continue;
+        const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+        const float x = std::round(command.align == Gui::GuiCommand::Align::Center
+                                       ? command.rect.x + (command.rect.width - w) / 2
+                                       : command.rect.x);
+        const float y = std::round(command.rect.y + (command.rect.height - h) / 2);
+        renderer.DrawQuad(*texture, {0, 0, w, h}, {Vector2{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}},
+                          command.color, command.clip);
+    }
+    return pass.pressTaken;
 }
 
 void UiRenderer::DrawImage(const Image& image, const Target& target) {

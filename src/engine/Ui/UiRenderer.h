@@ -3,7 +3,8 @@
 // overlays, each by sorting order, graphics in hierarchy order. Root canvases take the target's size and
 // are laid out first. Images are plain colours (rounded when asked), sprites or nine-slice sprites; text is
 // set by Text::Layout and rasterized with SDL_ttf at the canvas's pixel scale, each span cached as a
-// texture. Rect masks clip their subtrees.
+// texture. Rect masks clip their subtrees. DrawGui draws the immediate-mode GUI pass (engine/Gui) last,
+// over everything.
 
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include "engine/Ui/Rect.h"
 
 namespace Engine {
+class Font;
 class World;
 }
 
@@ -36,6 +38,9 @@ public:
 
     // Between the renderer's BeginFrame and EndFrame.
     void Draw(World& world, Renderer& renderer);
+    // After Draw: runs the world's GUI pass and draws its controls with `font` (none: rough metrics and no
+    // glyphs). True when a press landed on a control.
+    bool DrawGui(World& world, Renderer& renderer, const Font* font);
     size_t CachedTextures() const { return textCache_.size(); }
 
 private:

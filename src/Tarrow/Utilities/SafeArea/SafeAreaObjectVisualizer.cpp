@@ -1,0 +1,24 @@
+#include "Tarrow/Utilities/SafeArea/SafeAreaObjectVisualizer.h"
+
+#include "Tarrow/Utilities/SafeArea/DeviceNotchUtility.h"
+#include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
+#include "engine/Gui/ImmediateGui.h"
+
+namespace Tarrow::Utilities::SafeArea {
+
+using DeviceNotchUtility::DeviceNotchUtility;
+
+void SafeAreaObjectVisualizer::Start() {
+    const float left = DeviceNotchUtility::LeftNotchWidth();
+    const float bottom = DeviceNotchUtility::BottomNotchHeight();
+    rect_ = {left, bottom,
+             static_cast<float>(DeviceScreen::Width()) - left - DeviceNotchUtility::RightNotchWidth(),
+             static_cast<float>(DeviceScreen::Height()) - bottom - DeviceNotchUtility::TopNotchHeight()};
+}
+
+void SafeAreaObjectVisualizer::OnGUI(Engine::Gui::ImmediateGui& gui) {
+    // The insets are measured from the bottom; the GUI draws from the top.
+    gui.DrawOutline(gui.FromBottomLeft(rect_), LineColor, LineThickness);
+}
+
+}  // namespace Tarrow::Utilities::SafeArea
