@@ -52,12 +52,21 @@ void GameController::Start() {
         StartGameImmediately();
 }
 
+void GameController::LateUpdate() {
+    if (!recordDue) return;
+    recordDue = false;
+    if (auto* data = GameData::Instance()) data->SaveStateAndFlush();
+}
+
 void GameController::OnApplicationPause(bool paused) {
     if (!paused) return;
     // The keyed store flushes on focus loss, which the platform reports before the pause that writes
     // the record: flush again so a process killed in the background keeps the game as it stood.
-    if (auto* data = GameData::Instance(); data && data->State) data->SaveState();
-    Tarrow::DataCache::Storage().Save();
+    recordDue = false;
+    if (auto* data = GameData::Instance(); data && data->State)
+        data->SaveStateAndFlush();
+    else
+        Tarrow::DataCache::Storage().Save();
 }
 
 void GameController::OnDestruction() {
@@ -224,6 +233,8 @@ void GameController::OnHeartsBroken() {
 
 void GameController::OnCollectCards(HeartsLogic::Player& winner,
                                     const HeartsLogic::SeatMap<HeartsLogic::Card>& cards) {
+    // Not written here: the rules are still inside the step (score and next seat not yet set).
+    recordDue = true;
     Raise<ICollectCards>([&](ICollectCards& l) { l.OnCollectCards(winner, cards); });
 }
 
@@ -239,6 +250,7 @@ void GameController::OnRoundStart() {
 }
 
 void GameController::OnRoundFinish() {
+    recordDue = true;
     MarkFirstRoundFinished();
     Raise<IRoundFinish>([](IRoundFinish& l) { l.OnRoundFinish(); });
 }
