@@ -137,7 +137,9 @@ public:
     Json Write(const T& value);
 
     // The two passes of a save: the first counts how often each shared object is reached, the second
-    // writes, giving "$id" to those reached more than once.
+    // writes, giving "$id" to those reached more than once. A converter of a value that holds no
+    // shared objects may return null at once while counting: that JSON is thrown away.
+    bool IsCounting() const { return counting_; }
     void StartWritingPass() {
         counting_ = false;
         nextId_ = 0;
