@@ -38,14 +38,6 @@ std::string LastError(sqlite3* db) {
     return sqlite3_errmsg(db);
 }
 
-// Runs a statement that yields one integer (a pragma or a count).
-bool QueryInt(sqlite3* db, const char* sql, std::int64_t& out) {
-    Statement statement = Prepare(db, sql);
-    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return false;
-    out = sqlite3_column_int64(statement.get(), 0);
-    return true;
-}
-
 bool QueryText(sqlite3* db, const char* sql, std::string& out) {
     Statement statement = Prepare(db, sql);
     if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return false;
@@ -104,7 +96,17 @@ void PreferenceStore::Open() {
     if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
 
     std::string error;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.BusyTimeoutMs);
     Outcome outcome = TryOpen(error);
+    // Where waiting could deadlock (copies setting up one new file together) SQLite reports busy at
+    // once instead of waiting: start the open over until the busy timeout has passed.
+    while (outcome == Outcome::Unusable && (failureCode_ & 0xff) == SQLITE_BUSY &&
+           std::chrono::steady_clock::now() < deadline) {
+        db_.reset();
+        sqlite3_sleep(5);
+        error.clear();
+        outcome = TryOpen(error);
+    }
     if (outcome == Outcome::NotOurs) {
         LogSink::Instance().Error("Preference store " + path_ + " is unreadable (" + error +
                                   "); moving it aside and starting empty");
@@ -130,6 +132,7 @@ void PreferenceStore::Open() {
 
 PreferenceStore::Outcome PreferenceStore::Failed(int code, std::string& error, std::string message) {
     error = std::move(message);
+    failureCode_ = code;
     const int primary = code & 0xff;
     // Only SQLite's own verdict that the file is damaged or foreign lets us replace it; anything else
     // (busy, locked, I/O, no space, no access) may pass, and the entries must survive until it does.
@@ -140,6 +143,7 @@ PreferenceStore::Outcome PreferenceStore::TryOpen(std::string& error) {
     entries_.clear();
     unreadableKeys_.clear();
     status_ = Status::Unavailable;
+    failureCode_ = SQLITE_OK;
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              options_.Vfs.empty() ? nullptr : options_.Vfs.c_str());
@@ -155,10 +159,15 @@ PreferenceStore::Outcome PreferenceStore::TryOpen(std::string& error) {
     std::string check;
     if (!QueryText(db, "PRAGMA quick_check", check)) return failedHere();
     if (check != "ok") return Failed(SQLITE_CORRUPT, error, check);
+    // One statement, so both come from one snapshot even while another copy creates the schema.
     std::int64_t version = 0, tables = 0;
-    if (!QueryInt(db, "PRAGMA user_version", version) ||
-        !QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables))
-        return failedHere();
+    {
+        Statement inspect =
+            Prepare(db, "SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+        if (!inspect || sqlite3_step(inspect.get()) != SQLITE_ROW) return failedHere();
+        version = sqlite3_column_int64(inspect.get(), 0);
+        tables = sqlite3_column_int64(inspect.get(), 1);
+    }
     const bool fresh = version == 0 && tables == 0;
     if (!fresh && version != kSchemaVersion)
         return Failed(SQLITE_NOTADB, error, "unknown schema version " + std::to_string(version));

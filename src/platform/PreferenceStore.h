@@ -87,6 +87,7 @@ private:
     Options options_;
     Status status_ = Status::Unavailable;
     bool notSavedReported_ = false;
+    int failureCode_ = 0;  // SQLite's code for the last failed open step
     std::unique_ptr<sqlite3, DatabaseCloser> db_;
     std::vector<std::string> unreadableKeys_;  // rows skipped by the load, to be renamed
     std::map<std::string, Value, std::less<>> entries_;

@@ -447,6 +447,38 @@ TEST_F(PreferenceStoreTest, SomethingElseAtThePathIsNeitherMovedNorReplaced) {
     EXPECT_TRUE(KeptCopies(folder_).empty());
 }
 
+TEST_F(PreferenceStoreTest, CopiesStartedTogetherOnANewFolderKeepEachOthersEntries) {
+    constexpr int kCopies = 6;
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> copies;
+    for (int i = 0; i < kCopies; ++i) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(gate[1]);
+            char c;
+            while (::read(gate[0], &c, 1) > 0) {
+            }
+            Platform::LogSink::Instance().SetEcho(true);  // a failing copy says why
+            PreferenceStore store(Path());
+            store.SetInt("copy" + std::to_string(i), i);
+            _exit(store.GetStatus() == PreferenceStore::Status::Open && store.Save() ? 0 : 1);
+        }
+        copies.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);  // all copies start at once
+    for (pid_t pid : copies) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_TRUE(KeptCopies(folder_).empty());
+    PreferenceStore store(Path());
+    for (int i = 0; i < kCopies; ++i) EXPECT_EQ(store.GetInt("copy" + std::to_string(i)), i) << i;
+}
+
 TEST_F(PreferenceStoreTest, RowsThatDoNotReadAreSkippedAndKeptUnderABackupKey) {
     MakeValidStore(Path(), 3);
     RunSql(Path(), "INSERT INTO entries VALUES ('big', 4294967296), ('blob', X'00FF'), ('real', 1.5),"
