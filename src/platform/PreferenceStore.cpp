@@ -96,7 +96,8 @@ void PreferenceStore::Open() {
     if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
 
     std::string error;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.BusyTimeoutMs);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.BusyTimeoutMs);
     Outcome outcome = TryOpen(error);
     // Where waiting could deadlock (copies setting up one new file together) SQLite reports busy at
     // once instead of waiting: start the open over until the busy timeout has passed.
@@ -162,8 +163,9 @@ PreferenceStore::Outcome PreferenceStore::TryOpen(std::string& error) {
     // One statement, so both come from one snapshot even while another copy creates the schema.
     std::int64_t version = 0, tables = 0;
     {
-        Statement inspect =
-            Prepare(db, "SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+        Statement inspect = Prepare(
+            db,
+            "SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
         if (!inspect || sqlite3_step(inspect.get()) != SQLITE_ROW) return failedHere();
         version = sqlite3_column_int64(inspect.get(), 0);
         tables = sqlite3_column_int64(inspect.get(), 1);
@@ -233,9 +235,9 @@ PreferenceStore::Outcome PreferenceStore::LoadEntries(std::string& error) {
         if (problem.empty()) continue;
         // A row already kept aside stays as it is; reporting it once was enough.
         if (textKey && key.ends_with(kUnreadableSuffix)) continue;
-        LogSink::Instance().Error("Preference store " + path_ + ": entry \"" + key + "\" holds " + problem +
-                                  "; skipped" +
-                                  (textKey ? ", kept as \"" + key + std::string(kUnreadableSuffix) + "\"" : ""));
+        LogSink::Instance().Error(
+            "Preference store " + path_ + ": entry \"" + key + "\" holds " + problem + "; skipped" +
+            (textKey ? ", kept as \"" + key + std::string(kUnreadableSuffix) + "\"" : ""));
         if (textKey) unreadableKeys_.push_back(std::move(key));
     }
     if (step != SQLITE_DONE) return Failed(sqlite3_extended_errcode(db), error, LastError(db));
@@ -247,8 +249,9 @@ void PreferenceStore::KeepUnreadableRowsAside() {
     sqlite3* db = db_.get();
     std::string error;
     // Renamed, so that a later write under the key does not replace the only copy of the old value.
-    Statement copy = Prepare(db, "INSERT OR REPLACE INTO entries (key, value) SELECT ?2, value FROM entries "
-                                 "WHERE key = ?1");
+    Statement copy = Prepare(db,
+                             "INSERT OR REPLACE INTO entries (key, value) SELECT ?2, value FROM entries "
+                             "WHERE key = ?1");
     Statement remove = Prepare(db, "DELETE FROM entries WHERE key = ?1");
     bool ok = copy && remove && Execute(db, "BEGIN IMMEDIATE", error);
     for (const std::string& key : unreadableKeys_) {
@@ -336,7 +339,8 @@ bool PreferenceStore::Save() {
     if (!db_) {
         // Said once: the open already explained why.
         if (!notSavedReported_)
-            LogSink::Instance().Error("Preference store " + path_ + " is not writable; changes are kept in "
+            LogSink::Instance().Error("Preference store " + path_ +
+                                      " is not writable; changes are kept in "
                                       "memory only");
         notSavedReported_ = true;
         return false;

@@ -171,7 +171,8 @@ std::string ReferenceChain(int length) {
     for (int i = 0; i < length; ++i) {
         if (i > 0) nodes += ",";
         nodes += R"({"$id":")" + std::to_string(i) + R"(","Next":)" +
-                 (i + 1 < length ? R"({"$ref":")" + std::to_string(i + 1) + R"("})" : std::string("null")) + "}";
+                 (i + 1 < length ? R"({"$ref":")" + std::to_string(i + 1) + R"("})" : std::string("null")) +
+                 "}";
     }
     return R"({"Name":"head","Next":{"$ref":"0"},"pool":[)" + nodes + "]}";
 }

@@ -1,8 +1,8 @@
 #pragma once
 // An SQLite VFS over the default one that fails on demand, for conditions a test running as root cannot
 // make real: a full disk (every write fails with SQLITE_FULL), a file we may read but not write (opened
-// read-only, as the default VFS does when write access is denied) and one we may not open at all. Registered under Name() for its
-// lifetime, never as the default.
+// read-only, as the default VFS does when write access is denied) and one we may not open at all. Registered
+// under Name() for its lifetime, never as the default.
 
 #include <sqlite3.h>
 

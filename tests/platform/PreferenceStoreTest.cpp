@@ -300,7 +300,9 @@ const Corruption kCorruptions[] = {
          RunSql(path, "PRAGMA user_version = 7;");
      }},
     {"KnownVersionWithoutItsTable",
-     [](const std::string& path) { RunSql(path, "CREATE TABLE other (x INTEGER); PRAGMA user_version = 1;"); }},
+     [](const std::string& path) {
+         RunSql(path, "CREATE TABLE other (x INTEGER); PRAGMA user_version = 1;");
+     }},
 };
 
 class PreferenceStoreCorruptionTest : public PreferenceStoreTest,
@@ -378,8 +380,9 @@ protected:
 TEST_F(PreferenceStoreObstacleTest, FileHeldByAnotherProcessIsLeftAlone) {
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(Path().c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                   "SELECT count(*) FROM entries;",
+    ASSERT_EQ(sqlite3_exec(holder,
+                           "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "SELECT count(*) FROM entries;",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     ExpectLeftAlone({0, {}}, PreferenceStore::Status::Unavailable, false, [&] { sqlite3_close(holder); });
@@ -481,8 +484,9 @@ TEST_F(PreferenceStoreTest, CopiesStartedTogetherOnANewFolderKeepEachOthersEntri
 
 TEST_F(PreferenceStoreTest, RowsThatDoNotReadAreSkippedAndKeptUnderABackupKey) {
     MakeValidStore(Path(), 3);
-    RunSql(Path(), "INSERT INTO entries VALUES ('big', 4294967296), ('blob', X'00FF'), ('real', 1.5),"
-                   "('fine', 'yes');");
+    RunSql(Path(),
+           "INSERT INTO entries VALUES ('big', 4294967296), ('blob', X'00FF'), ('real', 1.5),"
+           "('fine', 'yes');");
     log_.Errors();
     {
         PreferenceStore store(Path());
@@ -503,16 +507,18 @@ TEST_F(PreferenceStoreTest, RowsThatDoNotReadAreSkippedAndKeptUnderABackupKey) {
     ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
     std::string kept;
     sqlite3_exec(
-        db, "SELECT key || '=' || typeof(value) || ':' || hex(value) FROM entries WHERE key LIKE '%.unreadable' "
-            "ORDER BY key",
+        db,
+        "SELECT key || '=' || typeof(value) || ':' || hex(value) FROM entries WHERE key LIKE '%.unreadable' "
+        "ORDER BY key",
         [](void* out, int, char** values, char**) {
             *static_cast<std::string*>(out) += std::string(values[0]) + " ";
             return 0;
         },
         &kept, nullptr);
     sqlite3_close(db);
-    EXPECT_EQ(kept, "big.unreadable=integer:34323934393637323936 blob.unreadable=blob:00FF "
-                    "real.unreadable=real:312E35 ");
+    EXPECT_EQ(kept,
+              "big.unreadable=integer:34323934393637323936 blob.unreadable=blob:00FF "
+              "real.unreadable=real:312E35 ");
 
     PreferenceStore next(Path());
     EXPECT_EQ(next.GetString("big"), "new");

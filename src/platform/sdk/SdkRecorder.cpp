@@ -79,7 +79,8 @@ void SdkRecorder::AppendToJournal(const SdkCall& call) {
     }
 }
 
-void SdkRecorder::RotateIfFull(const std::filesystem::path& file, const std::string& sdk, std::uintmax_t bytes) {
+void SdkRecorder::RotateIfFull(const std::filesystem::path& file, const std::string& sdk,
+                               std::uintmax_t bytes) {
     std::error_code error;
     auto known = journalBytes_.find(sdk);
     if (known == journalBytes_.end()) {
