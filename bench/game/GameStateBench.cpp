@@ -1,11 +1,18 @@
 // Saving and loading the game record while a game is in its last round: the record as the keyed store
-// writes it (compact JSON of the object-graph serializer), then Base64 of it, and back.
+// writes it (compact JSON of the object-graph serializer), then Base64 of it, and back; and the whole
+// write made after every trick (into the keyed store and committed to its file). For that one read the
+// CPU column: the real time adds the wait for the disk sync.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "BotTable.h"
 #include "Tarrow/Data/DataCache.h"
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "TempFolder.h"
 #include "game/GameData.h"
+#include "platform/PreferenceStore.h"
 
 namespace {
 
@@ -58,6 +65,36 @@ void BM_LoadLastRound(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_LoadLastRound)->Unit(benchmark::kMicrosecond);
+
+// What GameData::SaveStateAndFlush does at the end of a trick, with the store holding what a player's
+// store holds besides the record (the key list and a few dozen small entries): the record into the
+// keyed store, and with `commit` also the store's commit to its file (whose fsync the CPU time partly
+// includes, as kernel time).
+void WriteAfterTrick(benchmark::State& bench, bool commit) {
+    const TempFolder folder;
+    using Locator = Tarrow::ServiceLocator<Platform::PreferenceStore>;
+    auto store = std::make_shared<Platform::PreferenceStore>(folder / Platform::PreferenceStore::kFileName);
+    Locator::SetInstance(store);
+    for (int i = 0; i < 40; ++i) Tarrow::DataCache::SaveString("entry_" + std::to_string(i), "value");
+    store->Save();
+    GameState state = LastRoundRecord();
+    for (auto _ : bench) {
+        Tarrow::DataCache::SaveString("hearts_game_state", GameData::SerializeState(state));
+        // The flush behind DataCache::Storage().Save(), which reports nothing.
+        if (commit && !store->Save()) bench.SkipWithError("the store did not save");
+    }
+    Locator::SetInstance(nullptr);
+}
+
+void BM_WriteAfterTrick(benchmark::State& bench) {
+    WriteAfterTrick(bench, false);
+}
+BENCHMARK(BM_WriteAfterTrick)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteAndCommitAfterTrick(benchmark::State& bench) {
+    WriteAfterTrick(bench, true);
+}
+BENCHMARK(BM_WriteAndCommitAfterTrick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

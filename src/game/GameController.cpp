@@ -51,6 +51,12 @@ void GameController::Start() {
         StartGameImmediately();
 }
 
+void GameController::LateUpdate() {
+    if (!recordDue) return;
+    recordDue = false;
+    if (auto* data = GameData::Instance()) data->SaveStateAndFlush();
+}
+
 void GameController::OnDestruction() {
     if (logic && logic->Handler == this) logic->Handler = nullptr;
 }
@@ -215,6 +221,8 @@ void GameController::OnHeartsBroken() {
 
 void GameController::OnCollectCards(HeartsLogic::Player& winner,
                                     const HeartsLogic::SeatMap<HeartsLogic::Card>& cards) {
+    // Not written here: the rules are still inside the step (score and next seat not yet set).
+    recordDue = true;
     Raise<ICollectCards>([&](ICollectCards& l) { l.OnCollectCards(winner, cards); });
 }
 
@@ -230,6 +238,7 @@ void GameController::OnRoundStart() {
 }
 
 void GameController::OnRoundFinish() {
+    recordDue = true;
     MarkFirstRoundFinished();
     Raise<IRoundFinish>([](IRoundFinish& l) { l.OnRoundFinish(); });
 }

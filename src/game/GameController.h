@@ -1,7 +1,8 @@
 #pragma once
 // The game scene's owner of the running game: resumes the saved one or deals a new one, turns every
 // rules callback into a game event and then a call on the seat's actor (so each animation is queued
-// ahead of the next logic step), and offers new game, next round and undo to the panels.
+// ahead of the next logic step), and offers new game, next round and undo to the panels. The record is
+// written and flushed after each finished trick and round, so a crash loses at most the trick in play.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -63,6 +64,7 @@ public:
 
 protected:
     void Start() override;
+    void LateUpdate() override;
     void OnDestruction() override;
 
 private:
@@ -76,6 +78,8 @@ private:
     Engine::Routine AwardDelayed();
 
     std::shared_ptr<HeartsLogic::GameLogic> logic;
+    // A trick or round ended inside the current logic step; written once the step has finished.
+    bool recordDue = false;
 };
 
 }  // namespace Hearts

@@ -101,6 +101,11 @@ void GameData::SaveState() {
     Tarrow::DataCache::SaveString(GetGameStateId(), SerializeState(*State));
 }
 
+void GameData::SaveStateAndFlush() {
+    SaveState();
+    Tarrow::DataCache::Storage().Save();
+}
+
 std::string GameData::GetAnyBackgroundFromInventory() const {
     return GetIntersectionWithInventoryOrDefault(Config.Items.Backgrounds,
                                                  Config.Items.DefaultBackgroundItem);

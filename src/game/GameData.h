@@ -1,6 +1,7 @@
 #pragma once
 // Holder of the game configuration and the player's persisted record. The record is read or created
-// once after the library has started, changed in place, and written on pause, quit and destruction.
+// once after the library has started, changed in place, and written on pause, quit and destruction,
+// and written and flushed when a trick or a round is finished (see GameController).
 // A stored record that cannot be read (bad Base64 or JSON, unknown enumerators, wrong types, values out
 // of range, a game that is not one deck) is kept aside under a backup key and replaced by a default.
 
@@ -31,6 +32,8 @@ public:
     void CreateDefaultState();
     void ClearState();
     void SaveState();
+    // SaveState, then the store's flush: the record is on disk when this returns.
+    void SaveStateAndFlush();
     const std::string& GetGameStateId() const { return Config.GameStateId; }
 
     std::string GetAnyBackgroundFromInventory() const;

@@ -184,6 +184,9 @@ void JsonConverter<Player>::Read(const Json& json, Player& player, Reader& reade
 }
 
 Json JsonConverter<GameLogic>::Write(const GameLogic& game, JsonSerializer::Writer& writer) {
+    // The game holds no shared objects (the one shared score is written by hand below): building it
+    // twice would double the cost of the save made after every trick.
+    if (writer.IsCounting()) return Json();
     Json object = ObjectWithRoom(13);
     object["Players"] = writer.Write(game.Players());
     object["Table"] = writer.Write(game.GetTable());

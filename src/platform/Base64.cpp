@@ -20,26 +20,27 @@ constexpr auto kDecodeTable = MakeDecodeTable();
 
 template <typename Byte>
 std::string EncodeBytes(const Byte* data, std::size_t size) {
-    std::string out;
-    out.reserve((size + 2) / 3 * 4);
+    // Written through a pointer: appending char by char costs a library call each (the game record,
+    // several kilobytes, is encoded after every trick).
+    std::string out((size + 2) / 3 * 4, '=');
+    char* next = out.data();
     std::size_t i = 0;
     for (; i + 3 <= size; i += 3) {
         std::uint32_t group = static_cast<std::uint8_t>(data[i]) << 16 |
                               static_cast<std::uint8_t>(data[i + 1]) << 8 |
                               static_cast<std::uint8_t>(data[i + 2]);
-        out += kAlphabet[group >> 18 & 63];
-        out += kAlphabet[group >> 12 & 63];
-        out += kAlphabet[group >> 6 & 63];
-        out += kAlphabet[group & 63];
+        *next++ = kAlphabet[group >> 18 & 63];
+        *next++ = kAlphabet[group >> 12 & 63];
+        *next++ = kAlphabet[group >> 6 & 63];
+        *next++ = kAlphabet[group & 63];
     }
     std::size_t rest = size - i;
     if (rest > 0) {
         std::uint32_t group = static_cast<std::uint8_t>(data[i]) << 16;
         if (rest == 2) group |= static_cast<std::uint8_t>(data[i + 1]) << 8;
-        out += kAlphabet[group >> 18 & 63];
-        out += kAlphabet[group >> 12 & 63];
-        out += rest == 2 ? kAlphabet[group >> 6 & 63] : '=';
-        out += '=';
+        *next++ = kAlphabet[group >> 18 & 63];
+        *next++ = kAlphabet[group >> 12 & 63];
+        if (rest == 2) *next = kAlphabet[group >> 6 & 63];
     }
     return out;
 }

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <limits>
 #include <system_error>
+#include <utility>
 
 #include "LogSink.h"
 
@@ -16,8 +16,10 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 constexpr const char* kCreateSchema =
-    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;";
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
 // SQLite's companions of the main file; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
@@ -34,14 +36,6 @@ Statement Prepare(sqlite3* db, const char* sql) {
 
 std::string LastError(sqlite3* db) {
     return sqlite3_errmsg(db);
-}
-
-// Runs a statement that yields one integer (a pragma or a count).
-bool QueryInt(sqlite3* db, const char* sql, std::int64_t& out) {
-    Statement statement = Prepare(db, sql);
-    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return false;
-    out = sqlite3_column_int64(statement.get(), 0);
-    return true;
 }
 
 bool QueryText(sqlite3* db, const char* sql, std::string& out) {
@@ -87,7 +81,10 @@ void PreferenceStore::DatabaseCloser::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
 
-PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
+PreferenceStore::PreferenceStore(std::string path) : PreferenceStore(std::move(path), Options{}) {}
+
+PreferenceStore::PreferenceStore(std::string path, Options options)
+    : path_(std::move(path)), options_(std::move(options)) {
     Open();
 }
 
@@ -99,102 +96,178 @@ void PreferenceStore::Open() {
     if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
 
     std::string error;
-    if (TryOpen(error)) return;
-    LogSink::Instance().Error("Preference store " + path_ + " is unreadable (" + error +
-                              "); moving it aside and starting empty");
-    MoveAside();
-    if (!TryOpen(error)) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.BusyTimeoutMs);
+    Outcome outcome = TryOpen(error);
+    // Where waiting could deadlock (copies setting up one new file together) SQLite reports busy at
+    // once instead of waiting: start the open over until the busy timeout has passed.
+    while (outcome == Outcome::Unusable && (failureCode_ & 0xff) == SQLITE_BUSY &&
+           std::chrono::steady_clock::now() < deadline) {
         db_.reset();
-        entries_.clear();
-        LogSink::Instance().Error("Preference store " + path_ + " cannot be created (" + error +
-                                  "); entries will not be saved");
+        sqlite3_sleep(5);
+        error.clear();
+        outcome = TryOpen(error);
     }
+    if (outcome == Outcome::NotOurs) {
+        LogSink::Instance().Error("Preference store " + path_ + " is unreadable (" + error +
+                                  "); moving it aside and starting empty");
+        MoveAside();
+        error.clear();
+        outcome = TryOpen(error);
+    }
+    if (outcome == Outcome::Opened) {
+        KeepUnreadableRowsAside();
+        return;
+    }
+    db_.reset();
+    if (status_ == Status::ReadOnly) {
+        LogSink::Instance().Error("Preference store " + path_ + " is read-only (" + error +
+                                  "); its entries are loaded but this run's changes will not be saved");
+        return;
+    }
+    status_ = Status::Unavailable;
+    entries_.clear();
+    LogSink::Instance().Error("Preference store " + path_ + " cannot be used (" + error +
+                              "); the file is left untouched, and this run starts empty and saves nothing");
 }
 
-bool PreferenceStore::TryOpen(std::string& error) {
+PreferenceStore::Outcome PreferenceStore::Failed(int code, std::string& error, std::string message) {
+    error = std::move(message);
+    failureCode_ = code;
+    const int primary = code & 0xff;
+    // Only SQLite's own verdict that the file is damaged or foreign lets us replace it; anything else
+    // (busy, locked, I/O, no space, no access) may pass, and the entries must survive until it does.
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::NotOurs : Outcome::Unusable;
+}
+
+PreferenceStore::Outcome PreferenceStore::TryOpen(std::string& error) {
     entries_.clear();
+    unreadableKeys_.clear();
+    status_ = Status::Unavailable;
+    failureCode_ = SQLITE_OK;
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             options_.Vfs.empty() ? nullptr : options_.Vfs.c_str());
     db_.reset(raw);
-    if (rc != SQLITE_OK) {
-        error = raw ? LastError(raw) : "out of memory";
-        db_.reset();
-        return false;
-    }
+    if (rc != SQLITE_OK) return Failed(rc, error, raw ? LastError(raw) : "out of memory");
     sqlite3* db = db_.get();
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, options_.BusyTimeoutMs);
+    auto failedHere = [&] { return Failed(sqlite3_extended_errcode(db), error, LastError(db)); };
 
     // Inspect before configuring: switching to WAL rewrites the header, and a file we do not own must
     // be kept exactly as found. quick_check is the first read, so a file that is no database fails here.
     std::string check;
+    if (!QueryText(db, "PRAGMA quick_check", check)) return failedHere();
+    if (check != "ok") return Failed(SQLITE_CORRUPT, error, check);
+    // One statement, so both come from one snapshot even while another copy creates the schema.
     std::int64_t version = 0, tables = 0;
-    bool readable = QueryText(db, "PRAGMA quick_check", check) && check == "ok" &&
-                    QueryInt(db, "PRAGMA user_version", version) &&
-                    QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables);
-    if (!readable) {
-        error = check.empty() || check == "ok" ? LastError(db) : check;
-        db_.reset();
-        return false;
+    {
+        Statement inspect = Prepare(
+            db,
+            "SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+        if (!inspect || sqlite3_step(inspect.get()) != SQLITE_ROW) return failedHere();
+        version = sqlite3_column_int64(inspect.get(), 0);
+        tables = sqlite3_column_int64(inspect.get(), 1);
     }
-    bool fresh = version == 0 && tables == 0;
-    if (!fresh && version != kSchemaVersion) {
-        error = "unknown schema version " + std::to_string(version);
-        db_.reset();
-        return false;
+    const bool fresh = version == 0 && tables == 0;
+    if (!fresh && version != kSchemaVersion)
+        return Failed(SQLITE_NOTADB, error, "unknown schema version " + std::to_string(version));
+    if (!fresh) {
+        if (Outcome loaded = LoadEntries(error); loaded != Outcome::Opened) return loaded;
     }
-    if (!fresh && !LoadEntries(error)) {
-        db_.reset();
-        return false;
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        status_ = Status::ReadOnly;
+        error = "opened read-only";
+        return Outcome::Unusable;
     }
+
     std::string mode;
-    if (!QueryText(db, "PRAGMA journal_mode = WAL", mode) || mode != "wal" ||
-        !Execute(db, "PRAGMA synchronous = FULL", error) || (fresh && !Execute(db, kCreateSchema, error))) {
-        if (error.empty()) error = mode.empty() ? LastError(db) : "journal mode " + mode;
-        db_.reset();
-        return false;
+    if (!QueryText(db, "PRAGMA journal_mode = WAL", mode)) return failedHere();
+    if (mode != "wal") return Failed(SQLITE_CANTOPEN, error, "journal mode " + mode);
+    if (!Execute(db, "PRAGMA synchronous = FULL", error)) return failedHere();
+    if (fresh) {
+        // A second copy starting on the same new folder may have created the table meanwhile.
+        if (!Execute(db, kCreateSchema, error)) {
+            const int code = sqlite3_extended_errcode(db);
+            std::string ignored;
+            Execute(db, "ROLLBACK", ignored);
+            return Failed(code, error, error);
+        }
+        if (Outcome loaded = LoadEntries(error); loaded != Outcome::Opened) return loaded;
     }
-    return true;
+    status_ = Status::Open;
+    return Outcome::Opened;
 }
 
-bool PreferenceStore::LoadEntries(std::string& error) {
+PreferenceStore::Outcome PreferenceStore::LoadEntries(std::string& error) {
     sqlite3* db = db_.get();
+    entries_.clear();
+    unreadableKeys_.clear();
     Statement select = Prepare(db, "SELECT key, value FROM entries");
     if (!select) {
-        error = LastError(db);
-        return false;
+        const int code = sqlite3_extended_errcode(db);
+        // The table or its columns are missing: a schema we do not know.
+        return Failed((code & 0xff) == SQLITE_ERROR ? SQLITE_NOTADB : code, error, LastError(db));
     }
     int step;
     while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         std::string key(keyText ? keyText : "", sqlite3_column_bytes(select.get(), 0));
-        switch (sqlite3_column_type(select.get(), 1)) {
-            case SQLITE_INTEGER: {
-                std::int64_t value = sqlite3_column_int64(select.get(), 1);
-                if (value < std::numeric_limits<std::int32_t>::min() ||
-                    value > std::numeric_limits<std::int32_t>::max()) {
-                    error = "integer out of range under key " + key;
-                    return false;
-                }
+        const bool textKey = sqlite3_column_type(select.get(), 0) == SQLITE_TEXT;
+        std::string problem;
+        const int type = sqlite3_column_type(select.get(), 1);
+        if (!textKey) {
+            problem = "a key that is not text";
+        } else if (type == SQLITE_INTEGER) {
+            std::int64_t value = sqlite3_column_int64(select.get(), 1);
+            if (std::in_range<std::int32_t>(value))
                 entries_.emplace(std::move(key), static_cast<std::int32_t>(value));
-                break;
-            }
-            case SQLITE_TEXT: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-                entries_.emplace(
-                    std::move(key),
-                    text ? std::string(text, sqlite3_column_bytes(select.get(), 1)) : std::string());
-                break;
-            }
-            default:
-                error = "unexpected value type under key " + key;
-                return false;
+            else
+                problem = "integer " + std::to_string(value) + " outside 32 bits";
+        } else if (type == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+            entries_.emplace(std::move(key),
+                             text ? std::string(text, sqlite3_column_bytes(select.get(), 1)) : std::string());
+        } else {
+            problem = type == SQLITE_BLOB ? "a BLOB" : type == SQLITE_FLOAT ? "a real number" : "NULL";
         }
+        if (problem.empty()) continue;
+        // A row already kept aside stays as it is; reporting it once was enough.
+        if (textKey && key.ends_with(kUnreadableSuffix)) continue;
+        LogSink::Instance().Error(
+            "Preference store " + path_ + ": entry \"" + key + "\" holds " + problem + "; skipped" +
+            (textKey ? ", kept as \"" + key + std::string(kUnreadableSuffix) + "\"" : ""));
+        if (textKey) unreadableKeys_.push_back(std::move(key));
     }
-    if (step != SQLITE_DONE) {
-        error = LastError(db);
-        return false;
+    if (step != SQLITE_DONE) return Failed(sqlite3_extended_errcode(db), error, LastError(db));
+    return Outcome::Opened;
+}
+
+void PreferenceStore::KeepUnreadableRowsAside() {
+    if (unreadableKeys_.empty() || !db_) return;
+    sqlite3* db = db_.get();
+    std::string error;
+    // Renamed, so that a later write under the key does not replace the only copy of the old value.
+    Statement copy = Prepare(db,
+                             "INSERT OR REPLACE INTO entries (key, value) SELECT ?2, value FROM entries "
+                             "WHERE key = ?1");
+    Statement remove = Prepare(db, "DELETE FROM entries WHERE key = ?1");
+    bool ok = copy && remove && Execute(db, "BEGIN IMMEDIATE", error);
+    for (const std::string& key : unreadableKeys_) {
+        if (!ok) break;
+        ok = BindText(copy.get(), 1, key) && BindText(copy.get(), 2, key + std::string(kUnreadableSuffix)) &&
+             StepDone(copy.get()) && BindText(remove.get(), 1, key) && StepDone(remove.get());
     }
-    return true;
+    if (ok) ok = Execute(db, "COMMIT", error);
+    if (!ok) {
+        if (error.empty()) error = LastError(db);
+        std::string ignored;
+        Execute(db, "ROLLBACK", ignored);
+        LogSink::Instance().Error("Preference store " + path_ + ": cannot keep unreadable entries aside (" +
+                                  error + ")");
+    }
+    unreadableKeys_.clear();
 }
 
 void PreferenceStore::MoveAside() {
@@ -264,7 +337,12 @@ void PreferenceStore::MarkDirty(std::string_view key) {
 bool PreferenceStore::Save() {
     if (!clearAll_ && dirty_.empty()) return true;
     if (!db_) {
-        LogSink::Instance().Error("Preference store " + path_ + " is not open; changes not saved");
+        // Said once: the open already explained why.
+        if (!notSavedReported_)
+            LogSink::Instance().Error("Preference store " + path_ +
+                                      " is not writable; changes are kept in "
+                                      "memory only");
+        notSavedReported_ = true;
         return false;
     }
     std::string error;

@@ -165,6 +165,39 @@ TEST(JsonSerializerTest, ReadingKeepsDefaultsAndRejectsValuesThatDoNotFit) {
     }
 }
 
+// A "$ref" chain of `length` objects kept in an ignored member, each pointing at the next.
+std::string ReferenceChain(int length) {
+    std::string nodes;
+    for (int i = 0; i < length; ++i) {
+        if (i > 0) nodes += ",";
+        nodes += R"({"$id":")" + std::to_string(i) + R"(","Next":)" +
+                 (i + 1 < length ? R"({"$ref":")" + std::to_string(i + 1) + R"("})" : std::string("null")) +
+                 "}";
+    }
+    return R"({"Name":"head","Next":{"$ref":"0"},"pool":[)" + nodes + "]}";
+}
+
+TEST(JsonSerializerTest, ReferencesThatCannotBeBuiltAreReadErrorsNotEndlessRecursion) {
+    const JsonSerializer serializer;
+    for (const char* bad : {
+             R"({"Next":{"$ref":"1","$id":"1"}})",
+             R"({"Next":{"$ref":"1"},"pool":[{"$id":"1","$ref":"2"},{"$id":"2","$ref":"1"}]})",
+             R"({"Next":{"$ref":"1"},"pool":{"$id":"1","$ref":"2","x":{"$id":"2","$ref":"1"}}})",
+         }) {
+        EXPECT_THROW(serializer.Deserialize<Node>(bad), JsonSerializationException) << bad;
+    }
+    // A reference between two types is refused even when its target is not read yet.
+    EXPECT_THROW(serializer.Deserialize<Game>(R"({"Current":{"$ref":"1","$id":"1"}})"),
+                 JsonSerializationException);
+
+    // Followed references count as nesting: a long chain stops at the reader's limit.
+    const Node shortChain = serializer.Deserialize<Node>(ReferenceChain(50));
+    int length = 0;
+    for (auto node = shortChain.Next; node; node = node->Next) ++length;
+    EXPECT_EQ(length, 50);
+    EXPECT_THROW(serializer.Deserialize<Node>(ReferenceChain(5000)), JsonSerializationException);
+}
+
 TEST(JsonSerializerTest, PlainModeWritesEnumsAsNumbersWithoutReferences) {
     Game game;
     auto score = std::make_shared<Score>();

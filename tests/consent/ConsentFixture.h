@@ -1,6 +1,7 @@
 #pragma once
 // Consent on a desktop Android device with the keyed store in a fresh temporary data folder. Restart()
-// flushes the store and starts a new process: a new store over the same file and no consent state.
+// flushes the store and starts a new process: a new store over the same file and no consent state;
+// RestartAfterKill() does the same without the flush, as a killed process would.
 
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ protected:
     }
     void Restart(const std::string& country) {
         prefs->Save();
+        RestartAfterKill(country);
+    }
+    void RestartAfterKill(const std::string& country) {
         ConsentManager::ResetForTests();
         OpenStore();
         analytics->Sent.clear();

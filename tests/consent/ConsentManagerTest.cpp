@@ -122,6 +122,26 @@ TEST_F(ConsentManagerTest, UnitedStatesWithdrawalIsStoredReportedOnceAndHonoured
                                                          "qv_targeted_ads_settings no_consent"}));
 }
 
+TEST_F(ConsentManagerTest, EveryAnswerIsOnDiskAsSoonAsItIsGiven) {
+    Start("FR");
+    ConsentManager::AcceptTermsOnly();
+    RestartAfterKill("FR");
+    EXPECT_TRUE(ConsentManager::Terms().IsDataInitialized());
+    EXPECT_TRUE(ConsentManager::Terms().IsConsentGiven());
+    EXPECT_TRUE(ConsentManager::TargetedAds()->IsDataInitialized()) << "the refusal is kept too";
+    EXPECT_FALSE(ConsentManager::TargetedAds()->IsConsentGiven());
+
+    ConsentManager::AcceptTermsAndTargetedAds();
+    RestartAfterKill("FR");
+    EXPECT_TRUE(ConsentManager::TargetedAds()->IsConsentGiven());
+
+    Restart("US");
+    ConsentManager::TargetedAds()->WithdrawConsent();
+    RestartAfterKill("US");
+    EXPECT_FALSE(ConsentManager::TargetedAds()->IsConsentGiven());
+    EXPECT_TRUE(ConsentManager::Terms().IsConsentGiven());
+}
+
 TEST_F(ConsentManagerTest, GivingTwiceOrWithdrawingWhatIsNotGivenDoesNothing) {
     Start("DE");
     auto ads = ConsentManager::TargetedAds();

@@ -257,6 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const std::string& r) {
                       return Encoded(Replace(r, R"("Players":[)", R"("Players":[],"x":[)"));
                   }},
+        BadRecord{"LogicRefersToItself",
+                  [](const std::string&) { return Encoded(R"({"logic":{"$ref":"1","$id":"1"}})"); }},
+        BadRecord{"ReferencesInALoop",
+                  [](const std::string& r) {
+                      return Encoded(Replace(r, R"("logic":{)",
+                                             R"("x":[{"$id":"1","$ref":"2"},{"$id":"2","$ref":"1"}],)"
+                                             R"("logic":{"$ref":"1"},"y":{)"));
+                  }},
         BadRecord{"ScoreRefersToNothing",
                   [](const std::string& r) {
                       return Encoded(Replace(r, R"("Score":{)", R"("Score":{"$ref":"4"},"x":{)"));

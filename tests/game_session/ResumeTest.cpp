@@ -48,6 +48,9 @@ TEST_F(ResumeTest, PausedMidTrickAFreshAppResumesAtTheSameCardAndEndsAsAnUninter
     Deal();
     const Outcome uninterrupted = Finish();
 
+    // The finished game stays stored; a new app deals the same game only on an empty record.
+    GameData::Instance()->ClearState();
+    Tarrow::DataCache::Storage().Save();
     Kill();
     Deal();
     ASSERT_TRUE(PlayIntoTheSecondRound(22));
@@ -67,19 +70,37 @@ TEST_F(ResumeTest, PausedMidTrickAFreshAppResumesAtTheSameCardAndEndsAsAnUninter
     EXPECT_EQ(Finish(), uninterrupted);
 }
 
-TEST_F(ResumeTest, AKilledAppLosesOnlyWhatHappenedAfterTheLastPause) {
+TEST_F(ResumeTest, AKilledAppResumesAfterTheLastFinishedTrick) {
     Deal();
     ASSERT_TRUE(PlayIntoTheSecondRound(9));
-    const int tricksAtPause = static_cast<int>(Game().GetTable().Tricks().size());
-    Pause();
-    World().PostAppEvent(Engine::AppEvent::Restored);
-    Frame();
-    ASSERT_TRUE(
-        PlayUntil([&] { return static_cast<int>(Game().GetTable().Tricks().size()) > tricksAtPause + 2; }));
+    const int tricksDone = static_cast<int>(Game().GetTable().Tricks().size());
+    const PlayerSeatType leader = Game().GetTable().CurrentTrick().LeadingSeat();
+    int cardsInHands = 0;
+    for (const auto& player : Game().Players()) cardsInHands += player.Hand().Count();
+    cardsInHands += Game().GetTable().CurrentTrick().PlayedCards().Count();
     Kill();
+
     OpenScene();
     EXPECT_EQ(Game().GetRoundIndex(), 1);
-    EXPECT_EQ(static_cast<int>(Game().GetTable().Tricks().size()), tricksAtPause);
+    EXPECT_EQ(static_cast<int>(Game().GetTable().Tricks().size()), tricksDone);
+    EXPECT_EQ(Game().GetTable().CurrentTrick().PlayedCards().Count(), 0) << "the trick in play starts over";
+    EXPECT_EQ(Game().CurrentPlayerSeat(), leader);
+    int resumedCards = 0;
+    for (const auto& player : Game().Players()) resumedCards += player.Hand().Count();
+    EXPECT_EQ(resumedCards, cardsInHands);
+    EXPECT_TRUE(PlayToEnd());
+}
+
+TEST_F(ResumeTest, AKilledAppResumesAtTheEndOfTheLastFinishedRound) {
+    Deal();
+    ASSERT_TRUE(PlayUntil([&] { return Game().RoundFinished() && !Tasks().IsFurtherTask(); }));
+    const auto totals = Game().Score().GetScoreData(PlayerSeatType::South).Total;
+    Kill();
+
+    OpenScene();
+    EXPECT_TRUE(Game().RoundFinished());
+    EXPECT_EQ(Game().FinishedRoundScores().size(), 1u);
+    EXPECT_EQ(Game().Score().GetScoreData(PlayerSeatType::South).Total, totals);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 
+#include "FaultyVfs.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
 
@@ -298,15 +299,9 @@ const Corruption kCorruptions[] = {
          MakeValidStore(path, 1);
          RunSql(path, "PRAGMA user_version = 7;");
      }},
-    {"ValueOfWrongType",
+    {"KnownVersionWithoutItsTable",
      [](const std::string& path) {
-         MakeValidStore(path, 1);
-         RunSql(path, "INSERT INTO entries VALUES ('f', 1.5);");
-     }},
-    {"IntegerOutOfRange",
-     [](const std::string& path) {
-         MakeValidStore(path, 1);
-         RunSql(path, "INSERT INTO entries VALUES ('big', 4294967296);");
+         RunSql(path, "CREATE TABLE other (x INTEGER); PRAGMA user_version = 1;");
      }},
 };
 
@@ -335,5 +330,200 @@ TEST_P(PreferenceStoreCorruptionTest, UnreadableFileIsKeptAsideAndReplacedByAnEm
 
 INSTANTIATE_TEST_SUITE_P(Cases, PreferenceStoreCorruptionTest, ::testing::ValuesIn(kCorruptions),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// An intact store that cannot be used for a while is left exactly as found, whatever the run does, and
+// reads in full once the obstacle is gone.
+class PreferenceStoreObstacleTest : public PreferenceStoreTest {
+protected:
+    void SetUp() override {
+        PreferenceStore store(Path());
+        store.SetString("name", "Zoë");
+        store.SetInt("count", 7);
+        ASSERT_TRUE(store.Save());
+    }
+
+    PreferenceStore::Options Faulty(int busyTimeoutMs = 5000) const { return {busyTimeoutMs, vfs_.Name()}; }
+
+    // Opens under the obstacle, plays a little, then checks the file the next start finds.
+    void ExpectLeftAlone(PreferenceStore::Options options, PreferenceStore::Status status, bool entriesRead,
+                         const std::function<void()>& removeObstacle) {
+        const std::string before = ReadFile(Path());
+        log_.Errors();
+        {
+            PreferenceStore store(Path(), options);
+            EXPECT_EQ(store.GetStatus(), status);
+            EXPECT_EQ(store.GetString("name"), entriesRead ? "Zoë" : "");
+            store.SetString("name", "overwritten");
+            store.SetInt("played", 1);
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Save());
+            EXPECT_EQ(store.GetInt("played"), 1);
+        }
+        const auto errors = log_.Errors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find(Path()), std::string::npos) << errors[0];
+        removeObstacle();
+        EXPECT_TRUE(ReadFile(Path()) == before) << "the file changed";
+        EXPECT_TRUE(KeptCopies(folder_).empty());
+
+        PreferenceStore next(Path());
+        EXPECT_EQ(next.GetStatus(), PreferenceStore::Status::Open);
+        EXPECT_EQ(next.GetString("name"), "Zoë");
+        EXPECT_EQ(next.GetInt("count"), 7);
+        EXPECT_FALSE(next.HasKey("played"));
+        EXPECT_TRUE(log_.Errors().size() == errors.size());
+    }
+
+    FaultyVfs vfs_;
+};
+
+TEST_F(PreferenceStoreObstacleTest, FileHeldByAnotherProcessIsLeftAlone) {
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder,
+                           "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "SELECT count(*) FROM entries;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ExpectLeftAlone({0, {}}, PreferenceStore::Status::Unavailable, false, [&] { sqlite3_close(holder); });
+}
+
+TEST_F(PreferenceStoreObstacleTest, FileWeMayNotOpenIsLeftAlone) {
+    vfs_.NoAccess = true;
+    ExpectLeftAlone(Faulty(), PreferenceStore::Status::Unavailable, false, [&] { vfs_.NoAccess = false; });
+}
+
+TEST_F(PreferenceStoreObstacleTest, ReadOnlyFileIsReadButNotWritten) {
+    vfs_.ReadOnly = true;
+    ExpectLeftAlone(Faulty(), PreferenceStore::Status::ReadOnly, true, [&] { vfs_.ReadOnly = false; });
+}
+
+TEST_F(PreferenceStoreObstacleTest, FullDiskAtTheOpenLoadsTheEntriesAndSavesNothing) {
+    vfs_.FullDisk = true;
+    ExpectLeftAlone(Faulty(), PreferenceStore::Status::Open, true, [&] { vfs_.FullDisk = false; });
+}
+
+TEST_F(PreferenceStoreObstacleTest, SaveThatFailsKeepsTheChangesAndTheNextSaveWritesThem) {
+    {
+        PreferenceStore store(Path(), Faulty());
+        store.SetString("name", "Ann");
+        store.DeleteKey("count");
+        vfs_.FullDisk = true;
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(store.GetString("name"), "Ann");
+        vfs_.FullDisk = false;
+        EXPECT_TRUE(store.Save());
+    }
+    PreferenceStore next(Path());
+    EXPECT_EQ(next.GetString("name"), "Ann");
+    EXPECT_FALSE(next.HasKey("count"));
+    EXPECT_TRUE(KeptCopies(folder_).empty());
+}
+
+TEST_F(PreferenceStoreTest, NewFolderOnAFullDiskStartsInMemoryAndTheNextStartCreatesTheStore) {
+    FaultyVfs vfs;
+    vfs.FullDisk = true;
+    {
+        PreferenceStore store(Path(), {5000, vfs.Name()});
+        EXPECT_EQ(store.GetStatus(), PreferenceStore::Status::Unavailable);
+        store.SetInt("x", 1);
+        EXPECT_FALSE(store.Save());
+    }
+    vfs.FullDisk = false;
+    PreferenceStore store(Path());
+    EXPECT_EQ(store.GetStatus(), PreferenceStore::Status::Open);
+    store.SetInt("x", 2);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(KeptCopies(folder_).empty());
+}
+
+TEST_F(PreferenceStoreTest, SomethingElseAtThePathIsNeitherMovedNorReplaced) {
+    std::filesystem::create_directories(Path());
+    WriteFile(Path() + "/keep.txt", "mine");
+    {
+        PreferenceStore store(Path());
+        EXPECT_EQ(store.GetStatus(), PreferenceStore::Status::Unavailable);
+        store.SetInt("x", 1);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(ReadFile(Path() + "/keep.txt"), "mine");
+    EXPECT_TRUE(KeptCopies(folder_).empty());
+}
+
+TEST_F(PreferenceStoreTest, CopiesStartedTogetherOnANewFolderKeepEachOthersEntries) {
+    constexpr int kCopies = 6;
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> copies;
+    for (int i = 0; i < kCopies; ++i) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(gate[1]);
+            char c;
+            while (::read(gate[0], &c, 1) > 0) {
+            }
+            Platform::LogSink::Instance().SetEcho(true);  // a failing copy says why
+            PreferenceStore store(Path());
+            store.SetInt("copy" + std::to_string(i), i);
+            _exit(store.GetStatus() == PreferenceStore::Status::Open && store.Save() ? 0 : 1);
+        }
+        copies.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);  // all copies start at once
+    for (pid_t pid : copies) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_TRUE(KeptCopies(folder_).empty());
+    PreferenceStore store(Path());
+    for (int i = 0; i < kCopies; ++i) EXPECT_EQ(store.GetInt("copy" + std::to_string(i)), i) << i;
+}
+
+TEST_F(PreferenceStoreTest, RowsThatDoNotReadAreSkippedAndKeptUnderABackupKey) {
+    MakeValidStore(Path(), 3);
+    RunSql(Path(),
+           "INSERT INTO entries VALUES ('big', 4294967296), ('blob', X'00FF'), ('real', 1.5),"
+           "('fine', 'yes');");
+    log_.Errors();
+    {
+        PreferenceStore store(Path());
+        EXPECT_EQ(store.GetStatus(), PreferenceStore::Status::Open);
+        EXPECT_EQ(store.GetString("key2"), std::string(500, 'v'));
+        EXPECT_EQ(store.GetString("fine"), "yes");
+        for (const char* bad : {"big", "blob", "real"}) {
+            EXPECT_FALSE(store.HasKey(bad)) << bad;
+            EXPECT_FALSE(store.HasKey(std::string(bad) + ".unreadable")) << bad;
+        }
+        EXPECT_EQ(log_.Errors().size(), 3u);
+        // A new value under a bad row's key does not replace the kept copy.
+        store.SetString("big", "new");
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_TRUE(KeptCopies(folder_).empty());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+    std::string kept;
+    sqlite3_exec(
+        db,
+        "SELECT key || '=' || typeof(value) || ':' || hex(value) FROM entries WHERE key LIKE '%.unreadable' "
+        "ORDER BY key",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += std::string(values[0]) + " ";
+            return 0;
+        },
+        &kept, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(kept,
+              "big.unreadable=integer:34323934393637323936 blob.unreadable=blob:00FF "
+              "real.unreadable=real:312E35 ");
+
+    PreferenceStore next(Path());
+    EXPECT_EQ(next.GetString("big"), "new");
+    EXPECT_EQ(next.GetString("fine"), "yes");
+    EXPECT_EQ(log_.Errors().size(), 3u) << "rows already kept aside are not reported again";
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -43,6 +44,7 @@ protected:
     void TearDown() override {
         SdkRecorder::Instance().SetDataFolder({});
         SdkRecorder::Instance().SetTimeSource(nullptr);
+        SdkRecorder::Instance().SetLimits({});
         std::filesystem::remove_all(folder_);
     }
     std::filesystem::path folder_;
@@ -149,6 +151,37 @@ TEST_F(SdkStandInTest, UnwritableJournalKeepsTheMemoryRecord) {
     ASSERT_EQ(lines.size(), 1u) << "reported once, not per call";
     EXPECT_EQ(lines[0].Level, Platform::LogLevel::Error);
     EXPECT_NE(lines[0].Message.find("fake.jsonl"), std::string::npos);
+}
+
+TEST_F(SdkStandInTest, JournalFilesRotateAtTheirLimitAndMemoryKeepsTheLatestCalls) {
+    // An earlier start left a file already past the limit.
+    std::filesystem::create_directories(folder_ / "sdk");
+    std::ofstream(folder_ / "sdk" / "fake.jsonl") << std::string(5000, 'x') << '\n';
+    SdkRecorder::Instance().SetDataFolder(folder_);
+    SdkRecorder::Instance().SetLimits({.FileBytes = 2000, .MemoryCalls = 5});
+    FakeSdk sdk;
+    for (int i = 0; i < 100; ++i) sdk.Send("call", i, 0);
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "sdk")) {
+        names.push_back(entry.path().filename().string());
+        EXPECT_LE(entry.file_size(), 2000u) << names.back();
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"fake.1.jsonl", "fake.jsonl"}));
+
+    std::ifstream current(folder_ / "sdk" / "fake.jsonl");
+    std::string line, last;
+    while (std::getline(current, line)) last = line;
+    EXPECT_EQ(nlohmann::json::parse(last)["args"][1]["long"], 99);
+    std::ifstream previous(folder_ / "sdk" / "fake.1.jsonl");
+    ASSERT_TRUE(std::getline(previous, line));
+    EXPECT_EQ(line.find("xxx"), std::string::npos) << "the old oversized file is gone";
+
+    const auto calls = sdk.Calls("Send");
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(std::get<std::int64_t>(calls.front().Arguments[1]), 95);
+    EXPECT_EQ(std::get<std::int64_t>(calls.back().Arguments[1]), 99);
 }
 
 }  // namespace

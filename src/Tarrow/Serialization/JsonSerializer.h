@@ -12,7 +12,10 @@
 // by exact name in any order, ignores unknown names, keeps the record's own values for missing ones,
 // appends to lists the record already holds and sets map entries one by one. A member of the wrong JSON
 // type, an enumeration name the type lacks or text that does not parse raises
-// JsonSerializationException.
+// JsonSerializationException. So do references that cannot be resolved to a finished or enclosing object
+// of the right type ("$ref" chains that loop, a "$ref" to the value still being read) and values nested
+// deeper than Reader::kMaxDepth: stored records are outside input, and each would otherwise recurse
+// until the stack runs out.
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +28,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "Tarrow/Serialization/JsonConverter.h"
@@ -133,7 +137,9 @@ public:
     Json Write(const T& value);
 
     // The two passes of a save: the first counts how often each shared object is reached, the second
-    // writes, giving "$id" to those reached more than once.
+    // writes, giving "$id" to those reached more than once. A converter of a value that holds no
+    // shared objects may return null at once while counting: that JSON is thrown away.
+    bool IsCounting() const { return counting_; }
     void StartWritingPass() {
         counting_ = false;
         nextId_ = 0;
@@ -154,6 +160,9 @@ private:
 
 class JsonSerializer::Reader {
 public:
+    // Deeper than any record we store; the JSON text reader stops at the same depth.
+    static constexpr int kMaxDepth = 256;
+
     Reader(Mode mode, const Json& root);
     Mode GetMode() const { return mode_; }
 
@@ -168,11 +177,33 @@ private:
         std::shared_ptr<void> Pointer;
     };
 
+    // Counts one level of nesting for as long as it lives.
+    class DepthGuard {
+    public:
+        DepthGuard(Reader& reader, std::string_view path) : reader_(reader) {
+            if (++reader_.depth_ > kMaxDepth) {
+                --reader_.depth_;
+                Fail(path, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            }
+        }
+        ~DepthGuard() { --reader_.depth_; }
+        DepthGuard(const DepthGuard&) = delete;
+        DepthGuard& operator=(const DepthGuard&) = delete;
+
+    private:
+        Reader& reader_;
+    };
+
     void IndexIds(const Json& json);
     template <class T>
     void ReadShared(const Json& json, std::shared_ptr<T>& pointer, std::string_view path);
+    template <class T>
+    void FollowReference(const std::string& id, std::shared_ptr<T>& pointer, std::string_view path);
 
     Mode mode_;
+    int depth_ = 0;
+    // The "$id" nodes that "$ref"s are being followed into, innermost last.
+    std::unordered_set<const Json*> following_;
     std::unordered_map<std::string, const Json*> nodesById_;
     std::unordered_map<std::string, SharedObject> objectsById_;
 };
@@ -279,6 +310,7 @@ JsonSerializer::Json JsonSerializer::Writer::WriteRecord(const T& record) {
 template <class T>
 void JsonSerializer::Reader::Read(const Json& json, T& value, std::string_view path) {
     using namespace JsonDetail;
+    DepthGuard depth(*this, path);
     if constexpr (HasConverter<T>) {
         JsonConverter<T>::Read(json, value, *this);
     } else if constexpr (std::same_as<T, bool>) {
@@ -416,10 +448,7 @@ void JsonSerializer::Reader::ReadShared(const Json& json, std::shared_ptr<T>& po
         const Json& ref = json["$ref"];
         if (!ref.is_string()) Fail(path, "\"$ref\" must be a string");
         const std::string id = ref.get<std::string>();
-        if (reuse(id)) return;
-        auto node = nodesById_.find(id);
-        if (node == nodesById_.end()) Fail(path, "\"$ref\" " + id + " has no \"$id\"");
-        ReadShared(*node->second, pointer, path);
+        if (!reuse(id)) FollowReference(id, pointer, path);
         return;
     }
     std::string id;
@@ -432,6 +461,24 @@ void JsonSerializer::Reader::ReadShared(const Json& json, std::shared_ptr<T>& po
     // Registered before its members are read, so that references back to it resolve.
     if (!id.empty()) objectsById_.insert_or_assign(id, SharedObject{std::type_index(typeid(T)), pointer});
     Read(json, *pointer, path);
+}
+
+template <class T>
+void JsonSerializer::Reader::FollowReference(const std::string& id, std::shared_ptr<T>& pointer,
+                                             std::string_view path) {
+    auto node = nodesById_.find(id);
+    if (node == nodesById_.end()) Fail(path, "\"$ref\" " + id + " has no \"$id\"");
+    // Reaching the same node again before it is finished means the references loop, or the node is a
+    // value (not a shared object) that contains a reference to itself: neither can be built.
+    if (!following_.insert(node->second).second)
+        Fail(path, "\"$ref\" " + id + " names an object that is still being read");
+    try {
+        ReadShared(*node->second, pointer, path);
+    } catch (...) {
+        following_.erase(node->second);
+        throw;
+    }
+    following_.erase(node->second);
 }
 
 }  // namespace Tarrow

@@ -28,9 +28,16 @@ SdkRecorder& SdkRecorder::Instance() {
     return recorder;
 }
 
+void SdkRecorder::SetLimits(Limits limits) {
+    std::lock_guard lock(mutex_);
+    limits_ = limits;
+    while (calls_.size() > limits_.MemoryCalls) calls_.pop_front();
+}
+
 void SdkRecorder::SetDataFolder(std::filesystem::path dataFolder) {
     std::lock_guard lock(mutex_);
     dataFolder_ = std::move(dataFolder);
+    journalBytes_.clear();
     journalFailureReported_ = false;
 }
 
@@ -46,6 +53,7 @@ void SdkRecorder::Record(std::string_view sdk, std::string_view method, std::vec
                  std::string(sdk), std::string(method), std::move(arguments)};
     AppendToJournal(call);
     calls_.push_back(std::move(call));
+    while (calls_.size() > limits_.MemoryCalls) calls_.pop_front();
 }
 
 void SdkRecorder::AppendToJournal(const SdkCall& call) {
@@ -57,9 +65,13 @@ void SdkRecorder::AppendToJournal(const SdkCall& call) {
                            {"time", call.Time},     {"sdk", call.Sdk},
                            {"method", call.Method}, {"args", nlohmann::json::array()}};
     for (const auto& argument : call.Arguments) line["args"].push_back(ToJson(argument));
-    std::ofstream out(folder / (call.Sdk + ".jsonl"), std::ios::app);
     // Replace invalid UTF-8 rather than throw: the texts come from anywhere.
-    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    const auto file = folder / (call.Sdk + ".jsonl");
+    RotateIfFull(file, call.Sdk, text.size());
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    if (out && out.write(text.data(), static_cast<std::streamsize>(text.size())))
+        journalBytes_[call.Sdk] += text.size();
     if (!out && !journalFailureReported_) {
         // The in-memory journal stays complete; only the file copy is lost.
         journalFailureReported_ = true;
@@ -67,9 +79,26 @@ void SdkRecorder::AppendToJournal(const SdkCall& call) {
     }
 }
 
+void SdkRecorder::RotateIfFull(const std::filesystem::path& file, const std::string& sdk,
+                               std::uintmax_t bytes) {
+    std::error_code error;
+    auto known = journalBytes_.find(sdk);
+    if (known == journalBytes_.end()) {
+        // The file an earlier start left counts too.
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        known = journalBytes_.emplace(sdk, error ? 0 : size).first;
+    }
+    if (known->second == 0 || known->second + bytes <= limits_.FileBytes) return;
+    auto previous = file;
+    previous.replace_extension(".1.jsonl");
+    std::filesystem::rename(file, previous, error);
+    if (error) std::filesystem::remove(file, error);
+    known->second = 0;
+}
+
 std::vector<SdkCall> SdkRecorder::Calls() const {
     std::lock_guard lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
 }
 
 std::vector<SdkCall> SdkRecorder::Calls(std::string_view sdk, std::string_view method) const {

@@ -24,6 +24,8 @@ void AConsentProvider::Initialize(bool& isFirstLaunch) {
 
 void AConsentProvider::Save() {
     DataCache::SaveInt(DataPrefsKey(), isConsentGiven_ ? 1 : 0);
+    // Flushed at once: an answer lost to a killed process would show the consent screen again.
+    DataCache::Storage().Save();
 }
 
 void AConsentProvider::LogMigrated(bool oldValue) const {
