@@ -1,7 +1,7 @@
 #pragma once
 // Flushes DataCache's back end when the app loses focus and when it quits cleanly (a quit without a
 // focus change would otherwise drop the last writes, an accepted consent among them). Lives on a
-// scene object of its own that survives scene loads.
+// hidden scene object of its own: out of scene listings and lookups, and kept across scene loads.
 
 #include "Tarrow/Framework/InstanceSlot.h"
 #include "engine/Component.h"
