@@ -57,10 +57,21 @@ std::string CallStack::MethodText(std::string_view signature) {
         name = name.substr(space + 1);
     const size_t split = LastOutsideTemplates(name, "::");
     if (split == std::string_view::npos) return std::string(name);
-    std::string type(name.substr(0, split));
-    for (size_t at = type.find("::"); at != std::string::npos; at = type.find("::", at + 1))
-        type.replace(at, 2, ".");
-    return type + " " + std::string(name.substr(split + 2));
+    // The declaring type with dots for its scope separators.
+    const std::string_view scope = name.substr(0, split);
+    std::string text;
+    text.reserve(name.size());
+    for (size_t at = 0; at < scope.size(); ++at) {
+        if (scope.substr(at, 2) == "::") {
+            text += '.';
+            ++at;
+        } else {
+            text += scope[at];
+        }
+    }
+    text += ' ';
+    text += name.substr(split + 2);
+    return text;
 }
 
 std::vector<std::string> CallStack::Frames(int skip) {
