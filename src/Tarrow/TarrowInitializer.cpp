@@ -18,6 +18,7 @@
 #include "Tarrow/Modules/OnlineTime/OnlineTime.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTimeProxy.h"
 #include "Tarrow/Time/TimeProvider.h"
+#include "Tarrow/Versioning/Version.h"
 #include "Tarrow/WebResources/WebResources.h"
 #include "engine/World.h"
 #include "platform/sdk/Crashlytics.h"
@@ -54,6 +55,12 @@ std::function<void()> NotBuiltYet(std::string name) {
         Debug::LogWarning(name + ": not built yet, the module stays disabled");
         throw DisableModuleException();
     };
+}
+
+// The factory of a module whose own code comes in a later step: no instance yet, so Instance stays empty.
+// That module's step replaces it with the real factory where it is registered.
+Engine::Component* NoInstanceYet() {
+    return nullptr;
 }
 
 }  // namespace
@@ -189,8 +196,8 @@ void TarrowInitializer::RegisterLibraryModules() {
     AddModule<WebResources>(
         "WebResources", [] { return WebResources::CreateInstance(); },
         [] { Require(WebResources::Instance(), "WebResources").Initialize(FileCache::Instance()); });
-    AddModule("AppRating", NotBuiltYet("AppRating"));
-    AddModule("AppsFlyer", NotBuiltYet("AppsFlyer"), {}, {}, async);
+    AddModule<Engine::Component>("AppRating", NoInstanceYet, NotBuiltYet("AppRating"));
+    AddModule<Engine::Component>("AppsFlyer", NoInstanceYet, NotBuiltYet("AppsFlyer"), {}, async);
     AddModule("FacebookManager", NotBuiltYet("FacebookManager"));
     AddModule("DefaultFrameworks", NotBuiltYet("DefaultFrameworks"));
     AddModule("Analytics", NotBuiltYet("Analytics"));
@@ -206,11 +213,11 @@ void TarrowInitializer::RegisterLibraryModules() {
         "VIP Status", declination_.VipEnabled ? NotBuiltYet("VIP Status") : [] {}, {}, {}, async);
     AddModule(
         "Sharing", declination_.SharingEnabled ? NotBuiltYet("Sharing") : [] {}, {}, {}, async);
-    AddModule("CrossPromo", NotBuiltYet("CrossPromo"), {}, {}, async);
-    AddModule("ATT", NotBuiltYet("ATT"));
-    AddModule("CustomEventLib", NotBuiltYet("CustomEventLib"));
+    AddModule<Engine::Component>("CrossPromo", NoInstanceYet, NotBuiltYet("CrossPromo"), {}, async);
+    AddModule<Engine::Component>("ATT", NoInstanceYet, NotBuiltYet("ATT"));
+    AddModule<Engine::Component>("CustomEventLib", NoInstanceYet, NotBuiltYet("CustomEventLib"));
     AddModule("Ads", NotBuiltYet("Ads"), {}, {}, async);
-    AddModule("AiLogger", NotBuiltYet("AiLogger"));
+    AddModule<Engine::Component>("AiLogger", NoInstanceYet, NotBuiltYet("AiLogger"));
 }
 
 void TarrowInitializer::Initialize() {
@@ -255,8 +262,20 @@ void TarrowInitializer::RaiseEach(const Event<>& event, std::string_view eventNa
     });
 }
 
+void TarrowInitializer::WriteStartupLines() {
+    try {
+        auto& crashlytics = Platform::Sdk::Crashlytics::Instance();
+        crashlytics.Log("QV " + Versioning::Version::Get());
+        // The installation summary (InstallationInfo::InfoString) is written here, right after the
+        // version, once the installation info exists.
+    } catch (const std::exception& e) {
+        Debug::LogError("Crash reporter call failed: " + ExceptionText::Full(e));
+    }
+}
+
 Engine::Routine TarrowInitializer::InitializeRoutine() {
     if (initialized_) co_return;
+    WriteStartupLines();
     CollectModules();
     const ModuleTable synchronous = modules_;
     for (const auto& info : synchronous) co_await InitializeModule(info);

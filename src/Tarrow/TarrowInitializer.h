@@ -129,6 +129,8 @@ private:
     void CreateInstances();
     void CreateInstance(ModuleInfo& info);
     void SetModuleException(ModuleInfo& info, std::exception_ptr error);
+    // The crash reporter's first lines of a start: "QV " and the library's version.
+    void WriteStartupLines();
     Engine::Routine InitializeRoutine();
     Engine::Routine InitializeModule(ModuleInfoPtr info);
     // Each listener on its own: one that fails is logged and the others still hear of it.

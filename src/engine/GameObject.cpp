@@ -22,7 +22,7 @@ void GameObject::SetParent(GameObject* parent) {
 }
 
 int GameObject::SiblingIndex() const {
-    const auto& siblings = parent_ ? parent_->children_ : world_.Roots();
+    const auto& siblings = parent_ ? parent_->children_ : world_.roots_;
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
@@ -36,7 +36,7 @@ void GameObject::SetAsLastSibling() {
 
 namespace {
 GameObject* FindActive(GameObject& object, std::string_view name) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return nullptr;
+    if (!object.ActiveInHierarchy() || object.IsDestroyed() || object.IsHidden()) return nullptr;
     if (object.Name() == name) return &object;
     for (GameObject* child : object.Children())
         if (GameObject* found = FindActive(*child, name)) return found;

@@ -42,6 +42,8 @@ public:
     void SetAsLastSibling();
     // Marked to survive scene loads (World::DontDestroyOnLoad).
     bool IsPersistent() const { return persistent_; }
+    // Out of the world's listings and lookups (World::Hide), with its subtree; also survives scene loads.
+    bool IsHidden() const { return hidden_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
@@ -75,6 +77,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool persistent_ = false;
+    bool hidden_ = false;
     bool removed_ = false;
 };
 

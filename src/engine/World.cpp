@@ -212,9 +212,29 @@ void World::DontDestroyOnLoad(GameObject& object) {
     object.persistent_ = true;
 }
 
+void World::Hide(GameObject& object) {
+    if (object.IsDestroyed()) return;
+    DontDestroyOnLoad(object);
+    object.hidden_ = true;
+}
+
+bool World::InHiddenTree(const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->parent_)
+        if (at->hidden_) return true;
+    return false;
+}
+
+std::vector<GameObject*> World::Roots() const {
+    std::vector<GameObject*> visible;
+    visible.reserve(roots_.size());
+    for (GameObject* root : roots_)
+        if (!root->hidden_) visible.push_back(root);
+    return visible;
+}
+
 GameObject* World::Find(std::string_view name) const {
     for (GameObject* root : roots_) {
-        if (!root->ActiveInHierarchy()) continue;
+        if (!root->ActiveInHierarchy() || root->hidden_) continue;
         if (GameObject* found = root->FindInDescendants(name)) return found;
     }
     return nullptr;

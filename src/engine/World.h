@@ -57,13 +57,17 @@ public:
     void Destroy(Component& component);
     // Keeps a root object and its subtree across scene loads; a child is first moved to the root.
     void DontDestroyOnLoad(GameObject& object);
+    // Takes a root object and its subtree out of Roots, Find and FindObjectsOfType for good, and keeps it
+    // across scene loads; a child is first moved to the root. For the library's own bookkeeping objects.
+    void Hide(GameObject& object);
     // The first active object with exactly this name, in hierarchy order.
     GameObject* Find(std::string_view name) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-    const std::vector<GameObject*>& Roots() const { return roots_; }
+    // The root objects in order, hidden ones left out.
+    std::vector<GameObject*> Roots() const;
 
     // --- scenes
     void AddScene(std::string name, std::function<void(World&)> builder);
@@ -132,6 +136,7 @@ private:
     void RunStarts();
     void RunHook(FrameHook hook);
     void NotifyChildrenChanged(GameObject& parent);
+    static bool InHiddenTree(const GameObject& object);
     std::vector<GameObject*>& SiblingsOf(GameObject& object);
 
     template <class Callback>
@@ -173,7 +178,8 @@ T* World::FindObjectOfType(bool includeInactive) const {
     for (Component* component : components_) {
         if (component->IsDestroyed() || (!includeInactive && !component->Owner().ActiveInHierarchy()))
             continue;
-        if (auto* found = dynamic_cast<T*>(component)) return found;
+        auto* found = dynamic_cast<T*>(component);
+        if (found && !InHiddenTree(component->Owner())) return found;
     }
     return nullptr;
 }
@@ -184,7 +190,8 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     for (Component* component : components_) {
         if (component->IsDestroyed() || (!includeInactive && !component->Owner().ActiveInHierarchy()))
             continue;
-        if (auto* found = dynamic_cast<T*>(component)) all.push_back(found);
+        auto* found = dynamic_cast<T*>(component);
+        if (found && !InHiddenTree(component->Owner())) all.push_back(found);
     }
     return all;
 }

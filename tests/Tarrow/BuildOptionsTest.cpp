@@ -1,3 +1,9 @@
+// The build options are CMake options that reach every user of the library.
+#if !defined(HEARTS_BUILD_DEBUG_MENU) || !defined(HEARTS_BUILD_WITHOUT_ADS) || \
+    !defined(HEARTS_BUILD_DO_NOT_FETCH_REMOTE_CONFIG)
+#error "the build option definitions are missing"
+#endif
+
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"

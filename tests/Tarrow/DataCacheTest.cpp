@@ -144,6 +144,10 @@ TEST_F(DataCacheTest, UnreadableKeyListIsLoggedAndStartedAnew) {
 TEST_F(DataCacheTest, WritesReachTheDiskOnFocusLossAndOnQuit) {
     DataCache::SaveString("consent", "given");
     ASSERT_NE(Tarrow::DataCacheSaver::Instance(), nullptr);
+    auto& saver = Tarrow::DataCacheSaver::Instance()->Owner();
+    EXPECT_TRUE(saver.IsHidden());
+    EXPECT_EQ(World().Find(Tarrow::DataCacheSaver::kObjectName), nullptr);
+    EXPECT_EQ(World().FindObjectOfType<Tarrow::DataCacheSaver>(), nullptr);
     Restart();
     EXPECT_FALSE(DataCache::HasData("consent"));  // never flushed
 

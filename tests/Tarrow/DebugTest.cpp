@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 #include "LogCapture.h"
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Logging/CallStack.h"
 #include "Tarrow/Logging/HandledException.h"
 #include "Tarrow/Logging/InMemoryPreferenceStore.h"
 #include "platform/sdk/Crashlytics.h"
@@ -20,6 +22,25 @@ namespace Game::Tests {
 struct FetchingService {
     static constexpr std::string_view kFullTypeName = "Game.Tests.FetchingService";
 };
+}  // namespace Game::Tests
+
+namespace Game::Tests {
+
+// Named, exported and never inlined, so the stack shows it by name; each call is followed by more work so
+// that no call becomes a jump.
+struct StackCaller {
+    [[gnu::noinline]] void Outer() {
+        Full();
+        ++calls;
+    }
+    [[gnu::noinline]] void Full() {
+        Tarrow::Debug::LogBreadcrumbFromStack_Full();
+        ++calls;
+    }
+    void Caller() { Tarrow::Debug::LogBreadcrumbFromStack(); }
+    int calls = 0;
+};
+
 }  // namespace Game::Tests
 
 namespace {
@@ -157,6 +178,48 @@ TEST_F(DebugTest, BreadcrumbsReachTheCrashReporterOnlyWhenEnabled) {
     EXPECT_EQ(
         Crashlytics::Instance().LogLines(),
         (std::vector<std::string>{"on", "FetchingService LoadData", "FetchingService No_containing_member"}));
+}
+
+TEST_F(DebugTest, BreadcrumbsFromTheStackNameTheCallerAndEveryFrameAbove) {
+    Game::Tests::StackCaller caller;
+    caller.Caller();
+    caller.Outer();
+    EXPECT_TRUE(Crashlytics::Instance().LogLines().empty()) << "nothing while breadcrumbs are off";
+
+    Debug::SetDefinitiveBreadcrumbValue(true);
+    caller.Caller();
+#if defined(__cpp_lib_source_location)
+    EXPECT_EQ(Crashlytics::Instance().LogLines(), std::vector<std::string>{"Game.Tests.StackCaller Caller"});
+#else
+    EXPECT_EQ(Crashlytics::Instance().LogLines(), std::vector<std::string>{"Caller"});
+#endif
+
+    Platform::Sdk::SdkRecorder::Instance().Clear();
+    caller.Outer();
+    const auto frames = Crashlytics::Instance().LogLines();
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames[0], "Game.Tests.StackCaller Full") << "innermost first, the facade left out";
+    EXPECT_EQ(frames[1], "Game.Tests.StackCaller Outer");
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(),
+                            [](const std::string& frame) { return frame == "main"; }))
+        << "down to the program's entry";
+    EXPECT_TRUE(std::none_of(frames.begin(), frames.end(),
+                             [](const std::string& frame) { return frame.find("_ZN") != std::string::npos; }))
+        << "names are shown demangled";
+}
+
+TEST(CallStackTest, MethodTextsFromSignatures) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"static std::string Tarrow::DataCache::LoadString(std::string_view)", "Tarrow.DataCache LoadString"},
+        {"void Game::Tests::StackCaller::Full()", "Game.Tests.StackCaller Full"},
+        {"virtual void Suite_Case_Test::TestBody()", "Suite_Case_Test TestBody"},
+        {"int main(int, char**)", "main"},
+        {"main", "main"},
+        {"std::vector<int, std::allocator<int> > Tarrow::Helper<std::pair<int, int> >::Make(int) const",
+         "Tarrow.Helper<std.pair<int, int> > Make"},
+        {"std::function<void ()>::operator()() const", "std.function<void ()> operator()"},
+    };
+    for (const auto& [signature, text] : cases) EXPECT_EQ(CallStack::MethodText(signature), text) << signature;
 }
 
 TEST_F(DebugTest, MissingStoredSwitchLeavesBreadcrumbsOff) {

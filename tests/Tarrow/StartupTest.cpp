@@ -1,6 +1,11 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "StartupFixture.h"
+#include "Tarrow/CustomEventsDataProvider.h"
+#include "Tarrow/Versioning/Version.h"
+#include "engine/Assets/AssetStore.h"
+#include "platform/Files.h"
 #include "Tarrow/FileCache/FileCache.h"
 #include "Tarrow/Framework/DisableModuleException.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
@@ -142,6 +147,40 @@ TEST_F(StartupTest, SynchronousStartWaitsForFirebaseThenTheFirstFetch) {
     World().LoadScene("Game");
     Frame();
     EXPECT_EQ(TarrowInitializer::Instance(), &initializer) << "it survives into the game scene";
+}
+
+TEST_F(StartupTest, TheCrashLogStartsWithTheLibraryVersionAndOnlyThoseModulesHaveFactories) {
+    TempFolder assets;
+    ASSERT_TRUE(Platform::Files::WriteText(Platform::Files::Join(assets.Path(), "tarrow-version.txt"), "4.2.0"));
+    ServiceLocator<Engine::AssetStore>::SetInstance(std::make_shared<Engine::AssetStore>(assets.Path()));
+    Versioning::Version::ResetForTests();
+    auto& initializer = FirstScene();
+    initializer.Initialize();
+    const auto lines = Platform::Sdk::Crashlytics::Instance().LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "QV 4.2.0");
+
+    const std::vector<std::string> withFactory = {"Firebase",   "RemoteConfigSystem", "FileCache", "WebResources",
+                                                  "AppRating",  "AppsFlyer",          "CrossPromo", "ATT",
+                                                  "CustomEventLib", "AiLogger"};
+    for (const auto& info : initializer.AllModules())
+        EXPECT_EQ(static_cast<bool>(info->CreateInstance), Contains(withFactory, info->Name)) << info->Name;
+    EXPECT_FALSE(TarrowInitializer::Find(initializer.AllModules(), "AppRating")->Instance)
+        << "a module not built yet has no instance";
+    ASSERT_TRUE(RunUntil([&] { return initializer.AsyncInitialized(); }));
+    ExpectFinalStatuses(initializer);
+    const auto after = Platform::Sdk::Crashlytics::Instance().LogLines();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "QV 4.2.0"), 1) << "once a start";
+
+    ServiceLocator<Engine::AssetStore>::SetInstance(nullptr);
+    Versioning::Version::ResetForTests();
+}
+
+TEST(CustomEventsDataProviderTest, AnswersZeroWhileThereIsNoAdsModule) {
+    CustomEventsDataProvider provider;
+    EXPECT_EQ(provider.InterstitialRatio(), 0.0f);
+    EXPECT_EQ(provider.AllAdsRatio(), 0.0f);
+    EXPECT_EQ(provider.CumulativeLtv(), 0);
 }
 
 TEST_F(StartupTest, AsynchronousGroupFollowsOnInitialized) {

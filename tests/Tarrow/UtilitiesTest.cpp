@@ -15,6 +15,13 @@
 #include "Tarrow/Utilities/MD5.h"
 #include "Tarrow/Utilities/TextFormat.h"
 #include "Tarrow/Utilities/TypeHelper.h"
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Utilities/ColorExtensions.h"
+#include "Tarrow/Utilities/IGuiBoxDrawer.h"
+#include "Tarrow/Utilities/RectExtensions.h"
+#include "Tarrow/Utilities/RectOffsetFloat.h"
+#include "Tarrow/Utilities/Yielders.h"
+#include "platform/DeviceProfile.h"
 
 using namespace Tarrow;
 
@@ -138,3 +145,58 @@ TEST(DictionaryHelperTest, LookupsCombineConvertAndMerge) {
     DictionaryHelper::MergeFrom(first, second);
     EXPECT_EQ(first, (std::map<std::string, int>{{"a", 1}, {"b", 10}, {"c", 3}}));
 }
+
+namespace {
+
+TEST(YieldersTest, OneSharedWaitPerNumberOfSeconds) {
+    const Engine::Wait& half = Yielders::Get(0.5f);
+    EXPECT_EQ(&Yielders::Get(0.5f), &half);
+    EXPECT_NE(&Yielders::Get(0.25f), &half);
+    EXPECT_EQ(half.GetKind(), Engine::Wait::Kind::Seconds);
+    EXPECT_DOUBLE_EQ(half.DurationSeconds(), 0.5);
+    EXPECT_EQ(Yielders::EndOfFrame().GetKind(), Engine::Wait::Kind::EndOfFrame);
+    EXPECT_EQ(&Yielders::EndOfFrame(), &Yielders::EndOfFrame());
+}
+
+TEST(SmallValuesTest, RectOffsetSumsAndColourPacking) {
+    constexpr RectOffsetFloat offset(1.5f, 2, 3, 4.25f);
+    EXPECT_EQ(offset.Horizontal(), 3.5f);
+    EXPECT_EQ(offset.Vertical(), 7.25f);
+    EXPECT_EQ(ColorExtensions::ToUint(Color{1, 0, 0, 1}), 0xFFFF0000u);
+    EXPECT_EQ(ColorExtensions::ToUint(Color{0, 0.5f, 1, 0}), 0x000080FFu);
+    EXPECT_EQ(ColorExtensions::ToUint(Color{2, -1, 0, 1}), 0xFFFF0000u) << "channels are clamped";
+}
+
+class BoxRecorder : public IGuiBoxDrawer {
+public:
+    void DrawBox(const Engine::Ui::Rect& guiRect, const Color& color) override {
+        boxes.push_back(guiRect);
+        colors.push_back(color);
+    }
+    std::vector<Engine::Ui::Rect> boxes;
+    std::vector<Color> colors;
+};
+
+TEST(RectExtensionsTest, OutlinesAreFourBoxesInsideTheEdgesInTheGuisDownwardY) {
+    // 50 high with its bottom at 20 on a 1000-pixel screen: its top is at GUI y 930.
+    const auto boxes = RectExtensions::OutlineBoxes({10, 20, 100, 50}, 2, 1000);
+    EXPECT_EQ(boxes[0], (Engine::Ui::Rect{10, 930, 2, 50}));   // left
+    EXPECT_EQ(boxes[1], (Engine::Ui::Rect{108, 930, 2, 50}));  // right
+    EXPECT_EQ(boxes[2], (Engine::Ui::Rect{10, 978, 100, 2}));  // bottom
+    EXPECT_EQ(boxes[3], (Engine::Ui::Rect{10, 930, 100, 2}));  // top
+
+    RectExtensions::OutlineRect({10, 20, 100, 50}, Color{1, 0, 0, 1}, 2);  // no GUI: nothing, no crash
+    auto recorder = std::make_shared<BoxRecorder>();
+    ServiceLocator<IGuiBoxDrawer>::SetInstance(recorder);
+    auto profile = std::make_shared<Platform::DeviceProfile>();
+    profile->ScreenHeight = 1000;
+    ServiceLocator<Platform::DeviceProfile>::SetInstance(profile);
+    RectExtensions::OutlineRect({10, 20, 100, 50}, Color{1, 0, 0, 1}, 2);
+    ServiceLocator<IGuiBoxDrawer>::SetInstance(nullptr);
+    ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
+    ASSERT_EQ(recorder->boxes.size(), 4u);
+    EXPECT_EQ(recorder->boxes[2], boxes[2]);
+    EXPECT_EQ(recorder->colors, std::vector<Color>(4, Color{1, 0, 0, 1}));
+}
+
+}  // namespace

@@ -95,3 +95,52 @@ TEST_F(WebResourcesTest, FailedDownloadsAreLoggedAndNotCached) {
     EXPECT_TRUE(empty->Finished());
     EXPECT_TRUE(empty->Fail());
 }
+
+namespace {
+
+// A 2 x 1 RGBA PNG: opaque red, then half-transparent blue.
+const WebResourceLoader::Bytes kPng = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
+    0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03,
+    0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+// A 1 x 1 BMP: an image, but not one of the two formats web content may be.
+const WebResourceLoader::Bytes kBmp = {
+    0x42, 0x4d, 0x3a, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x36, 0x00, 0x00, 0x00, 0x28, 0x00, 0x00, 0x00,
+    0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x18, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0x00,
+    0x00, 0x00, 0x13, 0x0b, 0x00, 0x00, 0x13, 0x0b, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0xff, 0x00};
+
+TEST(WebResourceLoaderTest, ContentDecodesIntoATextureAndACentredSprite) {
+    WebResourceLoader loader(kPng);
+    auto texture = loader.CreateTexture2D();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_EQ(texture->Height(), 1);
+    EXPECT_EQ(texture->Pixels(), (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+
+    const auto sprite = WebResourceLoader::CreateSprite(kPng);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Rect().width, 2);
+    EXPECT_EQ(sprite->Rect().height, 1);
+    EXPECT_EQ(sprite->Pivot().x, 0.5f);
+    EXPECT_EQ(sprite->Pivot().y, 0.5f);
+    EXPECT_TRUE(loader.CreateSprite());
+}
+
+TEST(WebResourceLoaderTest, MissingEmptyOrUndecodableContentGivesNone) {
+    LogCapture log;
+    WebResourceLoader::Bytes truncated(kPng.begin(), kPng.begin() + 40);
+    WebResourceLoader::Bytes text = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+    const std::optional<WebResourceLoader::Bytes> contents[] = {std::nullopt, WebResourceLoader::Bytes{},
+                                                                truncated, text, kBmp};
+    for (const auto& content : contents) {
+        EXPECT_FALSE(WebResourceLoader::CreateTexture2D(content));
+        EXPECT_FALSE(WebResourceLoader::CreateSprite(content));
+    }
+    WebResourceLoader disposed(kPng);
+    disposed.Dispose();
+    EXPECT_FALSE(disposed.CreateTexture2D());
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "EngineFixture.h"
@@ -71,6 +72,33 @@ TEST_F(SceneTest, LoadHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
     journal.clear();
     Frame();
     EXPECT_THAT(journal, ElementsAre("game.Start"));  // the new scene starts in the next frame
+}
+
+TEST_F(SceneTest, HiddenObjectsStayOutOfListingsAndLookupsAndSurviveLoads) {
+    World().Start("First", noHooks);
+    auto& child = *World().Find("WillBeKept");
+    auto& grandchild = World().CreateObject("Inner", &child);
+    auto& probe = grandchild.AddComponent<Probe>(journal, "hidden");
+    probe.RecordUpdates = false;
+    World().Hide(child);
+    EXPECT_EQ(child.Parent(), nullptr) << "a hidden child goes to the root first";
+    EXPECT_TRUE(child.IsHidden());
+
+    auto roots = World().Roots();
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), &child), 0);
+    EXPECT_EQ(roots.size(), 1u);  // FirstRoot
+    EXPECT_EQ(World().Find("WillBeKept"), nullptr);
+    EXPECT_EQ(World().Find("Inner"), nullptr) << "its subtree is hidden with it";
+    EXPECT_EQ(World().FindObjectOfType<Probe>(), World().Find("FirstRoot")->GetComponent<Probe>());
+    EXPECT_EQ(World().FindObjectsOfType<Probe>(true).size(), 1u);
+    EXPECT_EQ(child.SiblingIndex(), 1) << "still a root in its own right";
+
+    Engine::Handle<Probe> kept(&probe);
+    World().LoadScene("Game");
+    Frame();
+    EXPECT_TRUE(kept) << "scene loads never destroy a hidden object";
+    EXPECT_EQ(World().Roots().size(), 1u);  // GameRoot
+    EXPECT_TRUE(grandchild.ActiveInHierarchy());
 }
 
 TEST_F(SceneTest, UnknownSceneIsRefusedAndLogged) {

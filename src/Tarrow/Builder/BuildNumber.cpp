@@ -4,16 +4,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
-
-#ifndef HEARTS_BUILD_NUMBER
-#define HEARTS_BUILD_NUMBER "0"
-#endif
+#include "engine/Assets/AssetStore.h"
 
 namespace Tarrow::Builder {
 
 std::int32_t BuildNumber::GetBuildNumber() {
-    if (!cachedBuildNumber) cachedBuildNumber = Parse(std::string_view(HEARTS_BUILD_NUMBER));
+    if (cachedBuildNumber) return *cachedBuildNumber;
+    std::optional<std::string> text;
+    if (const auto assets = ServiceLocator<Engine::AssetStore>::Instance()) text = assets->LoadText(fileName);
+    cachedBuildNumber = text ? Parse(std::string_view(*text)) : Parse(std::nullopt);
     return *cachedBuildNumber;
 }
 

@@ -15,7 +15,7 @@ void DataCacheSaver::CreateOrIgnore() {
     Engine::World* world = Engine::World::Current();
     if (!world) return;
     auto& object = world->CreateObject(kObjectName);
-    world->DontDestroyOnLoad(object);
+    world->Hide(object);
     Slot().Set(&object.AddComponent<DataCacheSaver>());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Flushes DataCache's back end when the app loses focus, is paused and quits cleanly. It flushes after
 // every component has heard the event, so the records written in that event (the game record, the
-// settings) reach the disk in it, whatever order their holders were created in. Lives on a scene object
-// of its own that survives scene loads.
+// settings) reach the disk in it, whatever order their holders were created in. Lives on a hidden
+// scene object of its own: out of scene listings and lookups, and kept across scene loads.
 
 #include "Tarrow/Framework/InstanceSlot.h"
 #include "engine/Component.h"

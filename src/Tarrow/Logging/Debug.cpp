@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Logging/CallStack.h"
 #include "Tarrow/Logging/ConsoleMarkup.h"
 #include "Tarrow/Logging/ExceptionText.h"
 #include "Tarrow/Logging/HandledException.h"
@@ -97,6 +98,15 @@ void Debug::LogHandledException(const HandledException& exception) {
 void Debug::LogBreadcrumb(std::string_view text) {
     if (!breadcrumbsEnabled_) return;
     ToCrashReporter([&](auto& crashlytics) { crashlytics.Log(text); });
+}
+
+void Debug::LogBreadcrumbForMethod(std::string_view signature) {
+    LogBreadcrumb(CallStack::MethodText(signature));
+}
+
+void Debug::LogBreadcrumbFromStack_Full() {
+    if (!breadcrumbsEnabled_) return;
+    for (const auto& frame : CallStack::Frames(1)) LogBreadcrumb(frame);
 }
 
 void Debug::SetDefinitiveBreadcrumbValue(bool value) {

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,23 @@ public:
         LogBreadcrumb(text + " " + std::string(memberName));
     }
 
+    // The method that called this one, from the compiler's record of the call site.
+#if defined(__cpp_lib_source_location)
+    static void LogBreadcrumbFromStack(std::source_location caller = std::source_location::current()) {
+        if (!breadcrumbsEnabled_) return;
+        LogBreadcrumbForMethod(caller.function_name());
+    }
+#else
+    // Without std::source_location (clang 14 on libstdc++ 12) the builtin under it names the caller
+    // without its declaring type.
+    static void LogBreadcrumbFromStack(const char* caller = __builtin_FUNCTION()) {
+        if (!breadcrumbsEnabled_) return;
+        LogBreadcrumbForMethod(caller);
+    }
+#endif
+    // One breadcrumb for every frame of the current call stack, innermost (the caller) first.
+    [[gnu::noinline]] static void LogBreadcrumbFromStack_Full();
+
     // Whether this is a development build.
     static bool isDebugBuild();
 
@@ -108,6 +126,7 @@ public:
     }
 
 private:
+    static void LogBreadcrumbForMethod(std::string_view signature);
     static void Write(Platform::LogLevel level, std::string_view message, std::string_view context = {});
 
     template <class... Args>

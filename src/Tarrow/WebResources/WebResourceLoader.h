@@ -3,8 +3,13 @@
 // made from content is finished at once.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
+
+#include "engine/Render/Texture.h"
+#include "engine/World/Sprite.h"
 
 namespace Tarrow {
 
@@ -30,6 +35,13 @@ public:
     const std::optional<Bytes>& Content() const { return content_; }
 
     virtual void Dispose() { content_.reset(); }
+
+    // The content decoded as a PNG or JPEG image; none for missing, empty or undecodable content.
+    std::shared_ptr<Engine::Texture> CreateTexture2D() const;
+    static std::shared_ptr<Engine::Texture> CreateTexture2D(const std::optional<Bytes>& content);
+    // A sprite over the whole of that texture, pivot in the centre; none when there is no texture.
+    std::optional<Engine::Sprite> CreateSprite() const;
+    static std::optional<Engine::Sprite> CreateSprite(const std::optional<Bytes>& content);
 
 protected:
     bool finished_ = false;

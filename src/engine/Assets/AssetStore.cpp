@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/Guard.h"
@@ -24,6 +25,26 @@ void LogError(const std::string& text) {
 std::string LastPart(std::string_view path) {
     const auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// Takes the surface; an RGBA texture of its pixels, null (logged) when it cannot be converted.
+std::shared_ptr<Texture> ToTexture(SDL_Surface* loaded, const std::string& what) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        LogError("Cannot convert the image " + what + ": " + SDL_GetError());
+        return nullptr;
+    }
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    std::vector<uint8_t> pixels(rowBytes * rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + y * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    rowBytes);
+    SDL_UnlockSurface(rgba);
+    auto texture = Texture::Create(rgba->w, rgba->h, std::move(pixels));
+    SDL_FreeSurface(rgba);
+    return texture;
 }
 
 }  // namespace
@@ -60,22 +81,31 @@ std::shared_ptr<Texture> AssetStore::DecodePng(const std::string& file) {
         LogError("Cannot read the image '" + file + "': " + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        LogError("Cannot convert the image '" + file + "': " + SDL_GetError());
+    return ToTexture(loaded, "'" + file + "'");
+}
+
+std::shared_ptr<Texture> AssetStore::DecodeImage(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        LogError("Cannot decode an image of " + std::to_string(bytes.size()) + " bytes");
         return nullptr;
     }
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    std::vector<uint8_t> pixels(rowBytes * rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + y * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    rowBytes);
-    SDL_UnlockSurface(rgba);
-    auto texture = Texture::Create(rgba->w, rgba->h, std::move(pixels));
-    SDL_FreeSurface(rgba);
-    return texture;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) {
+        LogError(std::string("Cannot read the image in memory: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Only the two formats outside content may come in; other decoders never see it.
+    if (!IMG_isPNG(source) && !IMG_isJPG(source)) {
+        SDL_RWclose(source);
+        LogError("Cannot decode the image in memory: neither PNG nor JPEG");
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(source, 1);
+    if (!loaded) {
+        LogError(std::string("Cannot decode the image in memory: ") + IMG_GetError());
+        return nullptr;
+    }
+    return ToTexture(loaded, "in memory");
 }
 
 std::shared_ptr<const Texture> AssetStore::LoadTexture(std::string_view path) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,8 @@ public:
 
     // Decodes a PNG file into an RGBA texture; null (logged) when it cannot.
     static std::shared_ptr<Texture> DecodePng(const std::string& file);
+    // Decodes a PNG or JPEG image held in memory; null (logged) for empty or undecodable bytes.
+    static std::shared_ptr<Texture> DecodeImage(std::span<const uint8_t> bytes);
     // A relative path of non-empty parts without "." or "..".
     static bool IsSafePath(std::string_view path);
 

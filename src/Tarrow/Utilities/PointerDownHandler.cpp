@@ -1,0 +1,9 @@
+#include "Tarrow/Utilities/PointerDownHandler.h"
+
+namespace Tarrow {
+
+void PointerDownHandler::OnPointerDown(const Engine::PointerEventData&) {
+    if (PointerDowned) PointerDowned();
+}
+
+}  // namespace Tarrow
