@@ -160,9 +160,9 @@ TEST_F(StartupTest, TheCrashLogStartsWithTheLibraryVersionAndOnlyThoseModulesHav
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "QV 4.2.0");
 
-    const std::vector<std::string> withFactory = {"Firebase",   "RemoteConfigSystem", "FileCache", "WebResources",
-                                                  "AppRating",  "AppsFlyer",          "CrossPromo", "ATT",
-                                                  "CustomEventLib", "AiLogger"};
+    const std::vector<std::string> withFactory = {"Firebase",  "RemoteConfigSystem", "OnlineTime", "FileCache",
+                                                  "WebResources", "AppRating",       "AppsFlyer",  "DataCloud",
+                                                  "CrossPromo", "ATT",               "CustomEventLib", "AiLogger"};
     for (const auto& info : initializer.AllModules())
         EXPECT_EQ(static_cast<bool>(info->CreateInstance), Contains(withFactory, info->Name)) << info->Name;
     EXPECT_FALSE(TarrowInitializer::Find(initializer.AllModules(), "AppRating")->Instance)
