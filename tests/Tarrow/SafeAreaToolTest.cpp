@@ -203,9 +203,11 @@ TEST_F(SafeAreaToolTest, TheVisualizerOutlinesTheSafeAreaInMagentaFromTheTop) {
     EXPECT_EQ(visualizer.Rect(), (RectF{0, 63, 1080, 2187}));
     const auto fills = FillsOf(Pass(), {1, 0, 1, 1});
     ASSERT_EQ(fills.size(), 4u);
-    EXPECT_EQ(fills[0], (RectF{0, 90, 1080, 8}));
-    EXPECT_EQ(fills[1], (RectF{0, 2340 - 63 - 8, 1080, 8}));
-    EXPECT_FLOAT_EQ(fills[2].width, 8);
+    // Left, right, bottom and top edges, drawn through the outline helper.
+    EXPECT_EQ(fills[0], (RectF{0, 90, 8, 2187}));
+    EXPECT_EQ(fills[1], (RectF{1080 - 8, 90, 8, 2187}));
+    EXPECT_EQ(fills[2], (RectF{0, 2340 - 63 - 8, 1080, 8}));
+    EXPECT_EQ(fills[3], (RectF{0, 90, 1080, 8}));
 }
 
 }  // namespace

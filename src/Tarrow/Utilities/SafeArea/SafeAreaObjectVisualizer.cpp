@@ -1,5 +1,7 @@
 #include "Tarrow/Utilities/SafeArea/SafeAreaObjectVisualizer.h"
 
+#include "Tarrow/Utilities/GuiBoxDrawer.h"
+#include "Tarrow/Utilities/RectExtensions.h"
 #include "Tarrow/Utilities/SafeArea/DeviceNotchUtility.h"
 #include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "engine/Gui/ImmediateGui.h"
@@ -17,8 +19,10 @@ void SafeAreaObjectVisualizer::Start() {
 }
 
 void SafeAreaObjectVisualizer::OnGUI(Engine::Gui::ImmediateGui& gui) {
-    // The insets are measured from the bottom; the GUI draws from the top.
-    gui.DrawOutline(gui.FromBottomLeft(rect_), LineColor, LineThickness);
+    // The insets are measured from the bottom; the outline helper turns them to the GUI's top-down y.
+    GuiBoxDrawer::Scope drawOnThisPass(gui);
+    RectExtensions::OutlineRect({rect_.x, rect_.y, rect_.width, rect_.height},
+                                Color{LineColor.r, LineColor.g, LineColor.b, LineColor.a}, LineThickness);
 }
 
 }  // namespace Tarrow::Utilities::SafeArea
