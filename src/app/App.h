@@ -18,6 +18,7 @@
 #include "engine/Ui/UiRenderer.h"
 #include "engine/World.h"
 #include "game/GameConfig.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DataFolders.h"
 #include "platform/DeviceProfile.h"
 #include "platform/PreferenceStore.h"
@@ -45,6 +46,7 @@ public:
         Engine::RenderBackEnd BackEnd = Engine::RenderBackEnd::Offscreen;
     };
 
+    // Throws DataFolderInUse, before touching the folder, when another copy holds the data folder.
     explicit App(const Setup& setup);
     ~App();
     App(const App&) = delete;
@@ -79,6 +81,8 @@ private:
 
     Setup setup_;
     Platform::DataFolders folders_;
+    // Before everything that reads or writes the folder, and so released after it all.
+    Platform::DataFolderLock folderLock_;
     std::shared_ptr<Platform::DeviceProfile> device_;
     std::shared_ptr<Platform::PreferenceStore> preferences_;
     Hearts::GameConfig config_;
