@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/Assets/PngHeader.h"
 #include "engine/Guard.h"
 #include "engine/World.h"
 #include "platform/Files.h"
@@ -55,7 +57,31 @@ std::optional<std::string> AssetStore::FileFor(std::string_view path, std::strin
 }
 
 std::shared_ptr<Texture> AssetStore::DecodePng(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    const auto bytes = Platform::Files::ReadBytes(file);
+    if (!bytes) {
+        LogError("Cannot read the image '" + file + "': no such file");
+        return nullptr;
+    }
+    if (bytes->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        LogError("Image '" + file + "' refused: the file is over 2 GB");
+        return nullptr;
+    }
+    // The size is checked from the header, before the decoder allocates anything for it.
+    const auto header = PngHeader::Read(*bytes);
+    if (!header) {
+        LogError("Cannot read the image '" + file + "': not a PNG file");
+        return nullptr;
+    }
+    constexpr auto kLimit = static_cast<uint32_t>(MaxImageSide);
+    if (header->Width == 0 || header->Height == 0 || header->Width > kLimit || header->Height > kLimit) {
+        LogError("Image '" + file + "' refused: " + std::to_string(header->Width) + " x " +
+                 std::to_string(header->Height) + " pixels, the limit is " + std::to_string(MaxImageSide) +
+                 " a side");
+        return nullptr;
+    }
+    // Typed and after the signature check: SDL_image would otherwise take any format it knows by its magic.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* loaded = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
     if (!loaded) {
         LogError("Cannot read the image '" + file + "': " + IMG_GetError());
         return nullptr;
@@ -66,16 +92,22 @@ std::shared_ptr<Texture> AssetStore::DecodePng(const std::string& file) {
         LogError("Cannot convert the image '" + file + "': " + SDL_GetError());
         return nullptr;
     }
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    std::vector<uint8_t> pixels(rowBytes * rgba->h);
+    const int width = rgba->w, height = rgba->h;
+    if (width <= 0 || height <= 0 || width > MaxImageSide || height > MaxImageSide || !rgba->pixels) {
+        SDL_FreeSurface(rgba);
+        LogError("Image '" + file + "' refused: it decoded to " + std::to_string(width) + " x " +
+                 std::to_string(height) + " pixels");
+        return nullptr;
+    }
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(height));
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + y * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    rowBytes);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * rowBytes,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch, rowBytes);
     SDL_UnlockSurface(rgba);
-    auto texture = Texture::Create(rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
-    return texture;
+    return Texture::Create(width, height, std::move(pixels));
 }
 
 std::shared_ptr<const Texture> AssetStore::LoadTexture(std::string_view path) {
