@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "DataFolderInUse.h"
 #include "FirstScene.h"
 #include "PreferenceStoreBridge.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
@@ -56,9 +57,20 @@ std::shared_ptr<Platform::DeviceProfile> DeviceFor(const App::Setup& setup) {
                              : Platform::DeviceProfile::Load(setup.SourceAssets + "/devices", setup.Device));
 }
 
+Platform::DataFolderLock LockFor(const Platform::DataFolders& folders) {
+    Platform::Files::CreateDirectories(folders.DataPath());
+    Platform::DataFolderLock lock(folders.DataPath());
+    if (lock.InUse()) throw DataFolderInUse(folders.DataPath(), lock.HolderProcessId());
+    return lock;
+}
+
 }  // namespace
 
-App::App(const Setup& setup) : setup_(setup), folders_(FoldersFor(setup.DataDir)), device_(DeviceFor(setup)) {
+App::App(const Setup& setup)
+    : setup_(setup),
+      folders_(FoldersFor(setup.DataDir)),
+      folderLock_(LockFor(folders_)),
+      device_(DeviceFor(setup)) {
     Platform::MainThreadQueue::Instance().BindMainThread();
     Platform::Files::CreateDirectories(folders_.DataPath());
     Platform::Files::CreateDirectories(folders_.CachePath());

@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "game/GameConfig.h"
 #include "game/PlayerType.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DataFolders.h"
 #include "platform/DeviceProfile.h"
 #include "platform/PreferenceStore.h"
@@ -52,6 +53,7 @@ public:
         bool Network = false;
     };
 
+    // Throws DataFolderInUse, before touching the folder, when another copy holds the data folder.
     explicit App(const Setup& setup);
     ~App();
     App(const App&) = delete;
@@ -91,6 +93,8 @@ private:
 
     Setup setup_;
     Platform::DataFolders folders_;
+    // Before everything that reads or writes the folder, and so released after it all.
+    Platform::DataFolderLock folderLock_;
     std::shared_ptr<Platform::DeviceProfile> device_;
     std::shared_ptr<Platform::PreferenceStore> preferences_;
     Hearts::GameConfig config_;

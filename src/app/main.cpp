@@ -1,12 +1,21 @@
 // The desktop player: opens the first scene on a device profile in a window, or, with --offscreen, runs
 // a number of frames on a manual clock without a display and saves the last one as a PNG.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "App.h"
 #include "AppOptions.h"
+#include "DataFolderInUse.h"
 #include "engine/Render/OffscreenRenderer.h"
+#include "engine/Render/WindowRenderer.h"
+
+namespace {
+
+constexpr int kDataFolderInUseStatus = 3;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -28,7 +37,16 @@ int main(int argc, char** argv) {
     setup.BuildAssets = HEARTS_BUILD_ASSETS_DIR;
     setup.Network = true;
     setup.BackEnd = offscreen ? Engine::RenderBackEnd::Offscreen : Engine::RenderBackEnd::Window;
-    HeartsApp::App app(setup);
+    std::optional<HeartsApp::App> maybeApp;
+    try {
+        maybeApp.emplace(setup);
+    } catch (const HeartsApp::DataFolderInUse& inUse) {
+        // Nothing in the folder has been touched; the other copy's game stays as it is.
+        std::fprintf(stderr, "hearts: %s\n", inUse.what());
+        if (!offscreen) Engine::WindowRenderer::ShowErrorBox("Hearts", inUse.what());
+        return kDataFolderInUseStatus;
+    }
+    HeartsApp::App& app = *maybeApp;
     app.Start();
     if (!offscreen) {
         app.Run();

@@ -1,5 +1,7 @@
 #include "engine/Async.h"
 
+#include <utility>
+
 #include "engine/TaskCompletionSource.h"
 #include "engine/World.h"
 #include "platform/LogSink.h"
@@ -7,12 +9,26 @@
 
 namespace Engine {
 
-void ResumeOnMainThread(std::coroutine_handle<> continuation) {
+namespace {
+
+// Inline on the main thread, else through the continuation queue.
+template <class Work>
+void OnMainThread(Work work) {
     auto& queue = Platform::MainThreadQueue::Instance();
     if (queue.IsMainThread())
-        continuation.resume();
+        work();
     else
-        queue.Post([continuation] { continuation.resume(); });
+        queue.Post(std::move(work));
+}
+
+}  // namespace
+
+void ResumeOnMainThread(std::coroutine_handle<> continuation) {
+    OnMainThread([continuation] { continuation.resume(); });
+}
+
+void DestroyOnMainThread(std::coroutine_handle<> continuation) {
+    OnMainThread([continuation] { continuation.destroy(); });
 }
 
 Task<void> Delay(int milliseconds) {

@@ -2,7 +2,9 @@
 // An async task: a coroutine that starts at once and runs to its first await, or the read side of a
 // TaskCompletionSource. Await it from another task, or from a routine (polled once per frame there, so a
 // routine stopped meanwhile is simply never resumed). An exception inside the task faults it and is thrown
-// again to whoever awaits it; a TaskCanceledError cancels it.
+// again to whoever awaits it; a TaskCanceledError cancels it. A task whose awaited work can never finish
+// (a delay whose world has ended, a completion source dropped unset) is freed with every task awaiting it;
+// none of them completes.
 //
 //     Task<int> Fetch() { co_await Delay(100); co_return 42; }
 
@@ -19,6 +21,12 @@ class Task;
 template <class T>
 struct TaskPromiseBase {
     std::shared_ptr<TaskState<T>> State = std::make_shared<TaskState<T>>();
+
+    TaskPromiseBase() = default;
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+    // A frame destroyed while suspended (what it awaited was abandoned) takes its awaiters with it.
+    ~TaskPromiseBase() { State->Abandon(); }
 
     Task<T> get_return_object();
     std::suspend_never initial_suspend() noexcept { return {}; }

@@ -1,5 +1,6 @@
 #pragma once
-// The write side of a task, for completions that come from callbacks, possibly on another thread.
+// The write side of a task, for completions that come from callbacks, possibly on another thread. Copies
+// share one task; when the last copy goes without completing it, the coroutines awaiting the task are freed.
 
 #include <memory>
 
@@ -12,15 +13,26 @@ class TaskCompletionSource {
 public:
     using Value = typename TaskState<T>::Value;
 
-    Task<T> GetTask() const { return Task<T>(state_); }
+    Task<T> GetTask() const { return Task<T>(writer_->State); }
 
     // Each returns false when the task was already done (the first completion wins).
-    bool TrySetResult(Value value = {}) const { return state_->TrySetResult(std::move(value)); }
-    bool TrySetException(std::exception_ptr error) const { return state_->TrySetException(std::move(error)); }
-    bool TrySetCanceled() const { return state_->TrySetCanceled(); }
+    bool TrySetResult(Value value = {}) const { return writer_->State->TrySetResult(std::move(value)); }
+    bool TrySetException(std::exception_ptr error) const {
+        return writer_->State->TrySetException(std::move(error));
+    }
+    bool TrySetCanceled() const { return writer_->State->TrySetCanceled(); }
 
 private:
-    std::shared_ptr<TaskState<T>> state_ = std::make_shared<TaskState<T>>();
+    // Shared by the copies of one source; the task's readers hold the state alone.
+    struct Writer {
+        std::shared_ptr<TaskState<T>> State = std::make_shared<TaskState<T>>();
+        Writer() = default;
+        Writer(const Writer&) = delete;
+        Writer& operator=(const Writer&) = delete;
+        ~Writer() { State->Abandon(); }
+    };
+
+    std::shared_ptr<Writer> writer_ = std::make_shared<Writer>();
 };
 
 }  // namespace Engine

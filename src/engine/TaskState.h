@@ -24,6 +24,8 @@ public:
 
 // The continuation hand-over, apart from the template so the queue header stays out of every includer.
 void ResumeOnMainThread(std::coroutine_handle<> continuation);
+// Frees a suspended coroutine that can never be resumed, on the main thread like its resumption.
+void DestroyOnMainThread(std::coroutine_handle<> continuation);
 
 template <class T>
 class TaskState {
@@ -68,6 +70,18 @@ public:
         if (status_ != TaskStatus::Running) return false;
         continuations_.push_back(continuation);
         return true;
+    }
+
+    // The task can no longer complete (its completion source or its coroutine is gone while it runs): the
+    // coroutines awaiting it would wait forever, so they are freed instead. It stays Running.
+    void Abandon() {
+        std::vector<std::coroutine_handle<>> continuations;
+        {
+            std::lock_guard lock(mutex_);
+            if (status_ != TaskStatus::Running) return;
+            continuations.swap(continuations_);
+        }
+        for (auto continuation : continuations) DestroyOnMainThread(continuation);
     }
 
 private:

@@ -28,6 +28,9 @@ World::World(std::unique_ptr<Clock> clock)
 World::~World() {
     // Also after a quit: objects made by the last OnDestroy calls still get theirs.
     DestroyAll();
+    // Delays still pending never complete; dropping them here, with the world still current, frees the
+    // tasks awaiting them.
+    delays_.clear();
     if (current == this) current = nullptr;
 }
 

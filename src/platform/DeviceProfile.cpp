@@ -115,6 +115,8 @@ bool IsProfileName(std::string_view name) {
 void Validate(const DeviceProfile& profile) {
     if (profile.ScreenWidth <= 0 || profile.ScreenHeight <= 0)
         Malformed("screenWidth/screenHeight", "must be > 0");
+    if (profile.ScreenWidth > DeviceProfile::kMaxScreenSide || profile.ScreenHeight > DeviceProfile::kMaxScreenSide)
+        Malformed("screenWidth/screenHeight", "must be at most " + std::to_string(DeviceProfile::kMaxScreenSide));
     if (!(profile.Density > 0)) Malformed("density", "must be > 0");
     const ScreenRect& safe = profile.SafeArea;
     if (safe.X < 0 || safe.Y < 0 || safe.Width < 0 || safe.Height < 0 ||

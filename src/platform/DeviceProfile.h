@@ -28,6 +28,8 @@ struct ScreenRect {
 struct DeviceProfile {
     // A device whose smaller side is above this many dp is a tablet; 600 itself is a phone.
     static constexpr float kTabletMinDp = 600;
+    // The largest screen side a profile may declare: the renderers allocate a frame of the screen's size.
+    static constexpr int kMaxScreenSide = 16384;
 
     std::string Name = "phone";
     int ScreenWidth = 1080;  // pixels

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -87,4 +88,30 @@ TEST(EventTest, ConcurrentSubscribersAreAllKept) {
     EXPECT_EQ(event.ListenerCount(), static_cast<size_t>(kThreads * kEach));
     event.Raise();
     EXPECT_EQ(calls.load(), kThreads * kEach);
+}
+
+TEST(EventTest, RaisesDuringConcurrentSubscribesEachSeeAWholeList) {
+    Event<> event;
+    constexpr int kThreads = 4, kEach = 100;
+    std::atomic<int> calls{0};
+    std::atomic<bool> done{false};
+    std::vector<int> seen;  // listeners called by each raise, in raise order
+    std::thread raiser([&] {
+        while (!done.load()) {
+            calls = 0;
+            event.Raise();
+            seen.push_back(calls.load());
+        }
+    });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i) event.Subscribe(Event<>::Listener([&] { ++calls; }));
+        });
+    for (auto& t : threads) t.join();
+    done = true;
+    raiser.join();
+    // Lists only grow here, so no raise may see fewer listeners than the one before it.
+    for (size_t i = 1; i < seen.size(); ++i) ASSERT_LE(seen[i - 1], seen[i]) << "raise " << i;
+    EXPECT_EQ(event.ListenerCount(), static_cast<size_t>(kThreads * kEach));
 }

@@ -41,8 +41,8 @@ public:
         return RunUntil(app, [&] { return app.AtTable(); });
     }
 
-    // The logging switch looks for the debug gate every 5 s from the start; a session that ends sooner
-    // leaves that wait pending when the world goes.
+    // The logging switch looks for the debug gate every 5 s from the start: a session ends once that look
+    // has been made, as a played one would.
     static void PastStartUpChecks(HeartsApp::App& app) { app.Step(5.0); }
 
     static HeartsLogic::GameLogic& Game() { return *Hearts::GameController::Instance()->Logic(); }

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <functional>
 #include <optional>
 
 #include "App.h"
+#include "DataFolderInUse.h"
 #include "LogCapture.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/TarrowInitializer.h"
@@ -15,6 +18,8 @@
 #include "game/GameData.h"
 #include "game/GameTasks.h"
 #include "game/SceneLoader.h"
+#include "platform/DataFolderLock.h"
+#include "platform/Files.h"
 
 using HeartsApp::App;
 using Tarrow::Modules::Consent::ConsentManager;
@@ -38,11 +43,19 @@ protected:
         }
         return done();
     }
-    // The logging switch looks for the debug gate every 5 s from the start; a session that ends sooner
-    // leaves that wait pending, and the engine does not reclaim a pending wait when the world goes.
+    // The logging switch looks for the debug gate every 5 s from the start: a session ends once that look
+    // has been made, as a played one would.
     static void QuitAfterTheStartUpChecks(App& app) {
         app.Step(5.0);
         app.Quit();
+    }
+    // Every file under the temporary root with its content.
+    std::map<std::string, std::string> Contents() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path()))
+            if (entry.is_regular_file())
+                files[entry.path().string()] = Platform::Files::ReadText(entry.path().string()).value_or("?");
+        return files;
     }
     static HeartsLogic::GameLogic& Game() { return *Hearts::GameController::Instance()->Logic(); }
 
@@ -97,6 +110,36 @@ TEST_F(AppStartTest, AFirstStartAsksForConsentAndALaterOneResumesTheSavedGame) {
     EXPECT_EQ(app.World().FindObjectsOfType<Hearts::GameData>(true).size(), 1u);
     EXPECT_EQ(Game().Players().front().Hand(), *southHand) << "the same deal, resumed";
     QuitAfterTheStartUpChecks(app);
+}
+
+TEST_F(AppStartTest, ADataFolderHeldByAnotherCopyIsRefusedWithoutTouchingIt) {
+    const std::string dataFolder = Platform::DataFolders::UnderRoot(data.Path()).DataPath();
+    {
+        ASSERT_TRUE(Platform::Files::CreateDirectories(dataFolder));
+        Platform::DataFolderLock otherCopy(dataFolder);
+        ASSERT_EQ(otherCopy.GetStatus(), Platform::DataFolderLock::Status::Held);
+        const auto before = Contents();
+        EXPECT_THROW(App{Setup()}, HeartsApp::DataFolderInUse);
+        EXPECT_EQ(Contents(), before) << "no store or journal was opened";
+    }
+
+    App first(Setup());
+    first.Start();
+    for (int i = 0; i < 5; ++i) first.Step(0.1);
+    ASSERT_TRUE(first.ConsentShowing());
+    const auto whileRunning = Contents();
+    try {
+        App second(Setup());
+        ADD_FAILURE() << "a second copy opened the folder in use";
+    } catch (const HeartsApp::DataFolderInUse& inUse) {
+        EXPECT_EQ(inUse.Folder(), dataFolder);
+        EXPECT_NE(std::string(inUse.what()).find("in use by another copy"), std::string::npos);
+    }
+    EXPECT_EQ(Contents(), whileRunning);
+    // The first copy goes on as before.
+    ASSERT_TRUE(first.PressConsentAccept());
+    ASSERT_TRUE(RunUntil(first, [&] { return first.AtTable(); }));
+    QuitAfterTheStartUpChecks(first);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -90,6 +91,69 @@ TEST_F(TaskTest, FailuresFaultOrCancelAndReachTheAwaiter) {
     EXPECT_THROW(faulted.Result(), std::runtime_error);
     EXPECT_EQ(cancelled.Status(), TaskStatus::Cancelled);
     EXPECT_THROW(cancelled.Result(), Engine::TaskCanceledError);
+}
+
+// Marks its coroutine frame's end: a frame that is never resumed nor freed leaves it false.
+struct FrameSentinel {
+    bool& freed;
+    ~FrameSentinel() { freed = true; }
+};
+
+Task<void> WaitsAMinute(bool& freed) {
+    FrameSentinel sentinel{freed};
+    co_await Engine::Delay(60'000);
+}
+
+template <class T>
+Task<void> Awaits(Task<T> inner, bool& freed, bool& resumed) {
+    FrameSentinel sentinel{freed};
+    co_await inner;
+    resumed = true;
+}
+
+TEST_F(TaskTest, TasksStillWaitingOnADelayAreFreedWhenTheWorldEnds) {
+    bool innerFreed = false, outerFreed = false, resumed = false;
+    auto outer = Awaits(WaitsAMinute(innerFreed), outerFreed, resumed);
+    Frames(3);
+    EXPECT_FALSE(innerFreed);
+    world_.reset();
+    EXPECT_TRUE(innerFreed);
+    EXPECT_TRUE(outerFreed) << "the task awaiting the freed one goes with it";
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(outer.Status(), TaskStatus::Running) << "a task freed this way never completes";
+}
+
+TEST_F(TaskTest, ACompletionSourceDroppedUnsetFreesItsAwaitersOnTheMainThread) {
+    bool freed = false, resumed = false;
+    std::optional<Task<void>> task;
+    {
+        Engine::TaskCompletionSource<int> source;
+        task = Awaits(source.GetTask(), freed, resumed);
+        auto copy = source;
+    }
+    EXPECT_TRUE(freed);
+
+    bool freedByWorker = false;
+    {
+        Engine::TaskCompletionSource<int> source;
+        task = Awaits(source.GetTask(), freedByWorker, resumed);
+        std::thread worker([held = std::move(source)] {});
+        worker.join();
+    }
+    EXPECT_FALSE(freedByWorker) << "freed on the main thread, not on the worker";
+    Frame();
+    EXPECT_TRUE(freedByWorker);
+    EXPECT_FALSE(resumed);
+
+    // A source that completes first frees nothing early: the awaiter runs to its end.
+    bool completedFreed = false;
+    {
+        Engine::TaskCompletionSource<int> source;
+        task = Awaits(source.GetTask(), completedFreed, resumed);
+        source.TrySetResult(1);
+    }
+    EXPECT_TRUE(resumed);
+    EXPECT_TRUE(task->IsCompletedSuccessfully());
 }
 
 }  // namespace

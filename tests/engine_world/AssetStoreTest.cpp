@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,11 @@ protected:
             }
         MakeFolderFor(path);
         ASSERT_TRUE(SavePng(*Engine::Texture::Create(4, 2, pixels), folder / path));
+    }
+    void ExpectOneErrorSaying(const std::string& part) {
+        const auto errors = Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0].Message, HasSubstr(part));
     }
 };
 
@@ -125,9 +131,7 @@ TEST_P(MalformedAtlas, AnswersNoneAndLogs) {
     WritePng("A/Tiny.png");
     Write("A/Bad.json", GetParam().json);
     EXPECT_EQ(store.LoadAtlas("A/Bad"), nullptr);
-    const auto errors = Errors();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_THAT(errors[0].Message, HasSubstr(GetParam().logged));
+    ExpectOneErrorSaying(GetParam().logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,6 +187,78 @@ TEST_F(AssetStoreTest, AnUnreadableImageIsLoggedNotACrash) {
     Write("Backgrounds/Portrait/Torn.png", "\x89PNG\r\n\x1a\n truncated");
     EXPECT_EQ(store.LoadTexture("Backgrounds/Portrait/Torn"), nullptr);
     EXPECT_EQ(Errors().size(), 1u);
+}
+
+struct BadImage {
+    const char* name;
+    std::function<std::string(const std::string& folder)> write;  // writes Bad.png into folder
+    const char* logged;
+};
+
+// A real, decodable PNG of the given size.
+std::string WriteSizedPng(const std::string& file, int width, int height) {
+    const auto texture = Engine::Texture::Filled(width, height, Engine::Color{1, 0, 0, 1});
+    return SavePng(*texture, file) ? "" : "not written";
+}
+
+// The PNG signature and an IHDR chunk declaring width × height, followed by nothing of use.
+std::string PngHeaderOnly(uint32_t width, uint32_t height) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += std::string("\0\0\0\x0dIHDR", 8);
+    for (uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xFF);
+    return bytes + std::string(64, '\x7f');
+}
+
+class RefusedImage : public AssetStoreTest, public ::testing::WithParamInterface<BadImage> {};
+
+TEST_P(RefusedImage, AnswersNoneWithOneLoggedError) {
+    Platform::Files::CreateDirectories(folder / "Img");
+    ASSERT_EQ(GetParam().write(folder / "Img/Bad.png"), "");
+    EXPECT_EQ(store.LoadTexture("Img/Bad"), nullptr);
+    ExpectOneErrorSaying(GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedImage,
+    ::testing::Values(
+        // SDL_image would decode this one despite the name and the "PNG" type it is asked for.
+        BadImage{"BitmapNamedPng",
+                 [](const std::string& file) {
+                     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+                     const bool saved = surface && SDL_SaveBMP(surface, file.c_str()) == 0;
+                     SDL_FreeSurface(surface);
+                     return std::string(saved ? "" : "not written");
+                 },
+                 "not a PNG file"},
+        BadImage{"Empty", [](const std::string& file) {
+                     return std::string(Platform::Files::WriteText(file, "") ? "" : "not written");
+                 },
+                 "not a PNG file"},
+        BadImage{"WiderThanTheLimit",
+                 [](const std::string& file) { return WriteSizedPng(file, Engine::AssetStore::MaxImageSide + 1, 1); },
+                 "the limit is 8192"},
+        BadImage{"HugeDeclaredSize",
+                 [](const std::string& file) {
+                     return std::string(Platform::Files::WriteText(file, PngHeaderOnly(2000000000u, 2000000000u))
+                                            ? ""
+                                            : "not written");
+                 },
+                 "2000000000 x 2000000000"},
+        BadImage{"ZeroWidth",
+                 [](const std::string& file) {
+                     return std::string(Platform::Files::WriteText(file, PngHeaderOnly(0, 4)) ? "" : "not written");
+                 },
+                 "0 x 4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AssetStoreTest, AnImageAtTheSizeLimitLoads) {
+    ASSERT_EQ(WriteSizedPng(folder / "Tall.png", 1, Engine::AssetStore::MaxImageSide), "");
+    const auto texture = store.LoadTexture("Tall");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Height(), Engine::AssetStore::MaxImageSide);
+    EXPECT_EQ(texture->PixelAt(0, Engine::AssetStore::MaxImageSide - 1), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

@@ -226,4 +226,30 @@ TEST_F(PlayAndCollectAnimTest, TheCollectReportsDoneASecondBeforeTheSlowestLandi
     }
 }
 
+// A flight time is the way over the speed: a speed that is not positive is refused once, logged, and the
+// table's authored speed flies the cards instead.
+TEST_F(PlayAndCollectAnimTest, ACollectSpeedThatIsNotPositiveIsReplacedByTheDefault) {
+    for (float speed : {0.0f, -4.0f, NAN, INFINITY}) {
+        SCOPED_TRACE(speed);
+        for (bool slow : {false, true}) {
+            Hearts::GameAnim::IsSlowMode = slow;
+            const auto trick = TrickOnTable();
+            (slow ? Collect().SlowMotionSpeed : Collect().MotionSpeed) = speed;
+            log_.Take();
+            const double took = CollectOut(PlayerSeatType::West, trick);
+            EXPECT_LT(took, 5) << "the cards fly at the default speed";
+            EXPECT_FLOAT_EQ(Collect().CurrentMotionSpeed(),
+                            slow ? Hearts::TableLook::SlowCollectSpeed : Hearts::TableLook::CollectSpeed);
+            Run(3);
+            for (const auto& [seat, card] : trick)
+                EXPECT_EQ(TransformOf(card).Parent(), Hand(PlayerSeatType::West).CollectionAnchor.Get());
+            int refusals = 0;
+            for (const auto& entry : log_.Take())
+                refusals += entry.Level == Platform::LogLevel::Error &&
+                            entry.Message.find(slow ? "SlowMotionSpeed" : "MotionSpeed") != std::string::npos;
+            EXPECT_EQ(refusals, 1);
+        }
+    }
+}
+
 }  // namespace

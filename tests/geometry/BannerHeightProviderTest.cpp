@@ -83,6 +83,45 @@ TEST_F(BannerHeightProviderTest, FirstReadPrefersTheStoredHeightAndKeepsItForThe
     EXPECT_EQ(BannerHeightProvider::FooterHeightNotZero(), 148);
 }
 
+// The phone is 2340 px tall: stored heights from 0 to 585 px are taken, others give the device default.
+TEST_F(BannerHeightProviderTest, AStoredHeightOutsideAQuarterOfTheScreenGivesTheDefaultOnce) {
+    struct Case {
+        int stored;
+        int footer;
+        bool refused;
+    };
+    for (Case c : {Case{2'000'000'000, 148, true}, Case{-2'000'000'000, 148, true}, Case{-1, 148, true},
+                   Case{586, 148, true}, Case{585, 585, false}, Case{0, 0, false}}) {
+        SCOPED_TRACE(c.stored);
+        BannerHeightProvider::ResetForNewProcess();
+        Errors();
+        Store().SetInt(BannerHeightProvider::LastFooterHeightKey, c.stored);
+        EXPECT_EQ(BannerHeightProvider::FooterHeight(), c.footer);
+        EXPECT_EQ(Errors().size(), c.refused ? 1u : 0u);
+    }
+
+    // The last non-zero height is read while the footer is 0, on every call: refused each time, said once.
+    for (int stored : {0, -5, 2'000'000'000}) {
+        SCOPED_TRACE(stored);
+        BannerHeightProvider::ResetForNewProcess();
+        Errors();
+        Store().SetInt(BannerHeightProvider::LastFooterHeightKey, 0);
+        Store().SetInt(BannerHeightProvider::LastFooterHeightNotZeroKey, stored);
+        EXPECT_EQ(BannerHeightProvider::FooterHeightNotZero(), 148);
+        EXPECT_EQ(BannerHeightProvider::FooterHeightNotZero(), 148);
+        EXPECT_EQ(Errors().size(), 1u);
+    }
+
+    // A quarter of the screen as it is now: the same height fits a portrait phone, not a landscape one.
+    BannerHeightProvider::ResetForNewProcess();
+    Store().SetInt(BannerHeightProvider::LastFooterHeightKey, 400);
+    UseDevice(Tablet());  // 1600 px tall: up to 400 px
+    EXPECT_EQ(BannerHeightProvider::FooterHeight(), 400);
+    BannerHeightProvider::ResetForNewProcess();
+    Store().SetInt(BannerHeightProvider::LastFooterHeightKey, 401);
+    EXPECT_EQ(BannerHeightProvider::FooterHeight(), BannerHeightProvider::TabletDefaultHeightInPixels());
+}
+
 TEST_F(BannerHeightProviderTest, WritesStoreAnnounceAndSkipRepeats) {
     Store().SetInt(BannerHeightProvider::LastFooterHeightKey, 150);
     BannerHeightProvider::SetFooterHeight(150);  // before any read: always announced

@@ -89,6 +89,8 @@ TEST(DeviceProfileTest, MalformedOrMissingProfilesLogAnErrorAndGiveTheDefault) {
         {"wrongtype", R"({"screenWidth": "1080"})"},
         {"fraction", R"({"screenWidth": 1080.5})"},
         {"huge", R"({"screenHeight": 99999999999})"},
+        {"hugescreen", R"({"screenWidth": 2000000000, "screenHeight": 2000000000,
+                           "safeArea": {"x": 0, "y": 0, "width": 1, "height": 1}})"},
         {"zerodensity", R"({"density": 0})"},
         {"unknownlanguage", R"({"language": "Klingon"})"},
         {"languagecode", R"({"language": "en"})"},

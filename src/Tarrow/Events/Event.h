@@ -1,12 +1,13 @@
 #pragma once
 // A library event: listeners are called in subscription order on the raising thread. Subscribing and
-// unsubscribing swap the whole listener list atomically and may happen on any thread; a raise reads the
-// list once, so a listener removed during a raise is still called in that raise. A listener's exception
-// ends the raise and reaches the raiser.
+// unsubscribing replace the whole listener list under a lock and may happen on any thread; a raise takes
+// the list once, so a listener removed during a raise is still called in that raise. A listener's exception
+// ends the raise and reaches the raiser. The lock is held only to copy or swap the list pointer, never
+// while a listener runs, so a listener may subscribe or raise again.
 
-#include <atomic>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "Tarrow/Events/Delegate.h"
@@ -41,7 +42,7 @@ public:
     }
 
     void Raise(Args... args) const {
-        auto snapshot = listeners_.load();
+        auto snapshot = Snapshot();
         for (const auto& listener : *snapshot) listener(args...);
     }
 
@@ -49,7 +50,7 @@ public:
     // and the next listener still runs.
     template <class OnFailure>
     void RaiseEach(OnFailure&& onFailure, Args... args) const {
-        auto snapshot = listeners_.load();
+        auto snapshot = Snapshot();
         for (const auto& listener : *snapshot) {
             try {
                 listener(args...);
@@ -59,24 +60,30 @@ public:
         }
     }
 
-    bool HasListeners() const { return !listeners_.load()->empty(); }
-    size_t ListenerCount() const { return listeners_.load()->size(); }
+    bool HasListeners() const { return !Snapshot()->empty(); }
+    size_t ListenerCount() const { return Snapshot()->size(); }
 
 private:
     using List = std::vector<Listener>;
 
-    template <class Change>
-    void Update(Change&& change) {
-        auto current = listeners_.load();
-        for (;;) {
-            auto next = std::make_shared<List>(*current);
-            change(*next);
-            std::shared_ptr<const List> replacement = std::move(next);
-            if (listeners_.compare_exchange_weak(current, replacement)) return;
-        }
+    // Not std::atomic<std::shared_ptr>: libstdc++'s lock-bit version of it is reported as a data race by
+    // ThreadSanitizer, which would hide real ones.
+    std::shared_ptr<const List> Snapshot() const {
+        std::lock_guard lock(mutex_);
+        return listeners_;
     }
 
-    std::atomic<std::shared_ptr<const List>> listeners_;
+    // Copy-on-write: a raise in progress keeps the list it took.
+    template <class Change>
+    void Update(Change&& change) {
+        std::lock_guard lock(mutex_);
+        auto next = std::make_shared<List>(*listeners_);
+        change(*next);
+        listeners_ = std::move(next);
+    }
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<const List> listeners_;
 };
 
 }  // namespace Tarrow

@@ -8,6 +8,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/Assets/PngHeader.h"
 #include "engine/Guard.h"
 #include "engine/World.h"
 #include "platform/Files.h"
@@ -27,7 +28,8 @@ std::string LastPart(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// Takes the surface; an RGBA texture of its pixels, null (logged) when it cannot be converted.
+// Takes the surface; an RGBA texture of its pixels, null (logged) when it cannot be converted or holds
+// no pixels, or more than the store's limit a side.
 std::shared_ptr<Texture> ToTexture(SDL_Surface* loaded, const std::string& what) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
@@ -35,16 +37,23 @@ std::shared_ptr<Texture> ToTexture(SDL_Surface* loaded, const std::string& what)
         LogError("Cannot convert the image " + what + ": " + SDL_GetError());
         return nullptr;
     }
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    std::vector<uint8_t> pixels(rowBytes * rgba->h);
+    const int width = rgba->w, height = rgba->h;
+    if (width <= 0 || height <= 0 || width > AssetStore::MaxImageSide || height > AssetStore::MaxImageSide ||
+        !rgba->pixels) {
+        SDL_FreeSurface(rgba);
+        LogError("Image " + what + " refused: it decoded to " + std::to_string(width) + " x " +
+                 std::to_string(height) + " pixels");
+        return nullptr;
+    }
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(height));
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + y * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    rowBytes);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * rowBytes,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch, rowBytes);
     SDL_UnlockSurface(rgba);
-    auto texture = Texture::Create(rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
-    return texture;
+    return Texture::Create(width, height, std::move(pixels));
 }
 
 }  // namespace
@@ -76,7 +85,31 @@ std::optional<std::string> AssetStore::FileFor(std::string_view path, std::strin
 }
 
 std::shared_ptr<Texture> AssetStore::DecodePng(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    const auto bytes = Platform::Files::ReadBytes(file);
+    if (!bytes) {
+        LogError("Cannot read the image '" + file + "': no such file");
+        return nullptr;
+    }
+    if (bytes->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        LogError("Image '" + file + "' refused: the file is over 2 GB");
+        return nullptr;
+    }
+    // The size is checked from the header, before the decoder allocates anything for it.
+    const auto header = PngHeader::Read(*bytes);
+    if (!header) {
+        LogError("Cannot read the image '" + file + "': not a PNG file");
+        return nullptr;
+    }
+    constexpr auto kLimit = static_cast<uint32_t>(MaxImageSide);
+    if (header->Width == 0 || header->Height == 0 || header->Width > kLimit || header->Height > kLimit) {
+        LogError("Image '" + file + "' refused: " + std::to_string(header->Width) + " x " +
+                 std::to_string(header->Height) + " pixels, the limit is " + std::to_string(MaxImageSide) +
+                 " a side");
+        return nullptr;
+    }
+    // Typed and after the signature check: SDL_image would otherwise take any format it knows by its magic.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* loaded = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
     if (!loaded) {
         LogError("Cannot read the image '" + file + "': " + IMG_GetError());
         return nullptr;

@@ -53,7 +53,12 @@ public:
     // Null when no template has this path.
     GameObject* Instantiate(std::string_view path, World& world, GameObject* parent = nullptr) const;
 
-    // Decodes a PNG file into an RGBA texture; null (logged) when it cannot.
+    // The largest image side taken, in pixels: the card atlases are under 4000 wide, and 8192 is the
+    // smallest texture size limit common graphics drivers share.
+    static constexpr int MaxImageSide = 8192;
+
+    // Decodes a PNG file into an RGBA texture; null (logged) when it cannot, when the file is another
+    // format whatever its name, or when a side is 0 or above MaxImageSide.
     static std::shared_ptr<Texture> DecodePng(const std::string& file);
     // Decodes a PNG or JPEG image held in memory; null (logged) for empty or undecodable bytes.
     static std::shared_ptr<Texture> DecodeImage(std::span<const uint8_t> bytes);

@@ -42,6 +42,10 @@ WindowRenderer::WindowRenderer(const std::string& title, int width, int height)
     SDL_RenderSetLogicalSize(renderer, width_, height_);
 }
 
+bool WindowRenderer::ShowErrorBox(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 WindowRenderer::~WindowRenderer() {
     SetSdlRenderer(nullptr);
     if (window_) SDL_DestroyWindow(window_);

@@ -17,6 +17,10 @@ public:
     WindowRenderer(const std::string& title, int width, int height);
     ~WindowRenderer() override;
 
+    // A modal error box, for a failure that ends the app before any window opens; false when there is
+    // no display to show it on.
+    static bool ShowErrorBox(const std::string& title, const std::string& text);
+
     bool IsOpen() const { return window_ != nullptr; }
     int Width() const override { return width_; }
     int Height() const override { return height_; }

@@ -1,6 +1,7 @@
 #include "game/Animation/CardAnimCollectCards.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/CardViewRegistry.h"
 #include "game/View/HandView.h"
 #include "game/View/HandsProvider.h"
+#include "game/View/TableLook.h"
 #include "rules/Player.h"
 
 namespace Hearts {
@@ -29,13 +31,25 @@ float Distance(Engine::Vector3 a, Engine::Vector3 b) {
     return (a - b).Length();
 }
 
+// A flight time is a distance over this speed: zero would divide by zero, a negative or not-a-number
+// speed would never land. Such a value is replaced for good, so it is reported once.
+void KeepSpeedSane(float& speed, float fallback, const char* name) {
+    if (speed > 0 && std::isfinite(speed)) return;
+    std::ostringstream text;
+    text << "CardAnimCollectCards: " << name << " " << speed << " is not a positive speed; using " << fallback;
+    Tarrow::Debug::LogError(text.str());
+    speed = fallback;
+}
+
 }  // namespace
 
 void CardAnimCollectCards::OnScaleTime() {
     currentMotionDelay = Pick(MotionDelay, SlowMotionDelay);
     currentDelayBetweenCards = Pick(DelayBetweenCards, SlowDelayBetweenCards);
+    KeepSpeedSane(MotionSpeed, TableLook::CollectSpeed, "MotionSpeed");
+    KeepSpeedSane(SlowMotionSpeed, TableLook::SlowCollectSpeed, "SlowMotionSpeed");
     // A speed: a smaller time scale makes it faster, like every duration.
-    currentMotionSpeed = (IsSlowMode ? SlowMotionSpeed : MotionSpeed) / TimeScale;
+    currentMotionSpeed = (IsSlowMode ? SlowMotionSpeed : MotionSpeed) / (TimeScale > 0 ? TimeScale : 1);
 }
 
 void CardAnimCollectCards::OnStartAnimation() {

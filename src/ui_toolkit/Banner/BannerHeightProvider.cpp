@@ -1,8 +1,13 @@
 #include "ui_toolkit/Banner/BannerHeightProvider.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/IPreferenceStore.h"
 #include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "engine/Async.h"
@@ -15,6 +20,7 @@ namespace {
 struct ProcessState {
     std::optional<int> footerHeight;
     std::optional<bool> tablet;
+    std::set<std::string_view> reportedKeys;  // stored heights already refused once
 };
 
 ProcessState& State() {
@@ -30,12 +36,29 @@ IFooterBannerSource* Ads() {
     return Tarrow::ServiceLocator<IFooterBannerSource>::Instance().get();
 }
 
-int StoredOr(const char* key, int fallback) {
+// A height stored at an earlier launch, or `fallback` when there is none or it is outside the sane range.
+int StoredOr(const char* key, int fallback, bool zeroAllowed) {
     const Tarrow::IPreferenceStore* store = Store();
-    return store && store->HasKey(key) ? store->GetInt(key) : fallback;
+    if (!store || !store->HasKey(key)) return fallback;
+    const int stored = store->GetInt(key);
+    if (BannerHeightProvider::IsSaneHeight(stored) && (zeroAllowed || stored != 0)) return stored;
+    // Read on every frame the footer is 0, so said once.
+    if (State().reportedKeys.insert(key).second)
+        Tarrow::Debug::LogError("The stored footer height " + std::to_string(stored) + " under \"" + key +
+                                "\" is outside 0 to a quarter of the screen height; using " +
+                                std::to_string(fallback));
+    return fallback;
 }
 
 }  // namespace
+
+int BannerHeightProvider::MaxSaneHeight() {
+    return std::max(Tarrow::Utilities::DeviceScreen::Height(), 0) / 4;
+}
+
+bool BannerHeightProvider::IsSaneHeight(int pixels) {
+    return pixels >= 0 && pixels <= MaxSaneHeight();
+}
 
 int BannerHeightProvider::RoundPixels(float pixels) {
     return static_cast<int>(std::nearbyint(pixels));
@@ -66,7 +89,7 @@ Tarrow::Event<int>& BannerHeightProvider::OnFooterHeightChanged() {
 
 int BannerHeightProvider::FooterHeight() {
     auto& height = State().footerHeight;
-    if (!height) height = StoredOr(LastFooterHeightKey, DeviceDefault());
+    if (!height) height = StoredOr(LastFooterHeightKey, DeviceDefault(), true);
     return *height;
 }
 
@@ -84,7 +107,7 @@ void BannerHeightProvider::SetFooterHeight(int value) {
 
 int BannerHeightProvider::FooterHeightNotZero() {
     const int height = FooterHeight();
-    return height != 0 ? height : StoredOr(LastFooterHeightNotZeroKey, DeviceDefault());
+    return height != 0 ? height : StoredOr(LastFooterHeightNotZeroKey, DeviceDefault(), false);
 }
 
 void BannerHeightProvider::ResetForNewProcess() {

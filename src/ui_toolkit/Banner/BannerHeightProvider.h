@@ -28,6 +28,11 @@ public:
     static int FooterHeightNotZero();
     static Tarrow::Event<int>& OnFooterHeightChanged();
 
+    // Stored heights outside 0 to MaxSaneHeight (a quarter of the screen height) are refused when read,
+    // and the device default is used: a damaged entry would push the hands off screen at every start.
+    static int MaxSaneHeight();
+    static bool IsSaneHeight(int pixels);
+
     static int TabletDefaultHeightInPixels();
     static int PortraitDefaultHeightInPixels();
     static bool IsTablet();
