@@ -22,7 +22,7 @@ namespace {
 
 class AppStartTest : public ::testing::Test {
 protected:
-    App::Setup Setup() const {
+    App::Setup MakeSetup() const {
         App::Setup setup;
         setup.DataDir = data.Path();
         setup.SourceAssets = HEARTS_ASSETS_DIR;
@@ -58,7 +58,7 @@ protected:
 TEST_F(AppStartTest, AFirstStartAsksForConsentAndALaterOneResumesTheSavedGame) {
     std::optional<HeartsLogic::Deck> southHand;
     {
-        App app(Setup());
+        App app(MakeSetup());
         app.Start();
         for (int i = 0; i < 5; ++i) app.Step(0.1);
         ASSERT_TRUE(app.ConsentShowing());
@@ -93,7 +93,7 @@ TEST_F(AppStartTest, AFirstStartAsksForConsentAndALaterOneResumesTheSavedGame) {
     }
     ASSERT_TRUE(southHand.has_value());
 
-    App app(Setup());
+    App app(MakeSetup());
     app.Start();
     app.Step(0.1);
     EXPECT_TRUE(ConsentManager::AreTermsAccepted()) << "the accepted consent was stored";
