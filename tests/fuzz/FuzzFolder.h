@@ -21,9 +21,12 @@ public:
     // The file's path, its content replaced by `text`.
     std::string Write(const std::string& name, std::string_view text) const {
         const std::string path = folder_ / name;
+        WriteFile(path, text);
+        return path;
+    }
+    static void WriteFile(const std::string& path, std::string_view text) {
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(text.data(), static_cast<std::streamsize>(text.size()));
-        return path;
     }
 
 private:
