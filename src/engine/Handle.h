@@ -10,11 +10,12 @@ namespace Engine {
 
 template <class T>
 class Handle {
-    static_assert(std::is_base_of_v<Object, T>, "handles point at engine objects");
-
 public:
     Handle() = default;
+    // Checked here rather than at class scope: a member Handle<T> may name a type that is complete
+    // only where the handle is made (clang instantiates the class body at the member's declaration).
     Handle(T* object) {  // NOLINT: implicit from a pointer, like a pointer
+        static_assert(std::is_base_of_v<Object, T>, "handles point at engine objects");
         if (object && !object->IsDestroyed()) {
             const Object& base = *object;
             object_ = object;

@@ -28,7 +28,7 @@ public:
 
     void Raise(Args... args) const {
         const auto listeners = listeners_;
-        for (const auto& [token, listener] : listeners) Guard::Run(name_, {}, [&] { listener(args...); });
+        for (const auto& entry : listeners) Guard::Run(name_, {}, [&] { entry.second(args...); });
     }
 
 private:

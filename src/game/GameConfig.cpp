@@ -23,6 +23,15 @@ GameConfig GameConfig::Parse(std::string_view json) {
                                 " is outside the list, using the first");
         config.DefaulGoalScoreIndex = 0;
     }
+    // The serializer takes any number for an enumeration; a level the bots lack would go into the first
+    // start's record, which the next start then refuses.
+    const int difficulty = static_cast<int>(config.DefaultDifficulty);
+    if (difficulty < 0 ||
+        difficulty >= static_cast<int>(Tarrow::EnumTable<HeartsBot::BotDifficultyType>::Entries.size())) {
+        Tarrow::Debug::LogError("GameConfig: difficulty level " + std::to_string(difficulty) +
+                                " does not exist, using the standard one");
+        config.DefaultDifficulty = defaults.DefaultDifficulty;
+    }
     if (config.GameStateId.empty()) {
         Tarrow::Debug::LogError("GameConfig: empty GameStateId, using the standard key");
         config.GameStateId = defaults.GameStateId;

@@ -35,9 +35,23 @@ std::optional<std::string> LocalizationDictionary::FormatWildCards(std::optional
     if (!value || value->empty()) return value;
     const LocalizationSettings* settings = LocalizationController::Settings();
     if (!settings) return value;
-    for (const auto& [placeholder, replacement] : settings->wildcards)
+    for (const auto& [placeholder, replacement] : settings->wildcards) {
+        // A replacement may hold the next wildcard, so a chain of them multiplies a text's length at
+        // each step: past kMaxFormattedLength the settings are broken, and the text stops growing.
+        std::size_t count = 0;
+        for (std::size_t at = value->find(placeholder); !placeholder.empty() && at != std::string::npos;
+             at = value->find(placeholder, at + placeholder.size()))
+            ++count;
+        if (replacement.size() > placeholder.size() &&
+            value->size() + count * (replacement.size() - placeholder.size()) > kMaxFormattedLength) {
+            Platform::LogSink::Instance().Error("Localization: the wildcard " + placeholder +
+                                                " would make a text longer than " +
+                                                std::to_string(kMaxFormattedLength) + " bytes; left out");
+            continue;
+        }
         *value =
             Helpers::LocalizationStringHelper::ReplaceAll(std::move(*value), placeholder, replacement, false);
+    }
     return value;
 }
 

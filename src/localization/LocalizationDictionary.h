@@ -13,6 +13,8 @@ namespace Quorvin::Localization::Core {
 
 class LocalizationDictionary {
 public:
+    static constexpr std::size_t kMaxFormattedLength = std::size_t{1} << 16;
+
     Platform::DeviceLanguage language = Platform::DeviceLanguage::English;
     StringStringDictionary data;
     std::vector<std::string> jsonFolders;

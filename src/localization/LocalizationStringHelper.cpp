@@ -49,10 +49,18 @@ std::optional<std::string> LocalizationStringHelper::ReplaceIgnoreCase(
 std::string LocalizationStringHelper::ReplaceAll(std::string text, std::string_view oldString,
                                                  std::string_view newString, bool ignoreCase) {
     if (oldString.empty()) return text;
-    for (std::size_t at = Find(text, oldString, 0, ignoreCase); at != std::string::npos;
-         at = Find(text, oldString, at + newString.size(), ignoreCase))
-        text.replace(at, oldString.size(), newString);
-    return text;
+    std::size_t at = Find(text, oldString, 0, ignoreCase);
+    if (at == std::string::npos) return text;
+    // Built anew rather than replaced in place, which moves the rest of the text at every match.
+    std::string replaced;
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = Find(text, oldString, from, ignoreCase)) {
+        replaced.append(text, from, at - from);
+        replaced += newString;
+        from = at + oldString.size();
+    }
+    replaced.append(text, from);
+    return replaced;
 }
 
 std::string LocalizationStringHelper::Replace(const std::string& source, std::string_view oldString,

@@ -99,6 +99,25 @@ TEST_F(FileCacheTest, CorruptIndexIsLoggedAndReplaced) {
     EXPECT_EQ(Start().Items().size(), 1u);
 }
 
+TEST_F(FileCacheTest, IndexEntriesNamingFilesOutsideTheCacheAreDroppedAndTheirFilesKept) {
+    ASSERT_TRUE(Files::CreateDirectories(Folder()));
+    ASSERT_TRUE(Files::WriteText(root_ / "outside.txt", "keep"));
+    ASSERT_TRUE(Files::WriteText(Folder() + "/old", "o"));
+    // All three expired long ago, so a start deletes what they name.
+    ASSERT_TRUE(Files::WriteText(Folder() + "/index.json",
+                                 R"({"Items":[{"File":"../../outside.txt","LastModifiedDate":0},)"
+                                 R"({"File":"img/../../../outside.txt","LastModifiedDate":0},)"
+                                 R"({"File":"old","LastModifiedDate":0}]})"));
+    FileCache& cache = Start();
+    EXPECT_EQ(Files::ReadText(root_ / "outside.txt"), "keep");
+    EXPECT_FALSE(Files::Exists(Folder() + "/old"));
+    EXPECT_TRUE(cache.Items().empty());
+    const auto lines = log_.Take();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Platform::LogEntry& line) {
+        return line.Level == Platform::LogLevel::Error && line.Message.find("outside the cache") != std::string::npos;
+    }));
+}
+
 TEST_F(FileCacheTest, PutAnswersFalseWhenTheFileOrTheIndexCannotBeWritten) {
     FileCache& cache = Start();
     ASSERT_TRUE(Files::CreateDirectories(Folder() + "/taken"));

@@ -28,7 +28,7 @@ namespace {
 
 class AppStartTest : public ::testing::Test {
 protected:
-    App::Setup Setup() const {
+    App::Setup MakeSetup() const {
         App::Setup setup;
         setup.DataDir = data.Path();
         setup.SourceAssets = HEARTS_ASSETS_DIR;
@@ -66,7 +66,7 @@ protected:
 TEST_F(AppStartTest, AFirstStartAsksForConsentAndALaterOneResumesTheSavedGame) {
     std::optional<HeartsLogic::Deck> southHand;
     {
-        App app(Setup());
+        App app(MakeSetup());
         app.Start();
         for (int i = 0; i < 5; ++i) app.Step(0.1);
         ASSERT_TRUE(app.ConsentShowing());
@@ -100,7 +100,7 @@ TEST_F(AppStartTest, AFirstStartAsksForConsentAndALaterOneResumesTheSavedGame) {
     }
     ASSERT_TRUE(southHand.has_value());
 
-    App app(Setup());
+    App app(MakeSetup());
     app.Start();
     app.Step(0.1);
     EXPECT_TRUE(ConsentManager::AreTermsAccepted()) << "the accepted consent was stored";

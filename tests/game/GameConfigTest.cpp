@@ -59,6 +59,12 @@ TEST(GameConfigTest, UnreadableOrInconsistentAssetFallsBackWithALoggedError) {
     EXPECT_EQ(odd.GameStateId, "hearts_game_state");
     const GameConfig outside = GameConfig::Parse(R"({"GoalScores":[30,60],"DefaulGoalScoreIndex":2})");
     EXPECT_EQ(outside.DefaulGoalScoreIndex, 0);
+    for (const char* level : {"3", "-1"}) {
+        const GameConfig unknown = GameConfig::Parse(std::string(R"({"DefaultDifficulty":)") + level + "}");
+        EXPECT_EQ(unknown.DefaultDifficulty, HeartsBot::BotDifficultyType::Normal) << level;
+        EXPECT_TRUE(Logged(log, Platform::LogLevel::Error, "difficulty level " + std::string(level)));
+    }
+    EXPECT_EQ(GameConfig::Parse(R"({"DefaultDifficulty":2})").DefaultDifficulty, HeartsBot::BotDifficultyType::Hard);
     EXPECT_THROW(GameConfig::Parse(R"({"DefaultDifficulty":"Expert"})"), Tarrow::JsonSerializationException);
 }
 

@@ -57,6 +57,28 @@ TEST_F(LocalizationControllerTest, AppNameWildcardFollowsTheLanguage) {
     EXPECT_EQ(LocalizationController::Get("title"), "Herz Regeln");
 }
 
+TEST_F(LocalizationControllerTest, ChainedWildcardsStopGrowingATextPastTheLimit) {
+    auto settings = MakeSettings();
+    // Each step multiplies the text by ten: nine steps would make the title gigabytes long.
+    const std::string chain = "{a}{b}{c}{d}{e}{f}{g}{h}{i}";
+    for (std::size_t i = 0; i + 3 < chain.size(); i += 3)
+        settings->wildcards.Set(chain.substr(i, 3), [&] {
+            std::string next;
+            for (int copy = 0; copy < 10; ++copy) next += chain.substr(i + 3, 3);
+            return next;
+        }());
+    settings->wildcards.Set("{i}", "x");
+    settings->englishLanguageDictionary->data.Set("chain", "{a}");
+    LocalizationController::RegisterSettings(settings);
+    const std::string text = LocalizationController::Get("chain");
+    // Four steps make 10000 "{e}"; the fifth would pass 2^16 bytes and is left out.
+    EXPECT_EQ(text.size(), 30000u);
+    EXPECT_EQ(text.substr(0, 6), "{e}{e}");
+    EXPECT_TRUE(Logged(LogLevel::Error,
+                       "Localization: the wildcard {e} would make a text longer than 65536 bytes; left out"));
+    EXPECT_EQ(LocalizationController::Get("hello"), "Hello");
+}
+
 TEST_F(LocalizationControllerTest, ChangeRaisesOnceAfterTheDictionaryAndSurvivesARestart) {
     auto settings = MakeSettings();
     LocalizationController::RegisterSettings(settings);

@@ -6,6 +6,7 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Serialization/JsonSerializer.h"
+#include "engine/Assets/AssetStore.h"
 #include "platform/DataFolders.h"
 #include "platform/Files.h"
 
@@ -52,6 +53,13 @@ void FileCache::LoadIndex() {
     if (!text) return;
     try {
         index_ = IndexSerializer().Deserialize<FileCacheIndexData>(*text);
+        // An entry naming a file outside the cache ("../../prefs.sqlite3") would have that file deleted
+        // once it expires.
+        const auto outside = std::erase_if(
+            index_.Items, [](const FileCacheItem& item) { return !Engine::AssetStore::IsSafePath(item.File); });
+        if (outside > 0)
+            Debug::LogError("FileCache: " + path + " names " + std::to_string(outside) +
+                            " file(s) outside the cache folder; their entries are dropped");
     } catch (const std::exception& error) {
         // A broken index would fail the module on every launch; the next index write replaces it.
         index_ = {};

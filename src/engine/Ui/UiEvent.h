@@ -27,8 +27,7 @@ public:
 
     void Invoke(Args... args) const {
         const auto listeners = listeners_;
-        for (const auto& [token, listener] : listeners)
-            Guard::Run("UI event", {}, [&] { listener(args...); });
+        for (const auto& entry : listeners) Guard::Run("UI event", {}, [&] { entry.second(args...); });
     }
 
 private:
