@@ -119,17 +119,17 @@ TEST_F(AppStartTest, ADataFolderHeldByAnotherCopyIsRefusedWithoutTouchingIt) {
         Platform::DataFolderLock otherCopy(dataFolder);
         ASSERT_EQ(otherCopy.GetStatus(), Platform::DataFolderLock::Status::Held);
         const auto before = Contents();
-        EXPECT_THROW(App{Setup()}, HeartsApp::DataFolderInUse);
+        EXPECT_THROW(App{MakeSetup()}, HeartsApp::DataFolderInUse);
         EXPECT_EQ(Contents(), before) << "no store or journal was opened";
     }
 
-    App first(Setup());
+    App first(MakeSetup());
     first.Start();
     for (int i = 0; i < 5; ++i) first.Step(0.1);
     ASSERT_TRUE(first.ConsentShowing());
     const auto whileRunning = Contents();
     try {
-        App second(Setup());
+        App second(MakeSetup());
         ADD_FAILURE() << "a second copy opened the folder in use";
     } catch (const HeartsApp::DataFolderInUse& inUse) {
         EXPECT_EQ(inUse.Folder(), dataFolder);
