@@ -12,6 +12,7 @@
 #include "Tarrow/Native/NativeAndroid.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/RealClock.h"
+#include "engine/Render/WindowRenderer.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/World/WorldRenderer.h"
@@ -100,6 +101,7 @@ void App::FillServices() {
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(android_->SharedUrlOpener());
 
     renderer_ = Engine::RendererFactory::Create(setup_.BackEnd, *device_);
+    frames_ = std::make_unique<Engine::RedrawFilter>(*renderer_);
 }
 
 void App::BuildWorld() {
@@ -148,13 +150,20 @@ void App::BuildWorld() {
         Platform::MainThreadQueue::Instance().Drain();
     });
     world_->SetHook(Engine::FrameHook::Render, [this] { Draw(); });
+    // Minimised, the loop sleeps in the window's event wait between the frames timed work needs.
+    if (auto* window = dynamic_cast<Engine::WindowRenderer*>(renderer_.get()))
+        world_->SetIdleWait([this, window](std::chrono::nanoseconds until) {
+            window->WaitForEvents(until - world_->GetClock().Now());
+        });
 }
 
 void App::Draw() {
-    renderer_->BeginFrame(Hearts::TableLook::ClearColor);
-    Engine::WorldRenderer::DrawSprites(*world_, *renderer_);
-    ui_->Draw(*world_, *renderer_);
-    renderer_->EndFrame();
+    // Nothing shows while minimised; restoring the window asks for the picture again.
+    if (world_->IsPaused()) return;
+    frames_->BeginFrame(Hearts::TableLook::ClearColor);
+    Engine::WorldRenderer::DrawSprites(*world_, *frames_);
+    ui_->Draw(*world_, *frames_);
+    frames_->EndFrame();
 }
 
 App::~App() {
@@ -179,6 +188,7 @@ App::~App() {
     ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(nullptr);
     ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
     ui_.reset();
+    frames_.reset();
     renderer_.reset();
     android_.reset();
     Tarrow::NativeAndroid::ReleaseNativeClass();
@@ -226,6 +236,10 @@ bool App::PressConsentAccept() {
     events->PointerPressed(centre);
     events->PointerReleased(centre);
     return true;
+}
+
+bool App::HasWindow() const {
+    return dynamic_cast<const Engine::WindowRenderer*>(renderer_.get()) != nullptr;
 }
 
 bool App::AtTable() const {

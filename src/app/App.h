@@ -12,6 +12,7 @@
 #include "ConsentScreen.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/ManualClock.h"
+#include "engine/Render/RedrawFilter.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/RendererFactory.h"
 #include "engine/Text/Font.h"
@@ -66,8 +67,13 @@ public:
     // The game scene is open and its game has begun.
     bool AtTable() const;
 
+    // A window back end that really opened one (false without a display).
+    bool HasWindow() const;
+
     Engine::World& World() { return *world_; }
     Engine::Renderer& Renderer() { return *renderer_; }
+    // What of the frames reached the renderer.
+    Engine::RedrawFilter& Frames() { return *frames_; }
     const Platform::DeviceProfile& Device() const { return *device_; }
     const Platform::DataFolders& Folders() const { return folders_; }
 
@@ -89,6 +95,7 @@ private:
     std::unique_ptr<Engine::Font> font_;
     std::unique_ptr<Platform::Android::DesktopAndroid> android_;
     std::unique_ptr<Engine::Renderer> renderer_;
+    std::unique_ptr<Engine::RedrawFilter> frames_;  // draws through to renderer_ only what changed
     std::unique_ptr<Engine::Ui::UiRenderer> ui_;
     Engine::ManualClock* manualClock_ = nullptr;
     std::unique_ptr<Engine::World> world_;

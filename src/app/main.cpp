@@ -28,6 +28,11 @@ int main(int argc, char** argv) {
     setup.BuildAssets = HEARTS_BUILD_ASSETS_DIR;
     setup.BackEnd = offscreen ? Engine::RenderBackEnd::Offscreen : Engine::RenderBackEnd::Window;
     HeartsApp::App app(setup);
+    if (!offscreen && !app.HasWindow()) {
+        std::fputs("hearts: no display could be opened; start it in a desktop session or with --offscreen\n",
+                   stderr);
+        return 1;
+    }
     app.Start();
     if (!offscreen) {
         app.Run();

@@ -12,7 +12,11 @@
 //   8 end of frame  end-of-frame waits, deferred destroys, a requested scene load, a requested quit
 //   9 render        the render hook (none headless)
 //
-// Run loops Step and paces to the target frame rate. Component.h gives the callback order.
+// Run loops Step and paces to the target frame rate. While the app is paused (minimised) and an idle wait
+// is given, it sleeps in that wait (the window's event wait, which an event ends early) between frames
+// until the next timed work is due (delayed calls, task delays, timed routine waits), at most
+// PausedPollInterval, so that timed work keeps its time and nothing else is spent. Component.h gives the
+// callback order.
 
 #include <chrono>
 #include <functional>
@@ -78,6 +82,11 @@ public:
     void Start(std::string_view firstScene, const StartupHooks& hooks = StartupHooks::Registered());
     void Step();
     void Run();
+    // Run's sleep while paused: returns by `until` (clock time) or earlier; none sleeps on the clock.
+    void SetIdleWait(std::function<void(std::chrono::nanoseconds until)> wait) { idleWait_ = std::move(wait); }
+    static constexpr std::chrono::milliseconds PausedPollInterval{250};
+    // The clock time at which a paused Run next steps after a frame begun at `frameStart`.
+    std::chrono::nanoseconds PausedWakeTime(std::chrono::nanoseconds frameStart) const;
     void SetHook(FrameHook hook, std::function<void()> action);
     void PostAppEvent(AppEvent event);
     bool HasFocus() const { return focused_; }
@@ -157,6 +166,7 @@ private:
     Signal<const std::string&> sceneUnloaded_{"SceneUnloaded"};
     Signal<> quitting_{"Quitting"};
     std::function<void()> hooks_[3];
+    std::function<void(std::chrono::nanoseconds)> idleWait_;
     std::vector<AppEvent> appEvents_;
     bool focused_ = true;
     bool paused_ = false;

@@ -1,10 +1,10 @@
 #include "engine/Assets/AssetStore.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
-#include <cstring>
+#include <future>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/Guard.h"
@@ -54,35 +54,71 @@ std::optional<std::string> AssetStore::FileFor(std::string_view path, std::strin
     return file;
 }
 
+namespace {
+
+// Straight into the texture's own buffer: no decoded surface and converted copy on the way, which for
+// the face atlas were 32 MB each and a third of its decoding time. Empty (logged) when it cannot.
+std::vector<uint8_t> DecodePixels(const std::string& file, int* width = nullptr, int* height = nullptr) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<uint8_t> pixels;
+    if (png_image_begin_read_from_file(&image, file.c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(image));
+        if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+            if (width) *width = static_cast<int>(image.width);
+            if (height) *height = static_cast<int>(image.height);
+            return pixels;
+        }
+    }
+    LogError("Cannot read the image '" + file + "': " + image.message);
+    png_image_free(&image);
+    return {};
+}
+
+// The size from the file's header alone; none (logged) for a file that is no PNG.
+std::optional<std::pair<int, int>> PngSize(const std::string& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) {
+        LogError("Cannot read the image '" + file + "': " + image.message);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    const std::pair<int, int> size{static_cast<int>(image.width), static_cast<int>(image.height)};
+    png_image_free(&image);
+    return size;
+}
+
+// A texture of the file's size whose pixels are decoded when first read; with `background`, the first
+// decoding starts at once on another thread.
+std::shared_ptr<Texture> PngTexture(const std::string& file, bool background) {
+    const auto size = PngSize(file);
+    if (!size) return nullptr;
+    Texture::PixelSource source = [file] { return DecodePixels(file); };
+    Texture::PixelSource first;
+    if (background) {
+        auto pending = std::make_shared<std::future<std::vector<uint8_t>>>(
+            std::async(std::launch::async, [file] { return DecodePixels(file); }));
+        first = [pending] { return pending->get(); };
+    }
+    return Texture::FromSource(size->first, size->second, std::move(source), std::move(first));
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> AssetStore::DecodePng(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        LogError("Cannot read the image '" + file + "': " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        LogError("Cannot convert the image '" + file + "': " + SDL_GetError());
-        return nullptr;
-    }
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    std::vector<uint8_t> pixels(rowBytes * rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + y * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    rowBytes);
-    SDL_UnlockSurface(rgba);
-    auto texture = Texture::Create(rgba->w, rgba->h, std::move(pixels));
-    SDL_FreeSurface(rgba);
-    return texture;
+    int width = 0, height = 0;
+    auto pixels = DecodePixels(file, &width, &height);
+    if (pixels.empty()) return nullptr;
+    return Texture::Create(width, height, std::move(pixels));
 }
 
 std::shared_ptr<const Texture> AssetStore::LoadTexture(std::string_view path) {
     if (auto found = textures_.find(std::string(path)); found != textures_.end()) return found->second;
     const auto file = FileFor(path, ".png");
     if (!file) return nullptr;
-    std::shared_ptr<const Texture> texture = DecodePng(*file);
+    std::shared_ptr<const Texture> texture = PngTexture(*file, false);
     if (texture) textures_[std::string(path)] = texture;
     return texture;
 }
@@ -105,7 +141,8 @@ std::shared_ptr<const SpriteAtlas> AssetStore::LoadAtlas(std::string_view path) 
         if (!IsSafePath(textureName) || textureName.find('/') != std::string::npos)
             throw std::runtime_error("texture '" + textureName + "' is not a file beside the atlas");
         const std::string folder = file->substr(0, file->rfind('/') + 1);
-        std::shared_ptr<const Texture> texture = DecodePng(folder + textureName);
+        // Faces show in the table's first frames: their decoding goes on beside the scene's building.
+        std::shared_ptr<const Texture> texture = PngTexture(folder + textureName, true);
         if (!texture) return nullptr;
         const float pixelsPerUnit = json.value("pixelsPerUnit", 100.0f);
         if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))

@@ -11,7 +11,8 @@
 //
 // A missing asset answers none without a log (callers decide what that means); a malformed one answers
 // none with a logged error. Paths are relative, "/"-separated and may not leave the root. Loaded
-// textures and atlases are kept until Unload.
+// textures and atlases are kept until Unload. A texture's pixels are decoded when first drawn (an atlas's
+// start decoding in the background when it loads), so loading what is not shown costs its header only.
 
 #include <functional>
 #include <memory>
