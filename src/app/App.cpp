@@ -18,6 +18,7 @@
 #include "engine/World/WorldRenderer.h"
 #include "game/GameController.h"
 #include "game/IInventory.h"
+#include "game/View/CardViewSprites.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
 #include "localization/LocalizationController.h"
@@ -89,6 +90,8 @@ void App::FillServices() {
 
     assets_ = std::make_shared<Engine::AssetStore>(setup_.BuildAssets);
     ServiceLocator<Engine::AssetStore>::SetInstance(assets_);
+    // Most tables show the default faces: they decode while the first scene runs.
+    assets_->PrefetchAtlas(Hearts::CardViewSprites::AtlasPath(std::string(Hearts::CardViewSprites::DefaultSet)));
     font_ = Engine::Font::DejaVuSans();
     // UI pictures are asset textures named by path.
     ui_ = std::make_unique<Engine::Ui::UiRenderer>([assets = assets_](const std::string& name) {
@@ -143,10 +146,13 @@ void App::BuildWorld() {
     });
 
     world_->SetHook(Engine::FrameHook::Events, [this] {
-        // The consent screen takes the pointer through its UI, the table through its colliders.
-        Engine::InputSink* sink = Engine::Ui::EventSystem::Find(*world_);
-        if (!sink) sink = Engine::InputSystem::Find(*world_);
-        if (sink) renderer_->PollEvents(*sink);
+        // The consent screen takes the pointer through its UI, the table through its colliders. Finding
+        // them walks every component, so an idle frame with no event skips it.
+        if (renderer_->HasPendingEvents()) {
+            Engine::InputSink* sink = Engine::Ui::EventSystem::Find(*world_);
+            if (!sink) sink = Engine::InputSystem::Find(*world_);
+            if (sink) renderer_->PollEvents(*sink);
+        }
         Platform::MainThreadQueue::Instance().Drain();
     });
     world_->SetHook(Engine::FrameHook::Render, [this] { Draw(); });

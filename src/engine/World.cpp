@@ -101,6 +101,7 @@ void World::AttachComponent(GameObject& object, Component& component) {
     component.owner_ = &object;
     table_.Add(component);
     components_.push_back(&component);
+    ++componentsVersion_;
     if (object.IsDestroyed()) {
         table_.Kill(component);
         return;
@@ -283,6 +284,7 @@ void World::ProcessDestroys() {
     // Free only now: until here every queue may still point at a removed object and read its flag.
     auto removed = [](const Component* c) { return c->removed_; };
     std::erase_if(components_, removed);
+    ++componentsVersion_;
     std::erase_if(pendingStart_, removed);
     for (auto& object : objects_) {
         std::erase_if(object->components_, [&](const auto& c) {

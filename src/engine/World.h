@@ -19,11 +19,15 @@
 // callback order.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -140,6 +144,14 @@ private:
     void NotifyChildrenChanged(GameObject& parent);
     std::vector<GameObject*>& SiblingsOf(GameObject& object);
 
+    struct TypedComponents {
+        uint64_t Version = 0;
+        std::vector<std::pair<Component*, void*>> Entries;  // each with its pointer as the type asked for
+    };
+    // The components of a type (or deriving from it) in creation order, destroyed and inactive ones too.
+    template <class T>
+    const std::vector<std::pair<Component*, void*>>& ComponentsOfType() const;
+
     template <class Callback>
     void Call(Component& component, const char* name, Callback callback);
     template <class Callback>
@@ -154,6 +166,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order
+    uint64_t componentsVersion_ = 1;      // moves on whenever components_ changes
+    mutable std::unordered_map<std::type_index, TypedComponents> typed_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> componentsToDestroy_;
     std::vector<GameObject*> objectsToDestroy_;
@@ -175,11 +189,26 @@ private:
 };
 
 template <class T>
+const std::vector<std::pair<Component*, void*>>& World::ComponentsOfType() const {
+    // Made again only after a component was added or removed: the search runs every frame (the camera,
+    // the canvases, the sprites to draw), and testing every component's type each time cost more than
+    // the rest of an idle frame.
+    TypedComponents& typed = typed_[std::type_index(typeid(T))];
+    if (typed.Version != componentsVersion_) {
+        typed.Version = componentsVersion_;
+        typed.Entries.clear();
+        for (Component* component : components_)
+            if (auto* found = dynamic_cast<T*>(component)) typed.Entries.emplace_back(component, found);
+    }
+    return typed.Entries;
+}
+
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    for (Component* component : components_) {
+    for (const auto& [component, found] : ComponentsOfType<T>()) {
         if (component->IsDestroyed() || (!includeInactive && !component->Owner().ActiveInHierarchy()))
             continue;
-        if (auto* found = dynamic_cast<T*>(component)) return found;
+        return static_cast<T*>(found);
     }
     return nullptr;
 }
@@ -187,10 +216,10 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> all;
-    for (Component* component : components_) {
+    for (const auto& [component, found] : ComponentsOfType<T>()) {
         if (component->IsDestroyed() || (!includeInactive && !component->Owner().ActiveInHierarchy()))
             continue;
-        if (auto* found = dynamic_cast<T*>(component)) all.push_back(found);
+        all.push_back(static_cast<T*>(found));
     }
     return all;
 }

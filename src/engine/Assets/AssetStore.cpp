@@ -131,6 +131,20 @@ std::optional<Sprite> AssetStore::LoadSprite(std::string_view path, float pixels
 
 std::shared_ptr<const SpriteAtlas> AssetStore::LoadAtlas(std::string_view path) {
     if (auto found = atlases_.find(std::string(path)); found != atlases_.end()) return found->second;
+    std::shared_ptr<const SpriteAtlas> atlas;
+    if (auto found = prefetched_.find(std::string(path)); found != prefetched_.end()) atlas = found->second;
+    prefetched_.clear();
+    if (!atlas) atlas = ReadAtlas(path);
+    if (atlas) atlases_[std::string(path)] = atlas;
+    return atlas;
+}
+
+void AssetStore::PrefetchAtlas(std::string_view path) {
+    if (atlases_.contains(std::string(path)) || prefetched_.contains(std::string(path))) return;
+    if (auto atlas = ReadAtlas(path)) prefetched_[std::string(path)] = std::move(atlas);
+}
+
+std::shared_ptr<const SpriteAtlas> AssetStore::ReadAtlas(std::string_view path) const {
     const auto file = FileFor(path, ".json");
     if (!file) return nullptr;
     const auto text = Platform::Files::ReadText(*file);
@@ -158,9 +172,7 @@ std::shared_ptr<const SpriteAtlas> AssetStore::LoadAtlas(std::string_view path) 
             sprites.emplace_back(entry.at("name").get<std::string>(), texture, rect, pixelsPerUnit,
                                  Vector2{entry.value("pivotX", 0.5f), entry.value("pivotY", 0.5f)});
         }
-        auto atlas = std::make_shared<const SpriteAtlas>(LastPart(path), std::move(sprites));
-        atlases_[std::string(path)] = atlas;
-        return atlas;
+        return std::make_shared<const SpriteAtlas>(LastPart(path), std::move(sprites));
     } catch (const std::exception& e) {
         LogError("Malformed sprite atlas '" + *file + "': " + e.what());
         return nullptr;
@@ -176,6 +188,7 @@ std::optional<std::string> AssetStore::LoadText(std::string_view path) {
 void AssetStore::Unload(std::string_view path) {
     textures_.erase(std::string(path));
     atlases_.erase(std::string(path));
+    prefetched_.erase(std::string(path));
 }
 
 void AssetStore::RegisterTemplate(std::string path, TemplateBuilder builder) {

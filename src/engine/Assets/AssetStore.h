@@ -44,6 +44,9 @@ public:
     std::optional<Sprite> LoadSprite(std::string_view path, float pixelsPerUnit = 100,
                                      Vector2 pivot = {0.5f, 0.5f});
     std::shared_ptr<const SpriteAtlas> LoadAtlas(std::string_view path);
+    // Starts loading an atlas likely wanted soon (its pixels decoding in the background). The first
+    // LoadAtlas takes it if it asks for that path, and lets the other prefetched atlases go either way.
+    void PrefetchAtlas(std::string_view path);
     std::optional<std::string> LoadText(std::string_view path);
     // Drops the store's hold on a texture or atlas; sprites already handed out keep theirs.
     void Unload(std::string_view path);
@@ -59,11 +62,13 @@ public:
     static bool IsSafePath(std::string_view path);
 
 private:
+    std::shared_ptr<const SpriteAtlas> ReadAtlas(std::string_view path) const;
     std::optional<std::string> FileFor(std::string_view path, std::string_view extension) const;
 
     std::string root_;
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
     std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>> atlases_;
+    std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>> prefetched_;
     std::unordered_map<std::string, TemplateBuilder> templates_;
 };
 

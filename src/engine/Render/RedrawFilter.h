@@ -30,6 +30,7 @@ public:
     void FillRect(const RectF& rect, Color color, const std::optional<RectF>& clip = std::nullopt) override;
     void EndFrame() override;
     void PollEvents(InputSink& sink) override { target_.PollEvents(sink); }
+    bool HasPendingEvents() override { return target_.HasPendingEvents(); }
     bool TakePictureLost() override { return target_.TakePictureLost(); }
 
     // The next frame goes on to the back end even when it repeats the last one.

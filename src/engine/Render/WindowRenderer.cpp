@@ -65,6 +65,12 @@ void WindowRenderer::WaitForEvents(std::chrono::nanoseconds timeout) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>(ms.count(), 60'000)));
 }
 
+bool WindowRenderer::HasPendingEvents() {
+    if (!window_) return false;
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
 void WindowRenderer::PollEvents(InputSink& sink) {
     if (!window_) return;
     SDL_Event event;

@@ -24,6 +24,7 @@ public:
     int Height() const override { return height_; }
     void Resize(int width, int height) override;
     void PollEvents(InputSink& sink) override;
+    bool HasPendingEvents() override;
     bool TakePictureLost() override { return std::exchange(pictureLost_, false); }
     // Sleeps until an event is queued or `timeout` has passed (the event stays queued).
     void WaitForEvents(std::chrono::nanoseconds timeout);
