@@ -20,8 +20,8 @@ using AppBench::StartToTable;
 
 // Argument 0: the offscreen back end that draws every frame; 1: none, to tell the drawing's share.
 HeartsApp::App::Setup SetupIn(const std::string& folder, const benchmark::State& state) {
-    return AppBench::SetupIn(folder, state.range(0) == 0 ? Engine::RenderBackEnd::Offscreen
-                                                         : Engine::RenderBackEnd::None);
+    return AppBench::SetupIn(
+        folder, state.range(0) == 0 ? Engine::RenderBackEnd::Offscreen : Engine::RenderBackEnd::None);
 }
 
 void Report(benchmark::State& state, int frames) {

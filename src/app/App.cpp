@@ -91,7 +91,8 @@ void App::FillServices() {
     assets_ = std::make_shared<Engine::AssetStore>(setup_.BuildAssets);
     ServiceLocator<Engine::AssetStore>::SetInstance(assets_);
     // Most tables show the default faces: they decode while the first scene runs.
-    assets_->PrefetchAtlas(Hearts::CardViewSprites::AtlasPath(std::string(Hearts::CardViewSprites::DefaultSet)));
+    using Hearts::CardViewSprites;
+    assets_->PrefetchAtlas(CardViewSprites::AtlasPath(std::string(CardViewSprites::DefaultSet)));
     font_ = Engine::Font::DejaVuSans();
     // UI pictures are asset textures named by path.
     ui_ = std::make_unique<Engine::Ui::UiRenderer>([assets = assets_](const std::string& name) {

@@ -2,8 +2,8 @@
 // Runs the routines of one world: starts them (first step inside the call), resumes them at the frame
 // loop's routine step when their wait is over, and at the end of the frame for end-of-frame waits.
 
-#include <coroutine>
 #include <chrono>
+#include <coroutine>
 #include <memory>
 #include <optional>
 #include <unordered_map>

@@ -87,7 +87,9 @@ public:
     void Step();
     void Run();
     // Run's sleep while paused: returns by `until` (clock time) or earlier; none sleeps on the clock.
-    void SetIdleWait(std::function<void(std::chrono::nanoseconds until)> wait) { idleWait_ = std::move(wait); }
+    void SetIdleWait(std::function<void(std::chrono::nanoseconds until)> wait) {
+        idleWait_ = std::move(wait);
+    }
     static constexpr std::chrono::milliseconds PausedPollInterval{250};
     // The clock time at which a paused Run next steps after a frame begun at `frameStart`.
     std::chrono::nanoseconds PausedWakeTime(std::chrono::nanoseconds frameStart) const;

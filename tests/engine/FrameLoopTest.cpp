@@ -107,9 +107,11 @@ TEST_F(FrameLoopTest, PausedRunSleepsInTheIdleWaitUntilTimedWorkIsDue) {
     World().PostAppEvent(Engine::AppEvent::Minimized);
     std::vector<std::pair<std::string, std::chrono::nanoseconds>> fired;
     auto note = [&](const char* what) { fired.emplace_back(what, World().GetTime().UnscaledNanos()); };
-    World().InvokeAfter(0.6, [&] { note("unscaled call"); }, Engine::TimeBase::Unscaled);
+    World().InvokeAfter(
+        0.6, [&] { note("unscaled call"); }, Engine::TimeBase::Unscaled);
     World().InvokeAfter(0.35, [&] { note("scaled call"); });  // at half speed: 0.7 s of unscaled time
-    World().InvokeAfter(1.0, [&] { World().Quit(); }, Engine::TimeBase::Unscaled);
+    World().InvokeAfter(
+        1.0, [&] { World().Quit(); }, Engine::TimeBase::Unscaled);
     auto& probe = World().CreateObject("Routines").AddComponent<Probe>(journal, "p");
     probe.StartRoutine([](Engine::World& world, auto note) -> Engine::Routine {
         co_await Wait::SecondsUnscaled(0.8);
@@ -120,9 +122,11 @@ TEST_F(FrameLoopTest, PausedRunSleepsInTheIdleWaitUntilTimedWorkIsDue) {
     World().Run();
 
     // Each timed piece of work in the frame it is due, and between them the wakes the poll interval sets.
-    EXPECT_THAT(fired, ElementsAre(std::pair<std::string, std::chrono::nanoseconds>{"unscaled call", milliseconds(600)},
-                                   std::pair<std::string, std::chrono::nanoseconds>{"scaled call", milliseconds(700)},
-                                   std::pair<std::string, std::chrono::nanoseconds>{"routine", milliseconds(800)}));
+    EXPECT_THAT(
+        fired,
+        ElementsAre(std::pair<std::string, std::chrono::nanoseconds>{"unscaled call", milliseconds(600)},
+                    std::pair<std::string, std::chrono::nanoseconds>{"scaled call", milliseconds(700)},
+                    std::pair<std::string, std::chrono::nanoseconds>{"routine", milliseconds(800)}));
     EXPECT_THAT(wakes, ElementsAre(milliseconds(250), milliseconds(500), milliseconds(600), milliseconds(700),
                                    milliseconds(800), milliseconds(1000)));
     EXPECT_EQ(World().GetTime().FrameCount(), 7) << "a second at 60 frames a second would be 61";
@@ -130,7 +134,8 @@ TEST_F(FrameLoopTest, PausedRunSleepsInTheIdleWaitUntilTimedWorkIsDue) {
 
 TEST_F(FrameLoopTest, PausedWakesAreNeverCloserThanAFrameNorLaterThanThePollInterval) {
     World().GetTime().SetTargetFrameRate(60);
-    World().InvokeAfter(0, [] {}, Engine::TimeBase::Unscaled);  // due at once
+    World().InvokeAfter(
+        0, [] {}, Engine::TimeBase::Unscaled);  // due at once
     EXPECT_EQ(World().PausedWakeTime(std::chrono::seconds(0)), std::chrono::nanoseconds(1'000'000'000 / 60));
     World().CancelCall(World().InvokeAfter(0.1, [] {}));
     Frame(0.01);  // the first call fires and goes

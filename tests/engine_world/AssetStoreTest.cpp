@@ -229,7 +229,8 @@ TEST_F(AssetStoreTest, AnImageBrokenAfterItsHeaderIsLoggedWhenReadAndShowsClear)
     // The header whole, the pixel data spoilt.
     const size_t data = bytes->find("IDAT");
     ASSERT_NE(data, std::string::npos);
-    for (size_t i = data + 4; i < data + 10 && i < bytes->size(); ++i) (*bytes)[i] = static_cast<char>(~(*bytes)[i]);
+    for (size_t i = data + 4; i < data + 10 && i < bytes->size(); ++i)
+        (*bytes)[i] = static_cast<char>(~(*bytes)[i]);
     Write("Backgrounds/Portrait/Cut.png", *bytes);
     const auto texture = store.LoadTexture("Backgrounds/Portrait/Cut");
     ASSERT_NE(texture, nullptr);
@@ -237,6 +238,23 @@ TEST_F(AssetStoreTest, AnImageBrokenAfterItsHeaderIsLoggedWhenReadAndShowsClear)
     EXPECT_EQ(texture->PixelAt(1, 1), Engine::Color::Clear());
     EXPECT_EQ(texture->Pixels().size(), 4u * 2 * 4);
     EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(AssetStoreTest, APrefetchedAtlasLoadsWholeAndAMissingOneIsQuiet) {
+    WritePng("CardFaces/Tiny.png");
+    for (const char* name : {"CardFaces/A-Atlas.json", "CardFaces/B-Atlas.json"})
+        Write(
+            name,
+            R"({"texture": "Tiny.png", "sprites": [{"name": "L", "x": 0, "y": 0, "width": 2, "height": 2}]})");
+    store.PrefetchAtlas("CardFaces/A-Atlas");
+    store.PrefetchAtlas("CardFaces/B-Atlas");
+    store.PrefetchAtlas("CardFaces/Missing-Atlas");
+    const auto a = store.LoadAtlas("CardFaces/A-Atlas");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(store.LoadAtlas("CardFaces/A-Atlas"), a);
+    EXPECT_EQ(a->Find("L")->GetTexture()->PixelAt(0, 0), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_NE(store.LoadAtlas("CardFaces/B-Atlas"), nullptr) << "let go, so read again";
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

@@ -29,9 +29,7 @@ TEST(MipLevelTest, LevelsHalveUntilOnePixelAndLevelZeroIsTheTextureItself) {
     const auto texture = Engine::Texture::Filled(5, 3, {0, 0, 1, 1});
     const MipLevel full = MipLevel::Of(*texture, 0);
     EXPECT_EQ(&full.Pixels(), &texture->Pixels()) << "no copy";
-    const struct {
-        int level, width, height;
-    } cases[] = {{1, 3, 2}, {2, 2, 1}, {3, 1, 1}, {8, 1, 1}};
+    const struct { int level, width, height; } cases[] = {{1, 3, 2}, {2, 2, 1}, {3, 1, 1}, {8, 1, 1}};
     for (const auto& c : cases) {
         const MipLevel level = MipLevel::Of(*texture, c.level);
         EXPECT_EQ(level.Width(), c.width) << c.level;

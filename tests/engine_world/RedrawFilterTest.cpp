@@ -86,9 +86,15 @@ TEST(RedrawFilterTest, AnyChangeOnScreenPassesTheFrame) {
         {"the clear colour", [](Scene& s) { s.clear = Color::White(); }},
         {"a corner moved by a tenth of a pixel", [](Scene& s) { s.corners[2].x += 0.1f; }},
         {"a fade", [](Scene& s) { s.tint.a = 0.99f; }},
-        {"another region of the texture", [](Scene& s) { s.source = {1, 0, 3, 4}; }},
+        {"another region of the texture",
+         [](Scene& s) {
+             s.source = {1, 0, 3, 4};
+         }},
         {"another texture", [](Scene& s) { s.texture = Engine::Texture::Filled(4, 4, Color::White()); }},
-        {"a clip", [](Scene& s) { s.clip = RectF{0, 0, 50, 50}; }},
+        {"a clip",
+         [](Scene& s) {
+             s.clip = RectF{0, 0, 50, 50};
+         }},
         {"the panel's colour", [](Scene& s) { s.panelColor.g = 0.5f; }},
         {"the panel's size", [](Scene& s) { s.panel.height = 21; }},
         {"the draw order", [](Scene& s) { s.panelFirst = true; }},

@@ -48,12 +48,14 @@ void SdlSurface::SavePng(const std::filesystem::path& file) const {
     }
     png_init_io(png, out);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(surface_->w), static_cast<png_uint_32>(surface_->h), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(surface_->w), static_cast<png_uint_32>(surface_->h), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     SDL_LockSurface(surface_);
     for (int y = 0; y < surface_->h; ++y)
-        png_write_row(png, static_cast<png_const_bytep>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch);
+        png_write_row(
+            png, static_cast<png_const_bytep>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch);
     SDL_UnlockSurface(surface_);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);

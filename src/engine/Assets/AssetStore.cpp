@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <future>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/Guard.h"
 #include "engine/World.h"

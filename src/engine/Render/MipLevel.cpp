@@ -22,7 +22,8 @@ std::vector<uint8_t> MipLevel::Halved(const std::vector<uint8_t>& pixels, int wi
                     for (int c = 0; c < 3; ++c) colour[c] += static_cast<uint32_t>(p[c]) * p[3];
                 }
             uint8_t* q = &out[(static_cast<size_t>(y) * outWidth + x) * 4];
-            for (int c = 0; c < 3; ++c) q[c] = alpha ? static_cast<uint8_t>((colour[c] + alpha / 2) / alpha) : 0;
+            for (int c = 0; c < 3; ++c)
+                q[c] = alpha ? static_cast<uint8_t>((colour[c] + alpha / 2) / alpha) : 0;
             q[3] = static_cast<uint8_t>((alpha + 2) / 4);
         }
     }

@@ -34,8 +34,8 @@ void RedrawFilter::EndFrame() {
     inFrame_ = false;
     // Reading the flag clears it, so it is read every frame.
     const bool lost = target_.TakePictureLost();
-    const bool same = !invalid_ && !lost && shown_ && current_.comparable && shown_->clear == current_.clear &&
-                      shown_->commands == current_.commands;
+    const bool same = !invalid_ && !lost && shown_ && current_.comparable &&
+                      shown_->clear == current_.clear && shown_->commands == current_.commands;
     lastPassed_ = !same;
     if (same) return;
     Pass(current_);

@@ -43,7 +43,8 @@ int SdlRenderer::DetailLevel() const {
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     // Halved art drawn at a little above its size reads cleaner than full art sampled at half of it.
     int level = 0;
-    for (float scale = std::min(scaleX, scaleY); scale > 0 && scale <= 0.75f && level < kMostLevels; scale *= 2)
+    for (float scale = std::min(scaleX, scaleY); scale > 0 && scale <= 0.75f && level < kMostLevels;
+         scale *= 2)
         ++level;
     return level;
 }

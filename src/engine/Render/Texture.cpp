@@ -14,8 +14,9 @@ bool FitsSize(int width, int height, const std::vector<uint8_t>& pixels) {
 }
 
 void LogWrongSize(int width, int height, size_t bytes) {
-    Platform::LogSink::Instance().Error("Texture of " + std::to_string(width) + " x " + std::to_string(height) +
-                                        " pixels given " + std::to_string(bytes) + " bytes");
+    Platform::LogSink::Instance().Error("Texture of " + std::to_string(width) + " x " +
+                                        std::to_string(height) + " pixels given " + std::to_string(bytes) +
+                                        " bytes");
 }
 
 }  // namespace
@@ -35,8 +36,8 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::vector<uint
 }
 
 std::shared_ptr<Texture> Texture::FromSource(int width, int height, PixelSource source, PixelSource first) {
-    return std::make_shared<Texture>(std::max(width, 0), std::max(height, 0), std::move(source), std::move(first),
-                                     Key{});
+    return std::make_shared<Texture>(std::max(width, 0), std::max(height, 0), std::move(source),
+                                     std::move(first), Key{});
 }
 
 std::shared_ptr<Texture> Texture::Filled(int width, int height, Color color) {

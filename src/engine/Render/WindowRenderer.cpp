@@ -61,7 +61,8 @@ void WindowRenderer::Present() {
 void WindowRenderer::WaitForEvents(std::chrono::nanoseconds timeout) {
     if (!window_) return;
     // Whole milliseconds, rounded up so the wait does not end just short of the time.
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(std::max(timeout, std::chrono::nanoseconds{0}));
+    const auto ms =
+        std::chrono::ceil<std::chrono::milliseconds>(std::max(timeout, std::chrono::nanoseconds{0}));
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>(ms.count(), 60'000)));
 }
 
@@ -95,7 +96,8 @@ void WindowRenderer::PollEvents(InputSink& sink) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+                    event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_SHOWN)
                     pictureLost_ = true;
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     sink.AppEventReported(AppEvent::Minimized);
