@@ -5,41 +5,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "App.h"
+#include "AppBenchSteps.h"
 #include "platform/LogSink.h"
 
 namespace {
 
-std::string FreshFolder() {
-    std::string root = (std::filesystem::temp_directory_path() / "hearts-bench-XXXXXX").string();
-    if (!::mkdtemp(root.data())) std::abort();
-    return root;
-}
+using AppBench::FreshFolder;
+using AppBench::StartToTable;
 
 // Argument 0: the offscreen back end that draws every frame; 1: none, to tell the drawing's share.
 HeartsApp::App::Setup SetupIn(const std::string& folder, const benchmark::State& state) {
-    HeartsApp::App::Setup setup;
-    setup.DataDir = folder;
-    setup.SourceAssets = HEARTS_ASSETS_DIR;
-    setup.BuildAssets = HEARTS_BUILD_ASSETS_DIR;
-    setup.BackEnd = state.range(0) == 0 ? Engine::RenderBackEnd::Offscreen : Engine::RenderBackEnd::None;
-    return setup;
-}
-
-// Frames from the start until the table's first frame; -1 when it never comes.
-int StartToTable(HeartsApp::App& app) {
-    app.Start();
-    for (int frame = 1; frame <= 1000; ++frame) {
-        app.Step();
-        if (app.ConsentShowing()) app.PressConsentAccept();
-        if (app.AtTable()) return frame;
-    }
-    return -1;
+    return AppBench::SetupIn(
+        folder, state.range(0) == 0 ? Engine::RenderBackEnd::Offscreen : Engine::RenderBackEnd::None);
 }
 
 void Report(benchmark::State& state, int frames) {

@@ -16,12 +16,14 @@
 #include "engine/Audio/SilentAudio.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/RealClock.h"
+#include "engine/Render/WindowRenderer.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/World/WorldRenderer.h"
 #include "game/Adapters/SettingsSoundSetting.h"
 #include "game/GameController.h"
 #include "game/IInventory.h"
+#include "game/View/CardViewSprites.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
 #include "localization/LocalizationController.h"
@@ -112,6 +114,9 @@ void App::FillServices() {
 
     assets_ = std::make_shared<Engine::AssetStore>(setup_.BuildAssets);
     ServiceLocator<Engine::AssetStore>::SetInstance(assets_);
+    // Most tables show the default faces: they decode while the first scene runs.
+    using Hearts::CardViewSprites;
+    assets_->PrefetchAtlas(CardViewSprites::AtlasPath(std::string(CardViewSprites::DefaultSet)));
     font_ = Engine::Font::DejaVuSans();
     // UI pictures are asset textures named by path.
     ui_ = std::make_unique<Engine::Ui::UiRenderer>([assets = assets_](const std::string& name) {
@@ -124,6 +129,7 @@ void App::FillServices() {
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(android_->SharedUrlOpener());
 
     renderer_ = Engine::RendererFactory::Create(setup_.BackEnd, *device_);
+    frames_ = std::make_unique<Engine::RedrawFilter>(*renderer_);
     // The speakers with a window; elsewhere every play is only recorded.
     audio_ = window ? Engine::AudioSystem::OpenDefault()
                     : std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudio>());
@@ -173,13 +179,21 @@ void App::BuildWorld() {
     });
 
     world_->SetHook(Engine::FrameHook::Events, [this] {
-        // The consent screen takes the pointer through its UI, the table through its colliders.
-        Engine::InputSink* sink = Engine::Ui::EventSystem::Find(*world_);
-        if (!sink) sink = Engine::InputSystem::Find(*world_);
-        if (sink) renderer_->PollEvents(*sink);
+        // The consent screen takes the pointer through its UI, the table through its colliders. Finding
+        // them walks every component, so an idle frame with no event skips it.
+        if (renderer_->HasPendingEvents()) {
+            Engine::InputSink* sink = Engine::Ui::EventSystem::Find(*world_);
+            if (!sink) sink = Engine::InputSystem::Find(*world_);
+            if (sink) renderer_->PollEvents(*sink);
+        }
         Platform::MainThreadQueue::Instance().Drain();
     });
     world_->SetHook(Engine::FrameHook::Render, [this] { Draw(); });
+    // Minimised, the loop sleeps in the window's event wait between the frames timed work needs.
+    if (auto* window = dynamic_cast<Engine::WindowRenderer*>(renderer_.get()))
+        world_->SetIdleWait([this, window](std::chrono::nanoseconds until) {
+            window->WaitForEvents(until - world_->GetClock().Now());
+        });
 }
 
 // The sound player and the back-key stack serve every scene.
@@ -199,11 +213,13 @@ void App::MakeSceneServices() {
 }
 
 void App::Draw() {
-    renderer_->BeginFrame(Hearts::TableLook::ClearColor);
-    Engine::WorldRenderer::DrawSprites(*world_, *renderer_);
-    ui_->Draw(*world_, *renderer_);
-    ui_->DrawGui(*world_, *renderer_, font_.get());
-    renderer_->EndFrame();
+    // Nothing shows while minimised; restoring the window asks for the picture again.
+    if (world_->IsPaused()) return;
+    frames_->BeginFrame(Hearts::TableLook::ClearColor);
+    Engine::WorldRenderer::DrawSprites(*world_, *frames_);
+    ui_->Draw(*world_, *frames_);
+    ui_->DrawGui(*world_, *frames_, font_.get());
+    frames_->EndFrame();
 }
 
 App::~App() {
@@ -231,6 +247,7 @@ App::~App() {
     ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(nullptr);
     ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
     ui_.reset();
+    frames_.reset();
     renderer_.reset();
     audio_.reset();
     android_.reset();
@@ -284,6 +301,10 @@ bool App::PressConsentAccept() {
     events->PointerPressed(centre);
     events->PointerReleased(centre);
     return true;
+}
+
+bool App::HasWindow() const {
+    return dynamic_cast<const Engine::WindowRenderer*>(renderer_.get()) != nullptr;
 }
 
 bool App::AtTable() const {

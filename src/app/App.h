@@ -13,6 +13,7 @@
 #include "engine/Assets/AssetStore.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/ManualClock.h"
+#include "engine/Render/RedrawFilter.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/RendererFactory.h"
 #include "engine/Text/Font.h"
@@ -76,10 +77,15 @@ public:
     // The game scene is open and its game has begun.
     bool AtTable() const;
 
+    // A window back end that really opened one (false without a display).
+    bool HasWindow() const;
+
     Engine::World& World() { return *world_; }
     Engine::Renderer& Renderer() { return *renderer_; }
     // Silent (recording every play) without a window.
     Engine::AudioSystem& Audio() { return *audio_; }
+    // What of the frames reached the renderer.
+    Engine::RedrawFilter& Frames() { return *frames_; }
     const Platform::DeviceProfile& Device() const { return *device_; }
     const Platform::DataFolders& Folders() const { return folders_; }
     const Platform::Android::DesktopAndroid& Android() const { return *android_; }
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<Platform::Android::DesktopAndroid> android_;
     std::shared_ptr<Platform::IHttpClient> http_;
     std::unique_ptr<Engine::Renderer> renderer_;
+    std::unique_ptr<Engine::RedrawFilter> frames_;  // draws through to renderer_ only what changed
     std::unique_ptr<Engine::AudioSystem> audio_;
     // Free until the item services tell the app otherwise.
     Hearts::PlayerType playerType_ = Hearts::PlayerType::Free;

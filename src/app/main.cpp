@@ -47,6 +47,11 @@ int main(int argc, char** argv) {
         return kDataFolderInUseStatus;
     }
     HeartsApp::App& app = *maybeApp;
+    if (!offscreen && !app.HasWindow()) {
+        std::fputs("hearts: no display could be opened; start it in a desktop session or with --offscreen\n",
+                   stderr);
+        return 1;
+    }
     app.Start();
     if (!offscreen) {
         app.Run();

@@ -28,6 +28,17 @@ bool DelayedCalls::Cancel(DelayedCallId id) {
     return false;
 }
 
+std::optional<DelayedCalls::Nanos> DelayedCalls::NextUnscaledDue() const {
+    std::optional<Nanos> next;
+    for (const Entry& entry : calls_) {
+        if (entry.Done) continue;
+        const auto due = entry.Base == TimeBase::Unscaled ? std::optional<Nanos>(entry.Due)
+                                                          : time_.UnscaledWhenScaledReaches(entry.Due);
+        if (due && (!next || *due < *next)) next = due;
+    }
+    return next;
+}
+
 void DelayedCalls::Run() {
     // Calls scheduled from inside a call wait for the next frame.
     const size_t count = calls_.size();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -37,6 +38,8 @@ public:
     size_t Count() const { return calls_.size(); }
 
     void Run();
+    // When the earliest pending call is due, on unscaled time; none when none can come due.
+    std::optional<Nanos> NextUnscaledDue() const;
 
 private:
     struct Entry {

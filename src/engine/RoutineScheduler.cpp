@@ -116,6 +116,22 @@ bool RoutineScheduler::IsDue(RoutineState& state) {
     return false;
 }
 
+std::optional<std::chrono::nanoseconds> RoutineScheduler::NextUnscaledDue() const {
+    std::optional<std::chrono::nanoseconds> next;
+    for (const auto& state : routines_) {
+        if (state->Ended || !state->ResumePoint || state->WaitDuration == std::chrono::nanoseconds::max())
+            continue;
+        const Wait::Kind kind = state->Pending.GetKind();
+        std::optional<std::chrono::nanoseconds> due;
+        if (kind == Wait::Kind::SecondsUnscaled)
+            due = state->WaitStart + state->WaitDuration;
+        else if (kind == Wait::Kind::Seconds)
+            due = time_.UnscaledWhenScaledReaches(state->WaitStart + state->WaitDuration);
+        if (due && (!next || *due < *next)) next = due;
+    }
+    return next;
+}
+
 void RoutineScheduler::ResumeDue() {
     const int64_t frame = time_.FrameCount();
     // Index loop: steps may start new routines (they wait until a later frame).

@@ -2,8 +2,10 @@
 // Runs the routines of one world: starts them (first step inside the call), resumes them at the frame
 // loop's routine step when their wait is over, and at the end of the frame for end-of-frame waits.
 
+#include <chrono>
 #include <coroutine>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +37,8 @@ public:
 
     void ResumeDue();         // frame step 6
     void ResumeEndOfFrame();  // frame step 8
+    // When the earliest timed wait (scaled or unscaled seconds) is over, on unscaled time; none without one.
+    std::optional<std::chrono::nanoseconds> NextUnscaledDue() const;
 
     // Called by the awaiters: `waiting` goes on when `wait` is over.
     void Suspend(RoutineState& state, Wait wait, std::coroutine_handle<> waiting);

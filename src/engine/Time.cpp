@@ -22,6 +22,14 @@ Time::Nanos Time::FromSeconds(double seconds) {
     return Nanos(std::llround(seconds * 1e9));
 }
 
+std::optional<Time::Nanos> Time::UnscaledWhenScaledReaches(Nanos scaledDue) const {
+    if (scaledDue <= scaled_) return unscaled_;
+    if (timeScale_ <= 0 || scaledDue == Nanos::max()) return std::nullopt;
+    const double ahead = static_cast<double>((scaledDue - scaled_).count()) / timeScale_;
+    if (ahead >= 9.0e18 - static_cast<double>(unscaled_.count())) return std::nullopt;
+    return unscaled_ + Nanos(static_cast<int64_t>(std::ceil(ahead)));
+}
+
 void Time::BeginFrame(Nanos unscaledNow) {
     unscaledDelta_ = unscaledNow > unscaled_ ? unscaledNow - unscaled_ : Nanos{0};
     unscaled_ += unscaledDelta_;

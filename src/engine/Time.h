@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace Engine {
 
@@ -27,6 +28,10 @@ public:
     // Frames per second the loop paces to; 0 or less runs unpaced.
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+
+    // The unscaled time at which scaled time reaches `scaledDue` at the present scale; none when scaled
+    // time is frozen or the time lies beyond reach.
+    std::optional<Nanos> UnscaledWhenScaledReaches(Nanos scaledDue) const;
 
     static double Seconds(Nanos value) { return static_cast<double>(value.count()) / 1e9; }
     static Nanos FromSeconds(double seconds);

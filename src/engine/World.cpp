@@ -104,6 +104,7 @@ void World::AttachComponent(GameObject& object, Component& component) {
     component.owner_ = &object;
     table_.Add(component);
     components_.push_back(&component);
+    ++componentsVersion_;
     if (object.IsDestroyed()) {
         table_.Kill(component);
         return;
@@ -306,6 +307,7 @@ void World::ProcessDestroys() {
     // Free only now: until here every queue may still point at a removed object and read its flag.
     auto removed = [](const Component* c) { return c->removed_; };
     std::erase_if(components_, removed);
+    ++componentsVersion_;
     std::erase_if(pendingStart_, removed);
     for (auto& object : objects_) {
         std::erase_if(object->components_, [&](const auto& c) {
@@ -502,11 +504,27 @@ void World::Step() {
     RunHook(FrameHook::Render);
 }
 
+std::chrono::nanoseconds World::PausedWakeTime(std::chrono::nanoseconds frameStart) const {
+    const int rate = time_.TargetFrameRate();
+    const auto nextFrame = frameStart + std::chrono::nanoseconds(rate > 0 ? 1'000'000'000 / rate : 0);
+    // Due times are on unscaled time, which is the clock less the start.
+    auto wake = frameStart + std::chrono::nanoseconds(PausedPollInterval);
+    auto consider = [&](std::chrono::nanoseconds unscaledDue) {
+        wake = std::min(wake, std::max(startNanos_ + unscaledDue, nextFrame));
+    };
+    for (const auto& delay : delays_) consider(delay.first);
+    if (const auto due = delayedCalls_.NextUnscaledDue()) consider(*due);
+    if (const auto due = routines_.NextUnscaledDue()) consider(*due);
+    return std::max(wake, nextFrame);
+}
+
 void World::Run() {
     while (!hasQuit_) {
         const auto frameStart = clock_->Now();
         Step();
-        if (const int rate = time_.TargetFrameRate(); rate > 0)
+        if (paused_ && idleWait_ && !hasQuit_)
+            idleWait_(PausedWakeTime(frameStart));
+        else if (const int rate = time_.TargetFrameRate(); rate > 0)
             clock_->WaitUntil(frameStart + std::chrono::nanoseconds(1'000'000'000 / rate));
     }
 }

@@ -12,14 +12,22 @@
 //   8 end of frame  end-of-frame waits, deferred destroys, a requested scene load, a requested quit
 //   9 render        the render hook (none headless)
 //
-// Run loops Step and paces to the target frame rate. Component.h gives the callback order.
+// Run loops Step and paces to the target frame rate. While the app is paused (minimised) and an idle wait
+// is given, it sleeps in that wait (the window's event wait, which an event ends early) between frames
+// until the next timed work is due (delayed calls, task delays, timed routine waits), at most
+// PausedPollInterval, so that timed work keeps its time and nothing else is spent. Component.h gives the
+// callback order.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -82,6 +90,13 @@ public:
     void Start(std::string_view firstScene, const StartupHooks& hooks = StartupHooks::Registered());
     void Step();
     void Run();
+    // Run's sleep while paused: returns by `until` (clock time) or earlier; none sleeps on the clock.
+    void SetIdleWait(std::function<void(std::chrono::nanoseconds until)> wait) {
+        idleWait_ = std::move(wait);
+    }
+    static constexpr std::chrono::milliseconds PausedPollInterval{250};
+    // The clock time at which a paused Run next steps after a frame begun at `frameStart`.
+    std::chrono::nanoseconds PausedWakeTime(std::chrono::nanoseconds frameStart) const;
     void SetHook(FrameHook hook, std::function<void()> action);
     void PostAppEvent(AppEvent event);
     bool HasFocus() const { return focused_; }
@@ -139,6 +154,14 @@ private:
     static bool InHiddenTree(const GameObject& object);
     std::vector<GameObject*>& SiblingsOf(GameObject& object);
 
+    struct TypedComponents {
+        uint64_t Version = 0;
+        std::vector<std::pair<Component*, void*>> Entries;  // each with its pointer as the type asked for
+    };
+    // The components of a type (or deriving from it) in creation order, destroyed and inactive ones too.
+    template <class T>
+    const std::vector<std::pair<Component*, void*>>& ComponentsOfType() const;
+
     template <class Callback>
     void Call(Component& component, const char* name, Callback callback);
     template <class Callback>
@@ -153,6 +176,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order
+    uint64_t componentsVersion_ = 1;      // moves on whenever components_ changes
+    mutable std::unordered_map<std::type_index, TypedComponents> typed_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> componentsToDestroy_;
     std::vector<GameObject*> objectsToDestroy_;
@@ -166,6 +191,7 @@ private:
     Signal<> quitting_{"Quitting"};
     Signal<> appStateChanged_{"AppStateChanged"};
     std::function<void()> hooks_[3];
+    std::function<void(std::chrono::nanoseconds)> idleWait_;
     std::vector<AppEvent> appEvents_;
     bool focused_ = true;
     bool paused_ = false;
@@ -174,12 +200,27 @@ private:
 };
 
 template <class T>
+const std::vector<std::pair<Component*, void*>>& World::ComponentsOfType() const {
+    // Made again only after a component was added or removed: the search runs every frame (the camera,
+    // the canvases, the sprites to draw), and testing every component's type each time cost more than
+    // the rest of an idle frame.
+    TypedComponents& typed = typed_[std::type_index(typeid(T))];
+    if (typed.Version != componentsVersion_) {
+        typed.Version = componentsVersion_;
+        typed.Entries.clear();
+        for (Component* component : components_)
+            if (auto* found = dynamic_cast<T*>(component)) typed.Entries.emplace_back(component, found);
+    }
+    return typed.Entries;
+}
+
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    for (Component* component : components_) {
+    for (const auto& [component, found] : ComponentsOfType<T>()) {
         if (component->IsDestroyed() || (!includeInactive && !component->Owner().ActiveInHierarchy()))
             continue;
-        auto* found = dynamic_cast<T*>(component);
-        if (found && !InHiddenTree(component->Owner())) return found;
+        if (InHiddenTree(component->Owner())) continue;
+        return static_cast<T*>(found);
     }
     return nullptr;
 }
@@ -187,11 +228,11 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> all;
-    for (Component* component : components_) {
+    for (const auto& [component, found] : ComponentsOfType<T>()) {
         if (component->IsDestroyed() || (!includeInactive && !component->Owner().ActiveInHierarchy()))
             continue;
-        auto* found = dynamic_cast<T*>(component);
-        if (found && !InHiddenTree(component->Owner())) all.push_back(found);
+        if (InHiddenTree(component->Owner())) continue;
+        all.push_back(static_cast<T*>(found));
     }
     return all;
 }

@@ -95,4 +95,56 @@ TEST_F(FrameLoopTest, RunPacesToTheTargetFrameRateUntilQuit) {
     EXPECT_EQ(World().GetTime().UnscaledNanos(), std::chrono::milliseconds(40));
 }
 
+TEST_F(FrameLoopTest, PausedRunSleepsInTheIdleWaitUntilTimedWorkIsDue) {
+    using std::chrono::milliseconds;
+    World().GetTime().SetTargetFrameRate(60);
+    World().GetTime().SetTimeScale(0.5);
+    std::vector<std::chrono::nanoseconds> wakes;
+    World().SetIdleWait([&](std::chrono::nanoseconds until) {
+        wakes.push_back(until);
+        clock_->WaitUntil(until);
+    });
+    World().PostAppEvent(Engine::AppEvent::Minimized);
+    std::vector<std::pair<std::string, std::chrono::nanoseconds>> fired;
+    auto note = [&](const char* what) { fired.emplace_back(what, World().GetTime().UnscaledNanos()); };
+    World().InvokeAfter(
+        0.6, [&] { note("unscaled call"); }, Engine::TimeBase::Unscaled);
+    World().InvokeAfter(0.35, [&] { note("scaled call"); });  // at half speed: 0.7 s of unscaled time
+    World().InvokeAfter(
+        1.0, [&] { World().Quit(); }, Engine::TimeBase::Unscaled);
+    auto& probe = World().CreateObject("Routines").AddComponent<Probe>(journal, "p");
+    probe.StartRoutine([](Engine::World& world, auto note) -> Engine::Routine {
+        co_await Wait::SecondsUnscaled(0.8);
+        note("routine");
+        world.PostAppEvent(Engine::AppEvent::Restored);
+    }(World(), note));
+
+    World().Run();
+
+    // Each timed piece of work in the frame it is due, and between them the wakes the poll interval sets.
+    EXPECT_THAT(
+        fired,
+        ElementsAre(std::pair<std::string, std::chrono::nanoseconds>{"unscaled call", milliseconds(600)},
+                    std::pair<std::string, std::chrono::nanoseconds>{"scaled call", milliseconds(700)},
+                    std::pair<std::string, std::chrono::nanoseconds>{"routine", milliseconds(800)}));
+    EXPECT_THAT(wakes, ElementsAre(milliseconds(250), milliseconds(500), milliseconds(600), milliseconds(700),
+                                   milliseconds(800), milliseconds(1000)));
+    EXPECT_EQ(World().GetTime().FrameCount(), 7) << "a second at 60 frames a second would be 61";
+}
+
+TEST_F(FrameLoopTest, PausedWakesAreNeverCloserThanAFrameNorLaterThanThePollInterval) {
+    World().GetTime().SetTargetFrameRate(60);
+    World().InvokeAfter(
+        0, [] {}, Engine::TimeBase::Unscaled);  // due at once
+    EXPECT_EQ(World().PausedWakeTime(std::chrono::seconds(0)), std::chrono::nanoseconds(1'000'000'000 / 60));
+    World().CancelCall(World().InvokeAfter(0.1, [] {}));
+    Frame(0.01);  // the first call fires and goes
+    EXPECT_EQ(World().PausedWakeTime(std::chrono::seconds(1)),
+              std::chrono::seconds(1) + Engine::World::PausedPollInterval);
+    World().GetTime().SetTimeScale(0);
+    World().InvokeAfter(0.05, [] {});  // frozen scaled time never brings it
+    EXPECT_EQ(World().PausedWakeTime(std::chrono::seconds(1)),
+              std::chrono::seconds(1) + Engine::World::PausedPollInterval);
+}
+
 }  // namespace

@@ -17,6 +17,19 @@ class SpecialMarker : public Marker {
     ENGINE_TYPE_NAME("Tests.Sub.SpecialMarker")
 };
 
+// An interface beside the component base, as the game's event receivers are.
+class IReceiver {
+public:
+    virtual ~IReceiver() = default;
+    virtual int Id() const = 0;
+};
+
+class Receiver : public Marker, public IReceiver {
+    ENGINE_TYPE_NAME("Tests.Sub.Receiver")
+public:
+    int Id() const override { return 7; }
+};
+
 using ObjectTest = EngineFixture;
 
 TEST_F(ObjectTest, TypeNamesAreShortAndFull) {
@@ -83,6 +96,21 @@ TEST_F(ObjectTest, FindByTypeInCreationOrderInactiveOnlyWhenAsked) {
     EXPECT_EQ(World().FindObjectOfType<SpecialMarker>(), &special);
     World().Destroy(special);
     EXPECT_EQ(World().FindObjectOfType<SpecialMarker>(), nullptr);
+}
+
+TEST_F(ObjectTest, FindByTypeFollowsComponentsAddedAndRemovedBetweenSearches) {
+    auto& object = World().CreateObject("Object");
+    EXPECT_EQ(World().FindObjectOfType<IReceiver>(), nullptr);
+    auto& receiver = object.AddComponent<Receiver>();
+    ASSERT_NE(World().FindObjectOfType<IReceiver>(), nullptr) << "added after the last search";
+    EXPECT_EQ(World().FindObjectOfType<IReceiver>(), static_cast<IReceiver*>(&receiver));
+    EXPECT_EQ(World().FindObjectOfType<IReceiver>()->Id(), 7) << "the interface's own address";
+    auto& later = World().CreateObject("Later").AddComponent<Marker>();
+    EXPECT_THAT(World().FindObjectsOfType<Marker>(), ElementsAre(&receiver, &later));
+    World().Destroy(receiver);
+    Frame();
+    EXPECT_EQ(World().FindObjectOfType<IReceiver>(), nullptr);
+    EXPECT_THAT(World().FindObjectsOfType<Marker>(), ElementsAre(&later)) << "removed at the frame's end";
 }
 
 TEST_F(ObjectTest, GetOrAddAndComponentLookupsThroughTheTree) {

@@ -258,6 +258,77 @@ TEST_F(AssetStoreTest, AnImageAtTheSizeLimitLoads) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Height(), Engine::AssetStore::MaxImageSide);
     EXPECT_EQ(texture->PixelAt(0, Engine::AssetStore::MaxImageSide - 1), (Engine::Color{1, 0, 0, 1}));
+}
+
+TEST_F(AssetStoreTest, ATextureIsDecodedWhenFirstReadAndReadAgainAfterItsPixelsAreDropped) {
+    WritePng("Backgrounds/Portrait/Tiny.png");
+    const auto texture = store.LoadTexture("Backgrounds/Portrait/Tiny");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_FALSE(texture->HasPixels()) << "loading reads the header only";
+    EXPECT_EQ(texture->PixelAt(0, 0), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_TRUE(texture->HasPixels());
+    const std::vector<uint8_t> first = texture->Pixels();
+
+    ASSERT_TRUE(texture->CanDropPixels());
+    texture->DropPixels();
+    EXPECT_FALSE(texture->HasPixels());
+    EXPECT_EQ(texture->Pixels(), first) << "read again from the file";
+
+    const auto made = Engine::Texture::Create(1, 1, {1, 2, 3, 4});
+    EXPECT_FALSE(made->CanDropPixels());
+    made->DropPixels();
+    EXPECT_EQ(made->Pixels(), (std::vector<uint8_t>{1, 2, 3, 4})) << "nothing to read them again from";
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(AssetStoreTest, AnAtlasDecodedInTheBackgroundGivesTheSamePixels) {
+    WritePng("CardFaces/Tiny.png");
+    Write("CardFaces/Tiny-Atlas.json", R"({"texture": "Tiny.png", "sprites": [
+        {"name": "L", "x": 0, "y": 0, "width": 2, "height": 2}]})");
+    const auto atlas = store.LoadAtlas("CardFaces/Tiny-Atlas");
+    ASSERT_NE(atlas, nullptr);
+    const auto& texture = *atlas->Find("L")->GetTexture();
+    const auto decoded = Engine::AssetStore::DecodePng(folder / "CardFaces/Tiny.png");
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(texture.Pixels(), decoded->Pixels());
+    texture.DropPixels();
+    EXPECT_EQ(texture.Pixels(), decoded->Pixels());
+}
+
+TEST_F(AssetStoreTest, AnImageBrokenAfterItsHeaderIsLoggedWhenReadAndShowsClear) {
+    WritePng("Backgrounds/Portrait/Tiny.png");
+    auto bytes = Platform::Files::ReadText(folder / "Backgrounds/Portrait/Tiny.png");
+    ASSERT_TRUE(bytes);
+    // The header whole, the pixel data spoilt.
+    const size_t data = bytes->find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    for (size_t i = data + 4; i < data + 10 && i < bytes->size(); ++i)
+        (*bytes)[i] = static_cast<char>(~(*bytes)[i]);
+    Write("Backgrounds/Portrait/Cut.png", *bytes);
+    const auto texture = store.LoadTexture("Backgrounds/Portrait/Cut");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(texture->PixelAt(1, 1), Engine::Color::Clear());
+    EXPECT_EQ(texture->Pixels().size(), 4u * 2 * 4);
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(AssetStoreTest, APrefetchedAtlasLoadsWholeAndAMissingOneIsQuiet) {
+    WritePng("CardFaces/Tiny.png");
+    for (const char* name : {"CardFaces/A-Atlas.json", "CardFaces/B-Atlas.json"})
+        Write(
+            name,
+            R"({"texture": "Tiny.png", "sprites": [{"name": "L", "x": 0, "y": 0, "width": 2, "height": 2}]})");
+    store.PrefetchAtlas("CardFaces/A-Atlas");
+    store.PrefetchAtlas("CardFaces/B-Atlas");
+    store.PrefetchAtlas("CardFaces/Missing-Atlas");
+    const auto a = store.LoadAtlas("CardFaces/A-Atlas");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(store.LoadAtlas("CardFaces/A-Atlas"), a);
+    EXPECT_EQ(a->Find("L")->GetTexture()->PixelAt(0, 0), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_NE(store.LoadAtlas("CardFaces/B-Atlas"), nullptr) << "let go, so read again";
     EXPECT_TRUE(Errors().empty());
 }
 

@@ -145,8 +145,7 @@ void DeckBaker::Bake(const fs::path& outDir) const {
     const std::string stem = set_ + "-Atlas";
     const fs::path png = outDir / (stem + ".png");
     const fs::path json = outDir / (stem + ".json");
-    if (IMG_SavePNG(atlas.Get(), png.c_str()) != 0)
-        throw CardArtError("cannot write " + png.string() + ": " + IMG_GetError());
+    atlas.SavePng(png);
     const nlohmann::ordered_json record = {{"texture", stem + ".png"},
                                            {"pixelsPerUnit", kPixelsPerUnit},
                                            {"source", source_.filename().string()},

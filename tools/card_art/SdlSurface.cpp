@@ -1,8 +1,10 @@
 #include "SdlSurface.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,35 @@ SdlSurface SdlSurface::Crop(const SDL_Rect& rect) const {
     SDL_Rect source = rect;
     SDL_BlitSurface(surface_, &source, cropped.Get(), nullptr);
     return cropped;
+}
+
+void SdlSurface::SavePng(const std::filesystem::path& file) const {
+    if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_RGBA32)
+        throw CardArtError("cannot write " + file.string() + ": not an RGBA surface");
+    // The simplified writer takes no filter choice: the full one does.
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) throw CardArtError("cannot write " + file.string());
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(out);
+        throw CardArtError("cannot write " + file.string());
+    }
+    png_init_io(png, out);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(surface_->w), static_cast<png_uint_32>(surface_->h), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    SDL_LockSurface(surface_);
+    for (int y = 0; y < surface_->h; ++y)
+        png_write_row(
+            png, static_cast<png_const_bytep>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch);
+    SDL_UnlockSurface(surface_);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(out) != 0) throw CardArtError("cannot write " + file.string());
 }
 
 SDL_Rect SdlSurface::LargestPatch() const {

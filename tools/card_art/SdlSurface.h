@@ -29,6 +29,9 @@ public:
     static SdlSurface Blank(int width, int height);
     // A copy of a rectangle of this surface.
     SdlSurface Crop(const SDL_Rect& rect) const;
+    // Writes an RGBA32 surface as a PNG with no row filters: the game decodes an unfiltered image in
+    // about half the time, and for card art the file is no larger. Raises CardArtError when it cannot.
+    void SavePng(const std::filesystem::path& file) const;
     // The bounding box of the largest connected patch of visible pixels.
     SDL_Rect LargestPatch() const;
 

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <future>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/Assets/PngHeader.h"
 #include "engine/Guard.h"
@@ -84,37 +88,82 @@ std::optional<std::string> AssetStore::FileFor(std::string_view path, std::strin
     return file;
 }
 
-std::shared_ptr<Texture> AssetStore::DecodePng(const std::string& file) {
-    const auto bytes = Platform::Files::ReadBytes(file);
-    if (!bytes) {
-        LogError("Cannot read the image '" + file + "': no such file");
-        return nullptr;
+namespace {
+
+// Straight into the texture's own buffer: no decoded surface and converted copy on the way, which for
+// the face atlas were 32 MB each and a third of its decoding time. Empty (logged) when it cannot.
+std::vector<uint8_t> DecodePixels(const std::string& file, int* width = nullptr, int* height = nullptr) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<uint8_t> pixels;
+    if (png_image_begin_read_from_file(&image, file.c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(image));
+        if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+            if (width) *width = static_cast<int>(image.width);
+            if (height) *height = static_cast<int>(image.height);
+            return pixels;
+        }
     }
-    if (bytes->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-        LogError("Image '" + file + "' refused: the file is over 2 GB");
-        return nullptr;
-    }
-    // The size is checked from the header, before the decoder allocates anything for it.
-    const auto header = PngHeader::Read(*bytes);
+    LogError("Cannot read the image '" + file + "': " + image.message);
+    png_image_free(&image);
+    return {};
+}
+
+// The size from the file's header alone, checked against the store's limit before anything is
+// allocated for the pixels; none (logged) for a file that is no PNG or is too large.
+std::optional<std::pair<int, int>> PngSize(const std::string& file) {
+    std::vector<uint8_t> start(64);
+    std::ifstream in(file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(start.data()), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    const auto header = PngHeader::Read(start);
     if (!header) {
         LogError("Cannot read the image '" + file + "': not a PNG file");
-        return nullptr;
+        return std::nullopt;
     }
-    constexpr auto kLimit = static_cast<uint32_t>(MaxImageSide);
+    constexpr auto kLimit = static_cast<uint32_t>(AssetStore::MaxImageSide);
     if (header->Width == 0 || header->Height == 0 || header->Width > kLimit || header->Height > kLimit) {
         LogError("Image '" + file + "' refused: " + std::to_string(header->Width) + " x " +
-                 std::to_string(header->Height) + " pixels, the limit is " + std::to_string(MaxImageSide) +
-                 " a side");
-        return nullptr;
+                 std::to_string(header->Height) + " pixels, the limit is " +
+                 std::to_string(AssetStore::MaxImageSide) + " a side");
+        return std::nullopt;
     }
-    // Typed and after the signature check: SDL_image would otherwise take any format it knows by its magic.
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* loaded = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
-    if (!loaded) {
-        LogError("Cannot read the image '" + file + "': " + IMG_GetError());
-        return nullptr;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) {
+        LogError("Cannot read the image '" + file + "': " + image.message);
+        png_image_free(&image);
+        return std::nullopt;
     }
-    return ToTexture(loaded, "'" + file + "'");
+    const std::pair<int, int> size{static_cast<int>(image.width), static_cast<int>(image.height)};
+    png_image_free(&image);
+    return size;
+}
+
+// A texture of the file's size whose pixels are decoded when first read; with `background`, the first
+// decoding starts at once on another thread.
+std::shared_ptr<Texture> PngTexture(const std::string& file, bool background) {
+    const auto size = PngSize(file);
+    if (!size) return nullptr;
+    Texture::PixelSource source = [file] { return DecodePixels(file); };
+    Texture::PixelSource first;
+    if (background) {
+        auto pending = std::make_shared<std::future<std::vector<uint8_t>>>(
+            std::async(std::launch::async, [file] { return DecodePixels(file); }));
+        first = [pending] { return pending->get(); };
+    }
+    return Texture::FromSource(size->first, size->second, std::move(source), std::move(first));
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> AssetStore::DecodePng(const std::string& file) {
+    if (!PngSize(file)) return nullptr;
+    int width = 0, height = 0;
+    auto pixels = DecodePixels(file, &width, &height);
+    if (pixels.empty()) return nullptr;
+    return Texture::Create(width, height, std::move(pixels));
 }
 
 std::shared_ptr<Texture> AssetStore::DecodeImage(std::span<const uint8_t> bytes) {
@@ -145,7 +194,7 @@ std::shared_ptr<const Texture> AssetStore::LoadTexture(std::string_view path) {
     if (auto found = textures_.find(std::string(path)); found != textures_.end()) return found->second;
     const auto file = FileFor(path, ".png");
     if (!file) return nullptr;
-    std::shared_ptr<const Texture> texture = DecodePng(*file);
+    std::shared_ptr<const Texture> texture = PngTexture(*file, false);
     if (texture) textures_[std::string(path)] = texture;
     return texture;
 }
@@ -158,6 +207,20 @@ std::optional<Sprite> AssetStore::LoadSprite(std::string_view path, float pixels
 
 std::shared_ptr<const SpriteAtlas> AssetStore::LoadAtlas(std::string_view path) {
     if (auto found = atlases_.find(std::string(path)); found != atlases_.end()) return found->second;
+    std::shared_ptr<const SpriteAtlas> atlas;
+    if (auto found = prefetched_.find(std::string(path)); found != prefetched_.end()) atlas = found->second;
+    prefetched_.clear();
+    if (!atlas) atlas = ReadAtlas(path);
+    if (atlas) atlases_[std::string(path)] = atlas;
+    return atlas;
+}
+
+void AssetStore::PrefetchAtlas(std::string_view path) {
+    if (atlases_.contains(std::string(path)) || prefetched_.contains(std::string(path))) return;
+    if (auto atlas = ReadAtlas(path)) prefetched_[std::string(path)] = std::move(atlas);
+}
+
+std::shared_ptr<const SpriteAtlas> AssetStore::ReadAtlas(std::string_view path) const {
     const auto file = FileFor(path, ".json");
     if (!file) return nullptr;
     const auto text = Platform::Files::ReadText(*file);
@@ -168,7 +231,8 @@ std::shared_ptr<const SpriteAtlas> AssetStore::LoadAtlas(std::string_view path) 
         if (!IsSafePath(textureName) || textureName.find('/') != std::string::npos)
             throw std::runtime_error("texture '" + textureName + "' is not a file beside the atlas");
         const std::string folder = file->substr(0, file->rfind('/') + 1);
-        std::shared_ptr<const Texture> texture = DecodePng(folder + textureName);
+        // Faces show in the table's first frames: their decoding goes on beside the scene's building.
+        std::shared_ptr<const Texture> texture = PngTexture(folder + textureName, true);
         if (!texture) return nullptr;
         const float pixelsPerUnit = json.value("pixelsPerUnit", 100.0f);
         if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))
@@ -184,9 +248,7 @@ std::shared_ptr<const SpriteAtlas> AssetStore::LoadAtlas(std::string_view path) 
             sprites.emplace_back(entry.at("name").get<std::string>(), texture, rect, pixelsPerUnit,
                                  Vector2{entry.value("pivotX", 0.5f), entry.value("pivotY", 0.5f)});
         }
-        auto atlas = std::make_shared<const SpriteAtlas>(LastPart(path), std::move(sprites));
-        atlases_[std::string(path)] = atlas;
-        return atlas;
+        return std::make_shared<const SpriteAtlas>(LastPart(path), std::move(sprites));
     } catch (const std::exception& e) {
         LogError("Malformed sprite atlas '" + *file + "': " + e.what());
         return nullptr;
@@ -202,6 +264,7 @@ std::optional<std::string> AssetStore::LoadText(std::string_view path) {
 void AssetStore::Unload(std::string_view path) {
     textures_.erase(std::string(path));
     atlases_.erase(std::string(path));
+    prefetched_.erase(std::string(path));
 }
 
 void AssetStore::RegisterTemplate(std::string path, TemplateBuilder builder) {

@@ -11,7 +11,8 @@
 //
 // A missing asset answers none without a log (callers decide what that means); a malformed one answers
 // none with a logged error. Paths are relative, "/"-separated and may not leave the root. Loaded
-// textures and atlases are kept until Unload.
+// textures and atlases are kept until Unload. A texture's pixels are decoded when first drawn (an atlas's
+// start decoding in the background when it loads), so loading what is not shown costs its header only.
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ public:
     std::optional<Sprite> LoadSprite(std::string_view path, float pixelsPerUnit = 100,
                                      Vector2 pivot = {0.5f, 0.5f});
     std::shared_ptr<const SpriteAtlas> LoadAtlas(std::string_view path);
+    // Starts loading an atlas likely wanted soon (its pixels decoding in the background). The first
+    // LoadAtlas takes it if it asks for that path, and lets the other prefetched atlases go either way.
+    void PrefetchAtlas(std::string_view path);
     std::optional<std::string> LoadText(std::string_view path);
     // Drops the store's hold on a texture or atlas; sprites already handed out keep theirs.
     void Unload(std::string_view path);
@@ -66,11 +70,13 @@ public:
     static bool IsSafePath(std::string_view path);
 
 private:
+    std::shared_ptr<const SpriteAtlas> ReadAtlas(std::string_view path) const;
     std::optional<std::string> FileFor(std::string_view path, std::string_view extension) const;
 
     std::string root_;
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
     std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>> atlases_;
+    std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>> prefetched_;
     std::unordered_map<std::string, TemplateBuilder> templates_;
 };
 

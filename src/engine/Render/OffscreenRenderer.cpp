@@ -53,6 +53,8 @@ OffscreenRenderer::Converted* OffscreenRenderer::Find(const Texture& texture) {
     Converted& converted = images_[&texture];
     converted.source = std::move(source);
     converted.image = std::make_shared<const PremultipliedImage>(texture);
+    // The premultiplied copy is the one drawn from; a texture read from a file can read its pixels again.
+    texture.DropPixels();
     converted.insets.clear();
     converted.transposed.clear();
     return &converted;

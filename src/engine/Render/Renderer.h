@@ -54,6 +54,11 @@ public:
     // Hands window events (pointer, back key, close, resize) to `sink`; nothing for a back end without a
     // window.
     virtual void PollEvents(InputSink& /*sink*/) {}
+    // Whether PollEvents has anything to hand on, so that a caller can skip finding a sink for nothing.
+    virtual bool HasPendingEvents() { return false; }
+    // True once after the shown picture was lost and must be drawn again though nothing changed (a
+    // window uncovered, resized or restored); never for a back end that keeps its picture.
+    virtual bool TakePictureLost() { return false; }
 
 protected:
     Renderer() = default;

@@ -15,7 +15,7 @@ std::unique_ptr<Renderer> RendererFactory::Create(RenderBackEnd backEnd,
         case RenderBackEnd::Window: {
             auto window = std::make_unique<WindowRenderer>(title, width, height);
             if (window->IsOpen()) return window;
-            Platform::LogSink::Instance().Error("No window could be opened; running without one");
+            Platform::LogSink::Instance().Error("No window could be opened; nothing is shown");
             break;
         }
         case RenderBackEnd::Offscreen:

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/Render/MipLevel.h"
 #include "platform/LogSink.h"
 
 namespace Engine {
@@ -36,30 +38,47 @@ void SdlRenderer::DropUploads() {
     uploads_.clear();
 }
 
+int SdlRenderer::DetailLevel() const {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    // Halved art drawn at a little above its size reads cleaner than full art sampled at half of it.
+    int level = 0;
+    for (float scale = std::min(scaleX, scaleY); scale > 0 && scale <= 0.75f && level < kMostLevels;
+         scale *= 2)
+        ++level;
+    return level;
+}
+
 SDL_Texture* SdlRenderer::Find(const Texture& texture) {
+    const int level = DetailLevel();
     auto found = uploads_.find(&texture);
     // A dead entry at the same address belongs to an earlier texture that was freed.
-    if (found != uploads_.end() && !found->second.source.expired()) return found->second.texture.get();
+    if (found != uploads_.end() && !found->second.source.expired() && found->second.level == level)
+        return found->second.texture.get();
     std::weak_ptr<const Texture> source = texture.weak_from_this();
     if (source.expired()) {
         Platform::LogSink::Instance().Error("DrawQuad: the texture is not held by a shared_ptr; not drawn");
         return nullptr;
     }
+    MipLevel image = MipLevel::Of(texture, level);
     SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          std::max(texture.Width(), 1), std::max(texture.Height(), 1));
+                                          std::max(image.Width(), 1), std::max(image.Height(), 1));
     if (!made) {
-        Platform::LogSink::Instance().Error("DrawQuad: cannot upload a " + std::to_string(texture.Width()) +
-                                            " x " + std::to_string(texture.Height()) +
+        Platform::LogSink::Instance().Error("DrawQuad: cannot upload a " + std::to_string(image.Width()) +
+                                            " x " + std::to_string(image.Height()) +
                                             " texture: " + SDL_GetError());
         return nullptr;
     }
-    if (texture.Width() > 0 && texture.Height() > 0)
-        SDL_UpdateTexture(made, nullptr, texture.Pixels().data(), texture.Width() * 4);
+    if (image.Width() > 0 && image.Height() > 0)
+        SDL_UpdateTexture(made, nullptr, image.Pixels().data(), image.Width() * 4);
+    // The window's copy is the one kept; a texture read from a file can read its pixels again.
+    texture.DropPixels();
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     Upload& upload = uploads_[&texture];
     upload.source = std::move(source);
     upload.texture.reset(made);
+    upload.level = level;
     return made;
 }
 

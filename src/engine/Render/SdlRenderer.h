@@ -1,6 +1,8 @@
 #pragma once
 // The drawing of the SDL back end (the window's): quads through SDL_RenderGeometry on an SDL_Renderer, with
-// each texture uploaded on first use and dropped once the texture is gone.
+// each texture uploaded on first use and dropped once the texture is gone. A window showing the device
+// screen at or below three quarters of its size gets the art halved (a quarter, ...) in place of the full
+// one, since sampling between neighbouring texels alone leaves a downscaled card's fine lines jagged.
 
 #include <memory>
 #include <unordered_map>
@@ -36,7 +38,12 @@ private:
     struct Upload {
         std::weak_ptr<const Texture> source;
         std::unique_ptr<SDL_Texture, SdlTextureDeleter> texture;
+        int level = 0;  // MipLevel of the upload
     };
+    static constexpr int kMostLevels = 3;
+
+    // The level the window's present scale asks for.
+    int DetailLevel() const;
 
     SDL_Texture* Find(const Texture& texture);
     void ApplyClip(const std::optional<RectF>& clip);

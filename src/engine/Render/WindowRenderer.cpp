@@ -62,6 +62,20 @@ void WindowRenderer::Present() {
     if (GetSdlRenderer()) SDL_RenderPresent(GetSdlRenderer());
 }
 
+void WindowRenderer::WaitForEvents(std::chrono::nanoseconds timeout) {
+    if (!window_) return;
+    // Whole milliseconds, rounded up so the wait does not end just short of the time.
+    const auto ms =
+        std::chrono::ceil<std::chrono::milliseconds>(std::max(timeout, std::chrono::nanoseconds{0}));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>(ms.count(), 60'000)));
+}
+
+bool WindowRenderer::HasPendingEvents() {
+    if (!window_) return false;
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
 void WindowRenderer::PollEvents(InputSink& sink) {
     if (!window_) return;
     SDL_Event event;
@@ -84,6 +98,11 @@ void WindowRenderer::PollEvents(InputSink& sink) {
                 if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) sink.BackKeyPressed();
                 break;
             case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_SHOWN)
+                    pictureLost_ = true;
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     sink.AppEventReported(AppEvent::Minimized);
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) sink.AppEventReported(AppEvent::Restored);

@@ -3,7 +3,9 @@
 // window rescales the view; the device's own size changes only through Resize (its profile). Pointer
 // positions are reported in device pixels.
 
+#include <chrono>
 #include <string>
+#include <utility>
 
 #include "engine/Render/SdlRenderer.h"
 
@@ -26,6 +28,10 @@ public:
     int Height() const override { return height_; }
     void Resize(int width, int height) override;
     void PollEvents(InputSink& sink) override;
+    bool HasPendingEvents() override;
+    bool TakePictureLost() override { return std::exchange(pictureLost_, false); }
+    // Sleeps until an event is queued or `timeout` has passed (the event stays queued).
+    void WaitForEvents(std::chrono::nanoseconds timeout);
 
 private:
     void Present() override;
@@ -34,6 +40,7 @@ private:
     int height_;
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;
+    bool pictureLost_ = false;
 };
 
 }  // namespace Engine

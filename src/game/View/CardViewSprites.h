@@ -39,9 +39,10 @@ public:
     static std::string GetSpriteName(HeartsLogic::Card card);
     static std::string GetRankChar(HeartsLogic::CardRankType rank);
     static std::string GetSuitChar(HeartsLogic::CardSuitType suit);
+    // The asset path of a face set's atlas.
+    static std::string AtlasPath(const std::string& name) { return "CardFaces/" + name + "-Atlas"; }
 
 private:
-    static std::string AtlasPath(const std::string& name) { return "CardFaces/" + name + "-Atlas"; }
     std::optional<Engine::Sprite> FindSprite(std::string_view name) const;
     std::optional<Engine::Sprite> LoadBack(const std::string& chosenItem);
 

@@ -1,0 +1,59 @@
+// The app idle at the table, waiting for the player's first pick, headless on the offscreen back end
+// (the software rasterizer, as a window without a graphics card has it) on a manual clock: the process's
+// CPU time over ten simulated seconds of 60 frames each. `core_share` is that time over the ten seconds,
+// so 0.02 is 2 % of one core; `frames_drawn` counts the frames that reached the rasterizer. Argument 1
+// draws every frame whether or not it changed, as the app did before it skipped unchanged ones.
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "App.h"
+#include "AppBenchSteps.h"
+#include "game/GameTasks.h"
+#include "platform/LogSink.h"
+
+namespace {
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void BM_IdleTableTenSeconds(benchmark::State& state) {
+    Platform::LogSink::Instance().SetEnabled(false);
+    const std::string folder = AppBench::FreshFolder();
+    {
+        HeartsApp::App app(AppBench::SetupIn(folder, Engine::RenderBackEnd::Offscreen));
+        if (AppBench::StartToTable(app) < 0) {
+            state.SkipWithError("the table never opened");
+            return;
+        }
+        // The deal and its animations over: the table waits for South.
+        for (int i = 0; i < 6000 && Hearts::GameTasks::Instance()->IsFurtherTask(); ++i) app.Step();
+        for (int i = 0; i < 120; ++i) app.Step();
+        constexpr int kFrames = 600;
+        double cpu = 0;
+        int64_t drawn = 0;
+        for (auto _ : state) {
+            const int64_t before = app.Frames().FramesPassed();
+            const double start = ProcessCpuSeconds();
+            for (int i = 0; i < kFrames; ++i) {
+                if (state.range(0) == 1) app.Frames().Invalidate();
+                app.Step();
+            }
+            cpu = ProcessCpuSeconds() - start;
+            drawn = app.Frames().FramesPassed() - before;
+        }
+        state.counters["core_share"] = cpu / (kFrames / 60.0);
+        state.counters["frames_drawn"] = static_cast<double>(drawn);
+        app.Quit();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_IdleTableTenSeconds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
