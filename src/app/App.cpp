@@ -22,6 +22,7 @@
 #include "game/IInventory.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
+#include "screens/TablePanels.h"
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationSettings.h"
 #include "platform/Files.h"
@@ -151,7 +152,8 @@ void App::BuildWorld() {
         options.InventoryItemIds = [inventory = inventory_] { return inventory->ItemIds(); };
         options.PlayerTypeSource = [this] { return playerType_; };
         options.StartUpGate = true;
-        Hearts::TableScene::Build(world, options);
+        const auto built = Hearts::TableScene::Build(world, options);
+        Hearts::TablePanels::Build(world, built, font_.get(), device_->ScreenWidth > device_->ScreenHeight);
     });
 
     world_->SetHook(Engine::FrameHook::Events, [this] {

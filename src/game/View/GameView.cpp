@@ -47,6 +47,14 @@ void GameView::DropWaitingSelections() {
         });
 }
 
+IPassPanel* GameView::PassPanelOf() const {
+    return dynamic_cast<IPassPanel*>(PassPanel.Get());
+}
+
+IEndRoundPanel* GameView::EndRoundPanelOf() const {
+    return dynamic_cast<IEndRoundPanel*>(EndRoundPanel.Get());
+}
+
 void GameView::QueueEndRound() {
     QueueAction([this] {
         if (ActivityIndicator) ActivityIndicator->Show({1, 1, 1, 1});
@@ -64,26 +72,34 @@ void GameView::OnGameResume() {
     const auto& game = *controller->Logic();
     if (game.GameFinished() || game.RoundFinished()) {
         QueueEndRound();
+        if (auto* panel = EndRoundPanelOf()) panel->Show();
         return;
     }
-    if (game.PassStep())
+    if (game.PassStep()) {
         Queue(Shuffle);
-    else
+        if (auto* panel = PassPanelOf()) panel->Show();
+    } else {
         Queue(StartPlayerTurn);
+    }
     Queue(UpdateSelectedCards);
 }
 
 void GameView::OnRoundStart() {
     if (auto* registry = CardViewRegistry::Instance())
         for (CardView* view : registry->GetAll()) view->SetSelectable(false);
+    if (auto* panel = PassPanelOf()) panel->Hide();
     QueueAction([this] {
         if (ActivityIndicator) ActivityIndicator->Hide();
     });
     Queue(Shuffle);
+    const auto* controller = GameController::Instance();
+    if (controller && controller->Logic() && controller->Logic()->PassStep())
+        if (auto* panel = PassPanelOf()) panel->Show();
 }
 
 void GameView::OnRoundFinish() {
     QueueEndRound();
+    if (auto* panel = EndRoundPanelOf()) panel->Show();
 }
 
 void GameView::OnTurnStart(const HeartsLogic::Player& /*player*/) {

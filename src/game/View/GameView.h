@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "game/Events/IChangePassCards.h"
 #include "game/Events/IChangePlayCards.h"
 #include "game/Events/ICollectCards.h"
@@ -16,6 +17,8 @@
 #include "game/Events/IRoundStart.h"
 #include "game/Events/ITurnStart.h"
 #include "game/Events/IUpdateScore.h"
+#include "game/View/IEndRoundPanel.h"
+#include "game/View/IPassPanel.h"
 
 namespace UiToolkit {
 class UiActivityIndicator;
@@ -65,6 +68,9 @@ public:
     CardAnimRejectTrick* RejectTrick = nullptr;
     UiTableAnimBreakHeart* BreakHeart = nullptr;
     UiTableAnimShootTheMoon* ShootTheMoon = nullptr;
+    // Components that are an IPassPanel and an IEndRoundPanel; none: the flows go on without them.
+    Engine::Handle<Engine::Component> PassPanel;
+    Engine::Handle<Engine::Component> EndRoundPanel;
     // The busy spinner shown while the round-end display runs.
     UiToolkit::UiActivityIndicator* ActivityIndicator = nullptr;
 
@@ -92,6 +98,8 @@ private:
     void QueueAction(std::function<void()> action);
     void DropWaitingSelections();
     void QueueEndRound();
+    IPassPanel* PassPanelOf() const;
+    IEndRoundPanel* EndRoundPanelOf() const;
 };
 
 }  // namespace Hearts
