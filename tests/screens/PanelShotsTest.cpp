@@ -1,5 +1,8 @@
 #include "PanelsFixture.h"
+#include "screens/UiEndGamePanel.h"
+#include "screens/UiEndRoundPanel.h"
 #include "screens/UiNewGamePanel.h"
+#include "screens/UiPassPanel.h"
 #include "screens/UiQuitPanel.h"
 #include "screens/UiScorePanel.h"
 
@@ -27,6 +30,19 @@ protected:
         Wait(1);
         EXPECT_FALSE(Paused());
         EXPECT_EQ(Bans(), 0u);
+        for (int i = 0; i < 3; ++i) Tap(PixelOf(South().Hand()[static_cast<size_t>(i)])), Settle();
+        Frame(FrameTime);
+        Shot(kind + "-pass");
+        ASSERT_TRUE(PlayUntil([&] { return Game().RoundFinished() && parts.EndRound->Animation->Content->ActiveSelf(); }));
+        Wait(0.5);
+        Shot(kind + "-round-end-entering");
+        ASSERT_TRUE(PlayUntil([&] { return Pressable(parts.EndRound->Continue.Get()); }, 300));
+        Shot(kind + "-round-end");
+        Press(*parts.EndRound->Continue.Get());
+        Wait(3);
+        parts.EndGame->Show();
+        Wait(1);
+        Shot(kind + "-game-end");
     }
 };
 
