@@ -28,6 +28,7 @@
 #include "screens/UiEndRoundPanelAnim.h"
 #include "screens/UiEndRoundPlayerRowElements.h"
 #include "screens/UiPassPanel.h"
+#include "screens/UiPlayerBadge.h"
 #include "screens/UiMenuPanel.h"
 #include "screens/UiNewGamePanel.h"
 #include "screens/UiQuitPanel.h"
@@ -46,6 +47,9 @@ constexpr float ButtonHeight = 130;
 constexpr float TitleSize = 54, BodySize = 40, ButtonTextSize = 46;
 constexpr float BarButtonWidth = 230, BarButtonHeight = 80, BarTextSize = 32, BarBottom = 36;
 constexpr float BoardWidth = 960, BoardHeight = 1100, RowHeight = 130;
+constexpr float PlateWidth = 300, PlateHeight = 76, PlateSouthY = 575, PlateNorthY = 390, PlateSideX = 16,
+                PlateSideY = -320;
+constexpr int FlyingHeartCount = 6;
 constexpr float PassLineY = 120, PassButtonY = -60, PassButtonSize = 200, PassArrowSize = 96;
 
 std::string Text(const char* key) {
@@ -369,6 +373,72 @@ UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiSc
     return panel;
 }
 
+struct PlatePlace {
+    HeartsLogic::PlayerSeatType seat;
+    Vec2 anchor;
+    Vec2 position;
+};
+
+// A seat's name plate: name and round points on a rounded body, the badge marks above it and the
+// heart burst over the points.
+UiPlayerBadge& MakePlate(PanelArt& art, Engine::GameObject& canvas, const PlatePlace& place) {
+    static constexpr const char* Names[] = {"PlayerBadge South", "PlayerBadge West", "PlayerBadge North",
+                                            "PlayerBadge East"};
+    auto& plate = art.Box(Names[static_cast<int>(place.seat)], canvas, place.anchor, {PlateWidth, PlateHeight},
+                          place.position);
+    plate.SetActive(false);
+    auto& body = art.Node("Background", plate);
+    PanelArt::Rect(body).Stretch();
+    art.Shape(body, {0, 0, 0, 0.45f}, PlateHeight / 2);
+    auto& name = art.Box("Name", body, {0, 0.5f}, {PlateWidth - 110, PlateHeight}, {24, 0});
+    auto& nameText = art.Caption(name, "", 32, {1, 1, 1, 1}, TextAnchor::MiddleLeft);
+    auto& scores = art.Box("Scores", body, {1, 0.5f}, {80, PlateHeight}, {-16, 0});
+    auto& scoresText = art.Caption(scores, "0", 36, {1, 0.85f, 0.3f, 1});
+    scoresText.SetBold(true);
+
+    auto& badge = plate.AddComponent<UiPlayerBadge>();
+    static constexpr std::array<const char*, 3> Marks{"Q", "J", "M"};
+    static constexpr std::array<Color, 3> MarkColors{{{0.2f, 0.2f, 0.25f, 1}, {0.85f, 0.3f, 0.2f, 1}, {0.3f, 0.4f, 0.8f, 1}}};
+    std::array<UiPlayerBadgeIconAnim*, 3> icons{};
+    for (int i = 0; i < 3; ++i) {
+        auto& holder = art.Box(std::string("Icon") + Marks[i], plate, {0, 1}, {48, 48}, {24 + 56.0f * i, 52});
+        auto& icon = art.Node("Icon", holder);
+        PanelArt::Rect(icon).Stretch();
+        art.Shape(icon, {1, 1, 1, 1}, 12).SetColor(MarkColors[i]);
+        auto& face = art.Node("Label", icon);
+        PanelArt::Rect(face).Stretch();
+        art.Caption(face, Marks[i], 28, {1, 1, 1, 1}).SetBold(true);
+        icon.SetActive(false);
+        auto& anim = holder.AddComponent<UiPlayerBadgeIconAnim>();
+        anim.Icon = &PanelArt::Rect(icon);
+        icons[static_cast<size_t>(i)] = &anim;
+    }
+    auto& burst = art.Box("HeartAnim", scores, {0.5f, 0.5f}, {60, 60});
+    auto& centre = art.Box("CenterHeart", burst, {0.5f, 0.5f}, {60, 60});
+    centre.AddComponent<CanvasGroup>().SetAlpha(0);
+    art.Caption(centre, "\u2665", 48, {0.9f, 0.15f, 0.2f, 1});
+    auto& hearts = burst.AddComponent<UiPlayerBadgeHeartAnim>();
+    for (int i = 0; i < FlyingHeartCount; ++i) {
+        auto& heart = art.Box("FlyingHeart" + std::to_string(i), burst, {0.5f, 0.5f}, {22, 22});
+        art.Shape(heart, {0.9f, 0.15f, 0.2f, 1}, 11);
+        heart.SetActive(false);
+        hearts.FlyingHearts.emplace_back(&PanelArt::Rect(heart));
+    }
+    hearts.CenterHeart = &PanelArt::Rect(centre);
+    hearts.CenterHeartCanvasGroup = centre.GetComponent<CanvasGroup>();
+    hearts.Score = &scoresText;
+
+    badge.SeatType = place.seat;
+    badge.Background = &PanelArt::Rect(body);
+    badge.Name = &nameText;
+    badge.Scores = &scoresText;
+    badge.IconQueenOfSpades = icons[0];
+    badge.IconJackOfDiamonds = icons[1];
+    badge.IconShootTheMoon = icons[2];
+    badge.HeartAnim = &hearts;
+    return badge;
+}
+
 }  // namespace
 
 TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Built& built,
@@ -400,17 +470,31 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     auto& endRound = MakeEndRoundPanel(art, canvas, endGame);
     // The score panel opens over the end of the game.
     score.Owner().SetAsLastSibling();
+    using HeartsLogic::PlayerSeatType;
+    const PlatePlace places[] = {{PlayerSeatType::South, {0.5f, 0}, {0, PlateSouthY}},
+                                 {PlayerSeatType::West, {0, 0.5f}, {PlateSideX, PlateSideY}},
+                                 {PlayerSeatType::North, {0.5f, 1}, {0, -PlateNorthY}},
+                                 {PlayerSeatType::East, {1, 0.5f}, {-PlateSideX, PlateSideY}}};
+    for (const PlatePlace& place : places) {
+        auto& plate = MakePlate(art, canvas, place);
+        plate.Owner().SetSiblingIndex(0);
+        parts.Badges.push_back(&plate);
+    }
     auto& menu = MakeMenu(art, canvas, newGame, score);
-    // The menu lies under the panels: an open panel's backdrop covers it.
+    // The menu and the plates lie under the panels: an open panel's backdrop covers them.
     menu.Owner().SetSiblingIndex(0);
 
     // Their creation steps wire the buttons, so they start once every reference is in place.
     for (auto* holder : {&score.Owner(), &newGamePopup.Owner(), &quitPopup.Owner(), &menu.Owner(), &pass.Owner(),
                          &endGame.Owner(), &endRound.Owner()})
         holder->SetActive(true);
+    for (UiPlayerBadge* plate : parts.Badges) plate->Owner().SetActive(true);
     if (built.View) {
         built.View->PassPanel = &pass;
         built.View->EndRoundPanel = &endRound;
+        // The screen keeps its orientation; the other layout has no plates.
+        auto& plates = landscape ? built.View->LandscapetBadges : built.View->PortraitBadges;
+        for (UiPlayerBadge* plate : parts.Badges) plates.emplace_back(plate);
     }
     parts.Pass = &pass;
     parts.EndRound = &endRound;

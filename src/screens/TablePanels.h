@@ -1,7 +1,9 @@
 #pragma once
 // Puts the panels around the table scene: the menu bar, the new-game and quit confirmations, the pass
-// panel, the round and game results and the score panel, on a canvas over the table's overlays, with the UI event system that presses them
+// panel, the round and game results, the score panel and the seats' name plates, on a canvas over the table's overlays, with the UI event system that presses them
 // (presses that miss every panel go on to the table's colliders).
+#include <vector>
+
 #include "game/View/TableScene.h"
 
 namespace Engine {
@@ -16,6 +18,7 @@ class UiBottomSlidingPopup;
 class UiEndGamePanel;
 class UiEndRoundPanel;
 class UiPassPanel;
+class UiPlayerBadge;
 class UiMenuPanel;
 class UiNewGamePanel;
 class UiQuitPanel;
@@ -32,6 +35,7 @@ public:
         UiPassPanel* Pass = nullptr;
         UiEndRoundPanel* EndRound = nullptr;
         UiEndGamePanel* EndGame = nullptr;
+        std::vector<UiPlayerBadge*> Badges;  // South, West, North, East
     };
 
     static Parts Build(Engine::World& world, const TableScene::Built& built, const Engine::Font* font,
