@@ -47,7 +47,7 @@ constexpr float ButtonHeight = 130;
 constexpr float TitleSize = 54, BodySize = 40, ButtonTextSize = 46;
 constexpr float BarButtonWidth = 230, BarButtonHeight = 80, BarTextSize = 32, BarBottom = 36;
 constexpr float BoardWidth = 960, BoardHeight = 1100, RowHeight = 130;
-constexpr float PlateWidth = 300, PlateHeight = 76, PlateSouthY = 575, PlateNorthY = 390, PlateSideX = 16,
+constexpr float PlateWidth = 300, PlateHeight = 76, PlateSouthY = 575, LandscapePlateSouthY = 650, PlateNorthY = 390, PlateSideX = 16,
                 PlateSideY = -320;
 constexpr int FlyingHeartCount = 6;
 constexpr float PassLineY = 120, PassButtonY = -60, PassButtonSize = 200, PassArrowSize = 96;
@@ -471,7 +471,7 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     // The score panel opens over the end of the game.
     score.Owner().SetAsLastSibling();
     using HeartsLogic::PlayerSeatType;
-    const PlatePlace places[] = {{PlayerSeatType::South, {0.5f, 0}, {0, PlateSouthY}},
+    const PlatePlace places[] = {{PlayerSeatType::South, {0.5f, 0}, {0, landscape ? LandscapePlateSouthY : PlateSouthY}},
                                  {PlayerSeatType::West, {0, 0.5f}, {PlateSideX, PlateSideY}},
                                  {PlayerSeatType::North, {0.5f, 1}, {0, -PlateNorthY}},
                                  {PlayerSeatType::East, {1, 0.5f}, {-PlateSideX, PlateSideY}}};
