@@ -4,6 +4,7 @@
 #include "PanelsFixture.h"
 #include "game/View/GameView.h"
 #include "engine/Ui/Text.h"
+#include "platform/LogSink.h"
 #include "screens/UiEndGamePanel.h"
 #include "screens/UiEndRoundPanel.h"
 #include "screens/UiPassPanel.h"
@@ -84,8 +85,24 @@ TEST_F(RoundFlowTest, TheResultsFollowTheRoundEndAndContinueDealsAfterTheInterst
     EXPECT_EQ(log->Count("round shown"), 1);
     Wait(1);
     EXPECT_FALSE(EndRound().Animation->Content->ActiveSelf()) << "in only once the ad has closed";
+    auto& logs = Platform::LogSink::Instance();
+    const bool wasEnabled = logs.IsEnabled();
+    logs.SetEnabled(true);
+    logs.StartCapture();
     interstitial->Close();
+    Frame(FrameTime);
+    const auto* totals = EndRound().Rows[0].TotalScore.Get();
+    EXPECT_FALSE(totals->Enabled()) << "the totals wait for the rows to pop in";
     ASSERT_TRUE(PlayUntil([&] { return Pressable(EndRound().Continue.Get()); }, 300));
+    EXPECT_TRUE(totals->Enabled());
+    std::vector<std::string> states;
+    for (const auto& entry : logs.TakeCaptured())
+        if (entry.Message.find("SET STATE OF ITEMS") != std::string::npos) states.push_back(entry.Message);
+    logs.StopCapture();
+    logs.SetEnabled(wasEnabled);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.front(), "<color=red>SET STATE OF ITEMS: False</color>");
+    EXPECT_EQ(states.back(), "<color=red>SET STATE OF ITEMS: True</color>");
     EXPECT_TRUE(Tarrow::AdVisibilityBanManager::HasBan(Tarrow::QVAdType::Banner, EndRound().FooterBan()));
     const auto& row = EndRound().Rows[0];
     const auto lowest = Game().Score().GetSortedSeatsByTotal()[0];
