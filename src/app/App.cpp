@@ -26,6 +26,7 @@
 #include "game/View/CardViewSprites.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
+#include "screens/TablePanels.h"
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationSettings.h"
 #include "platform/CurlHttpClient.h"
@@ -175,7 +176,8 @@ void App::BuildWorld() {
         options.InventoryItemIds = [inventory = inventory_] { return inventory->ItemIds(); };
         options.PlayerTypeSource = [this] { return playerType_; };
         options.StartUpGate = true;
-        Hearts::TableScene::Build(world, options);
+        const auto built = Hearts::TableScene::Build(world, options);
+        Hearts::TablePanels::Build(world, built, font_.get(), device_->ScreenWidth > device_->ScreenHeight);
     });
 
     world_->SetHook(Engine::FrameHook::Events, [this] {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "AppDriver.h"
+#include "screens/UiQuitPanel.h"
 #include "LogCapture.h"
 #include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Events/EventManager.h"
@@ -200,7 +201,10 @@ TEST_F(AppAssemblyTest, TheBackKeyReachesTheTopHandlerAndASceneChangeEmptiesTheS
     ASSERT_TRUE(app.PressConsentAccept());
     ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return app.AtTable(); }));
     ASSERT_EQ(UiToolkit::EscButton::Instance(), stack) << "one stack for every scene";
-    EXPECT_EQ(stack->HandlerCount(), 0u) << "no handler outlives its scene";
+    // The consent scene's handler is gone; the table's quit confirmation waits at the bottom.
+    app.Step(0.1);
+    ASSERT_EQ(stack->HandlerCount(), 1u) << "no handler outlives its scene";
+    EXPECT_NE(dynamic_cast<const Hearts::UiQuitPanel*>(stack->TopHandler()), nullptr);
 
     BackProbe lower, upper;
     stack->PushHandler(lower);

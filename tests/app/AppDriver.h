@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real app assembly on its manual clock in a fresh data folder and plays South through its
-// actor as taps would: three cards to pass, the first playable card, a tap where a panel goes on.
+// actor as taps would: three cards to pass, the first playable card, and the panels' pass, Continue
+// and Play again buttons pressed through the UI event system.
 #include <functional>
 
 #include "App.h"
@@ -10,7 +11,13 @@
 #include "game/GameController.h"
 #include "game/GameTasks.h"
 #include "game/PlayerController.h"
-#include "game/View/PanelStandIn.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/EventSystem.h"
+#include "engine/Ui/RectTransform.h"
+#include "screens/UiEndGamePanel.h"
+#include "screens/UiEndRoundPanel.h"
+#include "screens/UiPassPanel.h"
 
 class AppDriver {
 public:
@@ -48,22 +55,54 @@ public:
     static HeartsLogic::GameLogic& Game() { return *Hearts::GameController::Instance()->Logic(); }
     static HeartsLogic::Player& South() { return Game().Players().front(); }
 
+    // Shown, live and fully popped in.
+    static bool Pressable(const Engine::Ui::Button* button) {
+        if (!button || !button->Owner().ActiveInHierarchy() || !button->IsInteractable()) return false;
+        const auto* rect = button->Owner().GetComponent<Engine::Ui::RectTransform>();
+        return rect && rect->LocalScale().x >= 0.999f;
+    }
+
+    // A press and release at the middle of the button, through the app's UI event system.
+    static void Press(HeartsApp::App& app, const Engine::Ui::Button& button) {
+        const auto& rect = *button.Owner().GetComponent<Engine::Ui::RectTransform>();
+        const auto corners = rect.CanvasCorners();
+        const auto& canvas = rect.GetCanvas()->RootCanvas();
+        const auto screen = canvas.CanvasToScreen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        const Engine::Vector2 pixel{screen.x, canvas.ScreenSize().y - screen.y};
+        auto& events = *Engine::Ui::EventSystem::Find(app.World());
+        events.PointerPressed(pixel);
+        app.Step(0.05);
+        events.PointerReleased(pixel);
+    }
+
+    // The panel's button when it can be pressed now.
+    template <class Panel>
+    static const Engine::Ui::Button* LiveButton(HeartsApp::App& app, Engine::Handle<Engine::Ui::Button> Panel::*field) {
+        auto* panel = app.World().FindObjectOfType<Panel>();
+        const Engine::Ui::Button* button = panel ? (panel->*field).Get() : nullptr;
+        return Pressable(button) ? button : nullptr;
+    }
+
     static void SouthMoves(HeartsApp::App& app) {
-        auto* tasks = Hearts::GameTasks::Instance();
-        if (!tasks || tasks->IsFurtherTask()) return;
-        if (auto* standIn = app.World().FindObjectOfType<Hearts::PanelStandIn>();
-            standIn && standIn->CanContinue()) {
-            standIn->Continue();
+        HeartsLogic::GameLogic& game = Game();
+        if (game.GameFinished()) {
+            if (auto* button = LiveButton(app, &Hearts::UiEndRoundPanel::Continue)) Press(app, *button);
+            if (auto* button = LiveButton(app, &Hearts::UiEndGamePanel::PlayAgain)) Press(app, *button);
             return;
         }
+        if (game.RoundFinished()) {
+            if (auto* button = LiveButton(app, &Hearts::UiEndRoundPanel::Continue)) Press(app, *button);
+            return;
+        }
+        auto* tasks = Hearts::GameTasks::Instance();
+        if (!tasks || tasks->IsFurtherTask()) return;
         Hearts::PlayerController* me = Hearts::ActorControllerRegistry::Instance()->MyPlayer();
-        HeartsLogic::GameLogic& game = Game();
-        if (game.RoundFinished() || game.GameFinished()) return;
         if (game.PassStep()) {
             for (HeartsLogic::Card card : South().Hand())
                 if (South().PassCards().Count() < HeartsLogic::GameLogic::PassCardsCount &&
                     !South().PassCards().HasCard(card))
                     me->ToggleCardSelected(card);
+            if (auto* button = LiveButton(app, &Hearts::UiPassPanel::PassButton)) Press(app, *button);
             return;
         }
         if (game.CurrentPlayerSeat() != HeartsLogic::PlayerSeatType::South || game.IsPlayedTurn(South())) return;

@@ -1,6 +1,6 @@
 #pragma once
-// The game scene as the app builds it, on the offscreen back end and a manual clock in a fresh data
-// folder, played by pointer presses at the card views' screen positions.
+// The game scene as the app builds it, panels included, on the offscreen back end and a manual clock in
+// a fresh data folder, played by pointer presses at the card views' and the panels' buttons' positions.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +9,11 @@
 #include "engine/Assets/AssetStore.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Render/OffscreenRenderer.h"
+#include "engine/Text/Font.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/EventSystem.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/Ui/UiRenderer.h"
 #include "engine/World/Camera.h"
 #include "engine/World/SpriteRenderer.h"
@@ -19,10 +24,13 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameTasks.h"
-#include "game/View/PanelStandIn.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
 #include "game/View/UndoButton.h"
+#include "screens/TablePanels.h"
+#include "screens/UiEndRoundPanel.h"
+#include "screens/UiPassPanel.h"
+#include "ui_toolkit/EscButton/EscButton.h"
 
 class RenderedTableFixture : public StoreFixture {
 protected:
@@ -50,7 +58,13 @@ protected:
         }
         options.ConfigFile = std::string(HEARTS_ASSETS_DIR) + "/config/GameConfig.json";
         options.Random = &random;
+        if (!UiToolkit::EscButton::Instance()) {
+            auto& esc = World().CreateObject("EscButton", nullptr, false);
+            esc.AddComponent<UiToolkit::EscButton>().DontDestroyOnSceneLoad = true;
+            esc.SetActive(true);
+        }
         scene = Hearts::TableScene::Build(World(), options);
+        parts = Hearts::TablePanels::Build(World(), scene, font.get(), device.ScreenWidth > device.ScreenHeight);
         Hearts::GameData::Instance()->State->ConfirmCardSelection = confirm;
         World().SetHook(Engine::FrameHook::Render, [this] {
             if (!drawing) return;
@@ -105,17 +119,46 @@ protected:
         Frame(FrameTime);
     }
 
-    // One move of the human by pointer where one is due: three cards to pass, a playable card, or a tap
-    // on the table where a panel would go on.
+    // The middle of a UI rectangle in target pixels (top-left origin).
+    Engine::Vector2 UiPixel(const Engine::Ui::RectTransform& rect) {
+        const auto corners = rect.CanvasCorners();
+        const Engine::Ui::Vec2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        const auto& canvas = rect.GetCanvas()->RootCanvas();
+        const auto screen = canvas.CanvasToScreen(middle);
+        return {screen.x, canvas.ScreenSize().y - screen.y};
+    }
+    // A press and release on a button through the UI event system, as a finger would.
+    void Press(const Engine::Ui::Button& button) {
+        const auto pixel = UiPixel(*button.Owner().GetComponent<Engine::Ui::RectTransform>());
+        auto& events = *Engine::Ui::EventSystem::Find(World());
+        events.PointerPressed(pixel);
+        Frame(FrameTime);
+        events.PointerReleased(pixel);
+        Frame(FrameTime);
+    }
+    // Shown, live and fully popped in.
+    static bool Pressable(const Engine::Ui::Button* button) {
+        if (!button || !button->Owner().ActiveInHierarchy() || !button->IsInteractable()) return false;
+        const auto* rect = button->Owner().GetComponent<Engine::Ui::RectTransform>();
+        return rect && rect->LocalScale().x >= 0.999f;
+    }
+
+    // One move of the human by pointer where one is due: three cards to pass and the pass button, a
+    // playable card, or Continue on the round's results (the game's end waits for the test).
     void HumanMoves() {
-        if (Busy()) return;
-        if (scene.StandIn->CanContinue()) {
-            if (Game().RoundFinished() && !Game().GameFinished())
+        if (Game().RoundFinished() && !Game().GameFinished()) {
+            if (Pressable(parts.EndRound->Continue.Get())) {
                 random.Reseed(1000 + Game().GetRoundIndex());
-            if (!Game().GameFinished()) Tap(TablePixel());
+                Press(*parts.EndRound->Continue.Get());
+            }
             return;
         }
+        if (Busy()) return;
         HeartsLogic::Player& me = South();
+        if (Game().PassStep() && me.PassCards().Count() == HeartsLogic::GameLogic::PassCardsCount) {
+            if (Pressable(parts.Pass->PassButton.Get())) Press(*parts.Pass->PassButton.Get());
+            return;
+        }
         if (Game().PassStep()) {
             for (HeartsLogic::Card card : me.Hand())
                 if (!me.PassCards().HasCard(card) && ViewOf(card).IsSelectable()) {
@@ -168,6 +211,8 @@ protected:
     }};
     bool drawing = false;
     Hearts::TableScene::Built scene;
+    std::unique_ptr<Engine::Font> font = Engine::Font::DejaVuSans();
+    Hearts::TablePanels::Parts parts;
     std::shared_ptr<FakeInventory> inventory;
     RoundSeededRandom random;
 };

@@ -87,7 +87,6 @@ TEST_F(RenderedTableTest, APersonPlaysACompleteGameByPressingTheCardsOnScreen) {
             shown += card.IsPointCard();
         }
     EXPECT_GT(shown, 0);
-    EXPECT_TRUE(scene.StandIn->CanContinue());
     Shot("3-round-end");
 
     ASSERT_TRUE(PlayUntil([&] { return Game().GameFinished() && AtRest(); }));

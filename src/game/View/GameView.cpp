@@ -18,12 +18,28 @@
 #include "game/GameEventsDispatcher.h"
 #include "game/GameTasks.h"
 #include "rules/RoundScore.h"
+#include "ui_toolkit/Adjuster/AdjusterDataProvider.h"
 #include "ui_toolkit/Widgets/UiActivityIndicator.h"
 
 namespace Hearts {
 
 void GameView::Awake() {
     if (auto* bus = GameEventsDispatcher::Instance()) bus->Subscribe(*this);
+}
+
+void GameView::Start() {
+    UpdateBadges();
+}
+
+std::vector<IPlayerBadge*> GameView::Badges() const {
+    std::vector<IPlayerBadge*> plates;
+    for (const auto& plate : UiToolkit::AdjusterDataProvider::IsLandscape() ? LandscapetBadges : PortraitBadges)
+        if (auto* badge = dynamic_cast<IPlayerBadge*>(plate.Get())) plates.push_back(badge);
+    return plates;
+}
+
+void GameView::UpdateBadges() {
+    for (IPlayerBadge* plate : Badges()) plate->UpdateScoreAndBadges();
 }
 
 void GameView::OnDestroy() {
@@ -47,6 +63,14 @@ void GameView::DropWaitingSelections() {
         });
 }
 
+IPassPanel* GameView::PassPanelOf() const {
+    return dynamic_cast<IPassPanel*>(PassPanel.Get());
+}
+
+IEndRoundPanel* GameView::EndRoundPanelOf() const {
+    return dynamic_cast<IEndRoundPanel*>(EndRoundPanel.Get());
+}
+
 void GameView::QueueEndRound() {
     QueueAction([this] {
         if (ActivityIndicator) ActivityIndicator->Show({1, 1, 1, 1});
@@ -64,26 +88,37 @@ void GameView::OnGameResume() {
     const auto& game = *controller->Logic();
     if (game.GameFinished() || game.RoundFinished()) {
         QueueEndRound();
+        if (auto* panel = EndRoundPanelOf()) panel->Show();
+        UpdateBadges();
         return;
     }
-    if (game.PassStep())
+    if (game.PassStep()) {
         Queue(Shuffle);
-    else
+        if (auto* panel = PassPanelOf()) panel->Show();
+    } else {
         Queue(StartPlayerTurn);
+    }
     Queue(UpdateSelectedCards);
+    UpdateBadges();
 }
 
 void GameView::OnRoundStart() {
     if (auto* registry = CardViewRegistry::Instance())
         for (CardView* view : registry->GetAll()) view->SetSelectable(false);
+    if (auto* panel = PassPanelOf()) panel->Hide();
     QueueAction([this] {
         if (ActivityIndicator) ActivityIndicator->Hide();
     });
     Queue(Shuffle);
+    const auto* controller = GameController::Instance();
+    if (controller && controller->Logic() && controller->Logic()->PassStep())
+        if (auto* panel = PassPanelOf()) panel->Show();
+    UpdateBadges();
 }
 
 void GameView::OnRoundFinish() {
     QueueEndRound();
+    if (auto* panel = EndRoundPanelOf()) panel->Show();
 }
 
 void GameView::OnTurnStart(const HeartsLogic::Player& /*player*/) {
@@ -109,12 +144,50 @@ void GameView::OnChangePlayCards(const HeartsLogic::Player& player) {
 void GameView::OnUpdateScore(const HeartsLogic::RoundScore& previous,
                              const HeartsLogic::RoundScore& current) {
     const auto* controller = GameController::Instance();
-    if (!controller || !controller->Logic() || !ShootTheMoon) return;
+    if (!controller || !controller->Logic()) return;
+    if (!Badges().empty()) {
+        QueueBadgeChanges(previous, current);
+        return;
+    }
+    // Without plates the overlay still shows, once.
+    if (!ShootTheMoon) return;
     for (const HeartsLogic::Player& player : controller->Logic()->Players())
         if (current.GetScoreData(player).ShootTheMoon && !previous.GetScoreData(player).ShootTheMoon) {
             Queue(ShootTheMoon);
             return;
         }
+}
+
+void GameView::QueueBadgeChanges(const HeartsLogic::RoundScore& previous, const HeartsLogic::RoundScore& current) {
+    using HeartsLogic::BadgeType;
+    const auto& plates = UiToolkit::AdjusterDataProvider::IsLandscape() ? LandscapetBadges : PortraitBadges;
+    for (const HeartsLogic::Player& player : GameController::Instance()->Logic()->Players()) {
+        Engine::Handle<Engine::Component> plate;
+        for (const auto& candidate : plates)
+            if (auto* badge = dynamic_cast<IPlayerBadge*>(candidate.Get()); badge && badge->Seat() == player.SeatType())
+                plate = candidate;
+        if (!plate.Get()) continue;
+        // The plate is looked up again when the action runs: it may be gone with its scene by then.
+        const auto act = [plate](auto step) {
+            return [plate, step] {
+                if (auto* badge = dynamic_cast<IPlayerBadge*>(plate.Get())) step(*badge);
+            };
+        };
+        const auto was = previous.GetScoreData(player);
+        const auto now = current.GetScoreData(player);
+        const auto flag = [&](bool before, bool after, BadgeType type, GameAnim* anim) {
+            if (after && !before) {
+                if (anim) Queue(anim);
+                QueueAction(act([type](IPlayerBadge& badge) { badge.ActivateBadge(type); }));
+            } else if (before && !after) {
+                QueueAction(act([type](IPlayerBadge& badge) { badge.DeactivateBadge(type); }));
+            }
+        };
+        flag(was.ShootTheMoon, now.ShootTheMoon, BadgeType::ShootTheMoon, ShootTheMoon);
+        flag(was.JackOfDiamonds, now.JackOfDiamonds, BadgeType::JackOfDiamonds, nullptr);
+        flag(was.QueenOfSpades, now.QueenOfSpades, BadgeType::QueenOfSpades, nullptr);
+        if (now.Round != was.Round) QueueAction(act([](IPlayerBadge& badge) { badge.PlayHeartsAnim(); }));
+    }
 }
 
 void GameView::OnHeartsBroken() {

@@ -2,8 +2,10 @@
 // The table's listener of game events: each change of the running game queues, on the table queue, the
 // animation that shows it, so that the pictures follow the game's steps in order.
 #include <functional>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "game/Events/IChangePassCards.h"
 #include "game/Events/IChangePlayCards.h"
 #include "game/Events/ICollectCards.h"
@@ -16,6 +18,9 @@
 #include "game/Events/IRoundStart.h"
 #include "game/Events/ITurnStart.h"
 #include "game/Events/IUpdateScore.h"
+#include "game/View/IEndRoundPanel.h"
+#include "game/View/IPlayerBadge.h"
+#include "game/View/IPassPanel.h"
 
 namespace UiToolkit {
 class UiActivityIndicator;
@@ -65,6 +70,12 @@ public:
     CardAnimRejectTrick* RejectTrick = nullptr;
     UiTableAnimBreakHeart* BreakHeart = nullptr;
     UiTableAnimShootTheMoon* ShootTheMoon = nullptr;
+    // Components that are an IPassPanel and an IEndRoundPanel; none: the flows go on without them.
+    Engine::Handle<Engine::Component> PassPanel;
+    Engine::Handle<Engine::Component> EndRoundPanel;
+    // The seats' name plates (components that are an IPlayerBadge) of each layout.
+    std::vector<Engine::Handle<Engine::Component>> PortraitBadges;
+    std::vector<Engine::Handle<Engine::Component>> LandscapetBadges;
     // The busy spinner shown while the round-end display runs.
     UiToolkit::UiActivityIndicator* ActivityIndicator = nullptr;
 
@@ -85,6 +96,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -92,6 +104,13 @@ private:
     void QueueAction(std::function<void()> action);
     void DropWaitingSelections();
     void QueueEndRound();
+    IPassPanel* PassPanelOf() const;
+    // The plates of the present layout: the landscape ones when the screen is wider than tall.
+    std::vector<IPlayerBadge*> Badges() const;
+    void UpdateBadges();
+    // The badge flag changes and the heart burst of the seats with a plate.
+    void QueueBadgeChanges(const HeartsLogic::RoundScore& previous, const HeartsLogic::RoundScore& current);
+    IEndRoundPanel* EndRoundPanelOf() const;
 };
 
 }  // namespace Hearts

@@ -84,7 +84,6 @@ inline constexpr int DraggedCardLayer = 100;
 inline constexpr Engine::Color GrayedColor{0.62f, 0.62f, 0.62f, 1};
 inline constexpr Engine::Color NormalColor{1, 1, 1, 1};
 inline constexpr Engine::Color ClearColor{0.07f, 0.3f, 0.16f, 1};
-inline constexpr Engine::Color ContinueColor{1, 0.85f, 0.2f, 0.85f};
 inline constexpr Engine::Color UndoColor{0.55f, 0.8f, 1, 0.9f};
 
 // Table overlays on the UI canvas, in canvas units of a 1080-wide (portrait) or 1920-high (landscape)

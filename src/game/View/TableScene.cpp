@@ -44,7 +44,6 @@
 #include "game/View/GameView.h"
 #include "game/View/HandView.h"
 #include "game/View/HandsProvider.h"
-#include "game/View/PanelStandIn.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableMetrics.h"
 #include "game/View/TableView.h"
@@ -283,10 +282,6 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     auto& tableView = surface.AddComponent<TableView>();
     tableView.CardPlaceholder = &MakePlaceholder(table, *built.Hands[0], sprites, metrics);
     built.Table = &tableView;
-    auto& standIn = world.CreateObject("PanelStandIn", &table).AddComponent<PanelStandIn>();
-    standIn.Build(metrics.CardWidth() * 0.9f);
-    tableView.StandIn = &standIn;
-    built.StandIn = &standIn;
 
     auto& undo = world.CreateObject("UndoButton", &table);
     Engine::Transform::Of(undo).SetLocalPosition({-metrics.HalfWidth + L::UndoButtonInset,

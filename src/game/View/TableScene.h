@@ -21,7 +21,6 @@ namespace Hearts {
 
 class GameView;
 class HandView;
-class PanelStandIn;
 class TableView;
 class UndoButton;
 
@@ -44,7 +43,6 @@ public:
 
     struct Built {
         GameView* View = nullptr;
-        PanelStandIn* StandIn = nullptr;
         TableView* Table = nullptr;
         UndoButton* Undo = nullptr;
         std::array<HandView*, 4> Hands{};

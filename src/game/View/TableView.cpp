@@ -6,7 +6,6 @@
 #include "game/CardView.h"
 #include "game/PlayerController.h"
 #include "game/View/CardViewDrag.h"
-#include "game/View/PanelStandIn.h"
 
 namespace Hearts {
 
@@ -28,7 +27,6 @@ void TableView::UpdatePlaceholder() {
 }
 
 void TableView::OnPointerClick(const Engine::PointerEventData& /*data*/) {
-    if (StandIn && StandIn->Continue()) return;
     if (auto* me = Me()) me->PlayCard();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// The table surface between the hands. A tap plays the human's selected card (or goes on where a panel
-// would); a card dropped on it is selected and played when it is playable. A placeholder marks the human's
+// The table surface between the hands. A tap plays the human's selected card; a card dropped on it is selected and played when it is playable. A placeholder marks the human's
 // spot exactly while the human, on their turn, has a card selected.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -10,13 +9,10 @@
 
 namespace Hearts {
 
-class PanelStandIn;
-
 class TableView : public Engine::Component, public Engine::IPointerClickHandler, public Engine::IDropHandler {
     ENGINE_TYPE_NAME("Hearts.TableView")
 public:
     Engine::Handle<Engine::GameObject> CardPlaceholder;
-    PanelStandIn* StandIn = nullptr;
 
     void OnPointerClick(const Engine::PointerEventData& data) override;
     void OnDrop(const Engine::PointerEventData& data) override;

@@ -60,6 +60,8 @@ void DesktopAndroid::RegisterPlayerAndActivity() {
         uiThread_.Post([action = *runnable] { action->CallFromJava("run", {}); });
         return JavaNull{};
     });
+    // The quit confirmation sends the task back; the journal keeps the call, the desktop has nothing to hide.
+    activity_->AddMethod("moveTaskToBack", {T::Bool}, [](const JavaArgs&) -> JavaValue { return true; });
 
     auto player = std::make_shared<JavaClassStandIn>(AndroidPlayer::ClassName);
     player->AddStaticField(AndroidPlayer::CurrentActivityField, T::Object, [this]() -> JavaValue {

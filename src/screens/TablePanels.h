@@ -1,0 +1,45 @@
+#pragma once
+// Puts the panels around the table scene: the menu bar, the new-game and quit confirmations, the pass
+// panel, the round and game results, the score panel and the seats' name plates, on a canvas over the table's overlays, with the UI event system that presses them
+// (presses that miss every panel go on to the table's colliders).
+#include <vector>
+
+#include "game/View/TableScene.h"
+
+namespace Engine {
+class Font;
+class GameObject;
+class World;
+}  // namespace Engine
+
+namespace Hearts {
+
+class UiBottomSlidingPopup;
+class UiEndGamePanel;
+class UiEndRoundPanel;
+class UiPassPanel;
+class UiPlayerBadge;
+class UiMenuPanel;
+class UiNewGamePanel;
+class UiQuitPanel;
+class UiScorePanel;
+
+class TablePanels {
+public:
+    struct Parts {
+        Engine::GameObject* Canvas = nullptr;
+        UiMenuPanel* Menu = nullptr;
+        UiNewGamePanel* NewGame = nullptr;
+        UiQuitPanel* Quit = nullptr;
+        UiScorePanel* Score = nullptr;
+        UiPassPanel* Pass = nullptr;
+        UiEndRoundPanel* EndRound = nullptr;
+        UiEndGamePanel* EndGame = nullptr;
+        std::vector<UiPlayerBadge*> Badges;  // South, West, North, East
+    };
+
+    static Parts Build(Engine::World& world, const TableScene::Built& built, const Engine::Font* font,
+                       bool landscape);
+};
+
+}  // namespace Hearts

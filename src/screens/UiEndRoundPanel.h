@@ -1,0 +1,56 @@
+#pragma once
+// The round results: the four players' round points and totals, sorted, with the round's badges. Its
+// Continue deals the next round, or hands over to the end-of-game panel when the game is over.
+#include "Tarrow/Adapters/AdVisibilityBan.h"
+#include "engine/Handle.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/LayoutElement.h"
+#include "engine/Ui/RectTransform.h"
+#include "game/View/IEndRoundPanel.h"
+#include "screens/UiEndGamePanel.h"
+#include "screens/UiEndRoundPanelAnim.h"
+#include "screens/UiPlayersTablePanel.h"
+#include "ui_toolkit/EscButton/IEscButtonHandler.h"
+
+namespace Hearts {
+
+class UiEndRoundPanel : public UiPlayersTablePanel, public IEndRoundPanel, public UiToolkit::IEscButtonHandler {
+    ENGINE_TYPE_NAME("Hearts.UiEndRoundPanel")
+public:
+    static constexpr float DelayToLetInterstitialShow = 1.5f;
+    static constexpr float FIX_LAYOUT_MULTIPLY_BY = 75;
+    static constexpr float FIX_LAYOUT_DIVIDE_BY = 585;
+    static constexpr const char* BanReason = "End Round Panel";
+
+    Engine::Handle<UiEndRoundPanelAnim> Animation;
+    Engine::Handle<Engine::Ui::RectTransform> BannerPlaceholder;
+    Engine::Handle<Engine::Ui::Button> Continue;
+    // Shown by the VIP screen's issue; kept hidden until then.
+    Engine::Handle<Engine::Ui::Button> RemoveAds;
+    Engine::Handle<UiEndGamePanel> EndGamePanel;
+    Engine::Handle<Engine::Ui::RectTransform> EndPanelRectTransform;
+    std::vector<Engine::Handle<Engine::Ui::LayoutElement>> PlayersLayoutElements;
+    float InitialDelay = 1;
+
+    void Show() override;
+    void Hide();
+    // The results swallow the back key.
+    void OnEscButtonPressed() override {}
+    const Tarrow::AdVisibilityBan& FooterBan() const { return _footerBan; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ResultsStep();
+    void Appear();
+    void BannerStep();
+    void OnContinue();
+    void NextRoundStep();
+
+    Tarrow::AdVisibilityBan _footerBan{BanReason};
+};
+
+}  // namespace Hearts

@@ -1,0 +1,37 @@
+#pragma once
+// The in-game menu bar: new game, settings, scores, a themes button and the sound switch.
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Ui/Button.h"
+#include "screens/UiNewGamePanel.h"
+#include "screens/UiScorePanel.h"
+
+namespace Hearts {
+
+class UiScorePanel;
+
+class UiMenuPanel : public Engine::Component {
+    ENGINE_TYPE_NAME("Hearts.UiMenuPanel")
+public:
+    Engine::Handle<Engine::Ui::Button> NewGameButton;
+    // Kept hidden until the settings screen arrives.
+    Engine::Handle<Engine::Ui::Button> SettingsButton;
+    Engine::Handle<Engine::Ui::Button> ScoresButton;
+    Engine::Handle<Engine::Ui::Button> SoundButtonOn;
+    Engine::Handle<Engine::Ui::Button> SoundButtonOff;
+    // The table's own theme button opens themes; this one stays out of the layout.
+    Engine::Handle<Engine::Ui::Button> themesButton;
+    Engine::Handle<UiScorePanel> ScorePanel;
+    Engine::Handle<UiNewGamePanel> NewGamePanel;
+
+    void ToggleSound();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void RefreshSoundButtons();
+};
+
+}  // namespace Hearts

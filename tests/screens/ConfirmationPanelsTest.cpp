@@ -1,0 +1,207 @@
+#include "PanelsFixture.h"
+#include "Tarrow/Native/Native.h"
+#include "engine/Ui/LayoutElement.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/android/DesktopAndroid.h"
+#include "screens/UiBottomSlidingPopup.h"
+#include "screens/UiMenuPanel.h"
+#include "screens/UiNewGamePanel.h"
+#include "screens/UiQuitPanel.h"
+
+namespace {
+
+using Hearts::UiBottomSlidingPopup;
+
+class ConfirmationPanelsTest : public PanelsFixture {
+protected:
+    ConfirmationPanelsTest() { OpenPanels(); }
+    UiBottomSlidingPopup& NewGamePopup() { return *parts.NewGame->SlidingPopup.Get(); }
+    UiBottomSlidingPopup& QuitPopup() { return *parts.Quit->SlidingPopup.Get(); }
+    Engine::Ui::Button& MenuNewGame() { return *parts.Menu->NewGameButton.Get(); }
+    // Plays until South has played a card of the first trick, so that a restart shows.
+    void PlayIntoTheRound() {
+        ASSERT_TRUE(PlayUntil([&] { return !Game().PassStep() && South().Hand().Count() < 13 && !Busy(); }));
+    }
+};
+
+TEST_F(ConfirmationPanelsTest, NoLeavesTheGameAndRestoresPauseBackKeyAndBans) {
+    PlayIntoTheRound();
+    const auto* game = &Game();
+    const int handCount = South().Hand().Count();
+    const size_t handlers = Esc().HandlerCount();
+    ASSERT_FALSE(Paused());
+    Press(MenuNewGame());
+    EXPECT_TRUE(NewGamePopup().IsUp());
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(Esc().TopHandler(), &NewGamePopup());
+    EXPECT_TRUE(Tarrow::AdVisibilityBanManager::HasBan(Tarrow::QVAdType::Banner, NewGamePopup().FooterBan()));
+    Press(MenuNewGame());  // a second show changes nothing
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(Esc().HandlerCount(), handlers + 1);
+    Wait(1);
+    Press(*parts.NewGame->ButtonNo.Get());
+    Wait(1);
+    EXPECT_FALSE(NewGamePopup().IsUp());
+    EXPECT_FALSE(NewGamePopup().Content->ActiveSelf());
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Esc().HandlerCount(), handlers);
+    EXPECT_EQ(Bans(), 0u);
+    EXPECT_EQ(&Game(), game);
+    EXPECT_EQ(South().Hand().Count(), handCount);
+}
+
+TEST_F(ConfirmationPanelsTest, BackKeyHidesThePopupUnlessItIgnoresIt) {
+    Settle();
+    const size_t handlers = Esc().HandlerCount();
+    parts.NewGame->Show();
+    NewGamePopup().IgnoreBackButton = true;
+    BackKey();
+    EXPECT_TRUE(NewGamePopup().IsUp());
+    EXPECT_EQ(Esc().TopHandler(), &NewGamePopup());
+    NewGamePopup().IgnoreBackButton = false;
+    BackKey();
+    EXPECT_FALSE(NewGamePopup().IsUp());
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Esc().HandlerCount(), handlers);
+    EXPECT_EQ(Bans(), 0u);
+}
+
+TEST_F(ConfirmationPanelsTest, YesStartsOneNewGameAfterTheInterstitialCloses) {
+    PlayIntoTheRound();
+    auto interstitial = std::make_shared<ScriptedInterstitial>();
+    Tarrow::ServiceLocator<Tarrow::IInterstitialAd>::SetInstance(interstitial);
+    Press(MenuNewGame());
+    Wait(1);
+    Press(*parts.NewGame->ButtonYes.Get());
+    Press(*parts.NewGame->ButtonYes.Get());  // the second tap finds Yes inert
+    ASSERT_EQ(interstitial->moments.size(), 1u);
+    EXPECT_EQ(interstitial->moments[0], Tarrow::InterstitialShowEvent::NewGame);
+    Wait(1);
+    EXPECT_TRUE(NewGamePopup().IsUp());
+    EXPECT_LT(South().Hand().Count(), 13);  // nothing restarted behind the ad
+    interstitial->Close();
+    Frame(FrameTime);
+    EXPECT_FALSE(NewGamePopup().IsUp());
+    Settle();
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Bans(), 0u);
+    EXPECT_EQ(South().Hand().Count(), 13);
+    EXPECT_TRUE(Game().FinishedRoundScores().empty());
+    EXPECT_TRUE(Game().PassStep());
+}
+
+TEST_F(ConfirmationPanelsTest, ALoadedMrecKeepsYesAndNoInertForTheDelayAndSizesTheSlot) {
+    Settle();
+    auto mrec = std::make_shared<ScriptedMrec>();
+    Tarrow::ServiceLocator<Tarrow::IMrecAd>::SetInstance(mrec);
+    auto& popup = NewGamePopup();
+    parts.NewGame->Show();
+    Frame(FrameTime);
+    Press(*parts.NewGame->ButtonNo.Get());
+    EXPECT_TRUE(popup.IsUp());  // inert
+    Wait(popup.AppearTime + 0.1);
+    EXPECT_EQ(mrec->shows, 1);
+    const auto* canvas = popup.Panel->GetCanvas();
+    const float unitsPerPixel = canvas->CanvasSize().y / canvas->ScreenSize().y;
+    const auto* element = popup.BannerPlaceholderLE.Get();
+    EXPECT_NEAR(element->PreferredSize(1), 250 * Tarrow::Native::ConvertDPToPixels(1) * unitsPerPixel, 0.5f);
+    EXPECT_NEAR(element->PreferredSize(0), 300 * Tarrow::Native::ConvertDPToPixels(1) * unitsPerPixel, 0.5f);
+    EXPECT_FALSE(popup.ButtonNo->Interactable());
+    Wait(popup.ButtonActivationDelay);
+    EXPECT_TRUE(popup.ButtonNo->Interactable());
+    Press(*parts.NewGame->ButtonNo.Get());
+    EXPECT_FALSE(popup.IsUp());
+    EXPECT_EQ(mrec->hides, 1);
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(ConfirmationPanelsTest, WithoutAnMrecTheSlotCollapsesAndTheButtonsAreLiveAtOnce) {
+    Settle();
+    auto& popup = NewGamePopup();
+    popup.BannerPlaceholderLE->SetPreferredHeight(200);
+    parts.NewGame->Show();
+    EXPECT_TRUE(popup.ButtonYes->Interactable());
+    EXPECT_TRUE(popup.ButtonNo->Interactable());
+    Wait(popup.AppearTime + 0.1);
+    EXPECT_EQ(popup.BannerPlaceholderLE->PreferredSize(1), 1);
+    EXPECT_TRUE(popup.BannerPlaceholder->Owner().ActiveSelf());
+}
+
+TEST_F(ConfirmationPanelsTest, BackKeyOnTheBareTableAsksToQuitAndNoGoesBack) {
+    Settle();
+    ASSERT_EQ(Esc().TopHandler(), parts.Quit);
+    BackKey();
+    EXPECT_TRUE(QuitPopup().IsUp());
+    EXPECT_EQ(Esc().TopHandler(), &QuitPopup());
+    EXPECT_TRUE(Paused());
+    Wait(1);
+    Press(*parts.Quit->ButtonNo.Get());
+    EXPECT_FALSE(QuitPopup().IsUp());
+    EXPECT_EQ(Esc().TopHandler(), parts.Quit);
+    EXPECT_EQ(Esc().HandlerCount(), 1u);
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Bans(), 0u);
+    EXPECT_FALSE(World().HasQuit());
+}
+
+TEST_F(ConfirmationPanelsTest, QuitYesEndsTheProgramOffAndroid) {
+    Settle();
+    const auto platform = Tarrow::Native::RunningPlatform();
+    Tarrow::Native::SetRunningPlatform(Tarrow::RuntimePlatform::LinuxPlayer);
+    Platform::Android::AndroidBridge::Instance().ClearJournal();
+    BackKey();
+    Wait(1);
+    Press(*parts.Quit->ButtonYes.Get());
+    Tarrow::Native::SetRunningPlatform(platform);
+    EXPECT_TRUE(World().HasQuit());
+    for (const auto& call : Platform::Android::AndroidBridge::Instance().Calls())
+        EXPECT_NE(call.Member, "moveTaskToBack");
+}
+
+TEST_F(ConfirmationPanelsTest, QuitYesOnAndroidSendsTheTaskBackThenTheStandInEnds) {
+    Settle();
+    const auto platform = Tarrow::Native::RunningPlatform();
+    Tarrow::Native::SetRunningPlatform(Tarrow::RuntimePlatform::Android);
+    Platform::Android::AndroidBridge::Instance().ClearJournal();
+    BackKey();
+    Wait(1);
+    Press(*parts.Quit->ButtonYes.Get());
+    Tarrow::Native::SetRunningPlatform(platform);
+    size_t calls = 0;
+    for (const auto& call : Platform::Android::AndroidBridge::Instance().Calls())
+        if (call.Member == "moveTaskToBack") ++calls;
+    EXPECT_EQ(calls, 1u);
+    EXPECT_TRUE(World().HasQuit());  // every scene object is gone with it
+}
+
+TEST_F(ConfirmationPanelsTest, TheSoundButtonsMirrorAndToggleTheSetting) {
+    auto& settings = *Hearts::Settings::Instance();
+    settings.SetIsSound(true);
+    Frame(FrameTime);
+    EXPECT_TRUE(parts.Menu->SoundButtonOn->Owner().ActiveSelf());
+    EXPECT_FALSE(parts.Menu->SoundButtonOff->Owner().ActiveSelf());
+    Press(*parts.Menu->SoundButtonOn.Get());
+    EXPECT_FALSE(settings.IsSound());
+    EXPECT_TRUE(parts.Menu->SoundButtonOff->Owner().ActiveSelf());
+    EXPECT_FALSE(parts.Menu->SettingsButton->Owner().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfirmationPanelsTest, PressesThatMissThePanelsReachTheTable) {
+    Settle();
+    ASSERT_TRUE(Game().PassStep());
+    const HeartsLogic::Card card = South().Hand()[0];
+    const auto pixel = PixelOf(card);
+    auto& events = *Engine::Ui::EventSystem::Find(World());
+    EXPECT_EQ(events.RaycastUi(pixel), nullptr);
+    events.PointerPressed(pixel);
+    Frame(FrameTime);
+    events.PointerReleased(pixel);
+    Frame(FrameTime);
+    EXPECT_TRUE(South().PassCards().HasCard(card));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "PanelsFixture.h"
+#include "screens/UiEndGamePanel.h"
+#include "screens/UiEndRoundPanel.h"
+#include "screens/UiNewGamePanel.h"
+#include "screens/UiPassPanel.h"
+#include "screens/UiQuitPanel.h"
+#include "screens/UiScorePanel.h"
+
+namespace {
+
+// Pictures of each panel over the table, for a person to look at; every close leaves the table running.
+class PanelShotsTest : public PanelsFixture {
+protected:
+    void ShootEach(const std::string& kind) {
+        OpenPanels();
+        Settle();
+        Shot(kind + "-table");
+        parts.NewGame->Show();
+        Wait(1);
+        Shot(kind + "-new-game");
+        parts.NewGame->Hide();
+        parts.Quit->Show();
+        Wait(1);
+        Shot(kind + "-quit");
+        parts.Quit->Hide();
+        parts.Score->Show();
+        Wait(1);
+        Shot(kind + "-score");
+        parts.Score->Hide();
+        Wait(1);
+        EXPECT_FALSE(Paused());
+        EXPECT_EQ(Bans(), 0u);
+        for (int i = 0; i < 3; ++i) Tap(PixelOf(South().Hand()[static_cast<size_t>(i)])), Settle();
+        Frame(FrameTime);
+        Shot(kind + "-pass");
+        ASSERT_TRUE(PlayUntil([&] { return Game().RoundFinished() && parts.EndRound->Animation->Content->ActiveSelf(); }));
+        Wait(0.5);
+        Shot(kind + "-round-end-entering");
+        ASSERT_TRUE(PlayUntil([&] { return Pressable(parts.EndRound->Continue.Get()); }, 300));
+        Shot(kind + "-round-end");
+        Press(*parts.EndRound->Continue.Get());
+        Wait(3);
+        parts.EndGame->Show();
+        Wait(1);
+        Shot(kind + "-game-end");
+    }
+};
+
+TEST_F(PanelShotsTest, Phone) {
+    ShootEach("phone");
+}
+
+TEST_F(PanelShotsTest, Tablet) {
+    device = Platform::DeviceProfile::Load(std::string(HEARTS_ASSETS_DIR) + "/devices", "tablet");
+    ShootEach("tablet");
+}
+
+}  // namespace

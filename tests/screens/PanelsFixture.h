@@ -1,0 +1,97 @@
+#pragma once
+// The game scene as the app builds it, with the panels around it and the back-key stack, pressed through
+// the UI event system at the buttons' screen positions. Ads are scripted through their adapters.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "RenderedTableFixture.h"
+#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Adapters/IInterstitialAd.h"
+#include "Tarrow/Adapters/IMrecAd.h"
+#include "engine/Text/Font.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/EventSystem.h"
+#include "engine/Ui/RectTransform.h"
+#include "localization/LocalizationController.h"
+#include "localization/LocalizationSettings.h"
+#include "platform/android/DesktopAndroid.h"
+#include "screens/TablePanels.h"
+#include "ui_toolkit/EscButton/EscButton.h"
+
+class ScriptedMrec final : public Tarrow::IMrecAd {
+public:
+    bool IsAvailable() const override { return loaded; }
+    Engine::Ui::Vec2 SizeInDp() const override { return sizeDp; }
+    bool Show(Engine::Ui::RectTransform&, bool) override {
+        ++shows;
+        return loaded;
+    }
+    void Hide() override { ++hides; }
+    bool loaded = true;
+    Engine::Ui::Vec2 sizeDp{300, 250};
+    int shows = 0, hides = 0;
+};
+
+// Keeps the close action until the test closes the ad.
+class ScriptedInterstitial final : public Tarrow::IInterstitialAd {
+public:
+    void Show(Tarrow::InterstitialShowEvent moment, std::function<void()> onClosed) override {
+        moments.push_back(moment);
+        pending.push_back(std::move(onClosed));
+    }
+    void Close() {
+        auto actions = std::move(pending);
+        pending.clear();
+        for (auto& action : actions) action();
+    }
+    std::vector<Tarrow::InterstitialShowEvent> moments;
+    std::vector<std::function<void()>> pending;
+};
+
+class PanelsFixture : public RenderedTableFixture {
+protected:
+    PanelsFixture() {
+        namespace Loc = Quorvin::Localization::Core;
+        Loc::LocalizationController::SetPlatform(
+            std::make_shared<Platform::PreferenceStore>(root_ / "localization.sqlite3"),
+            Platform::DeviceLanguage::English, "Hearts");
+        // The app's own texts, as it loads them.
+        auto settings = Loc::LocalizationSettings::Load(std::string(HEARTS_ASSETS_DIR) + "/config/LocalizationSettings.json",
+                                                        std::string(HEARTS_ASSETS_DIR) + "/localization");
+        Loc::LocalizationController::RegisterSettings(settings);
+        Tarrow::AdVisibilityBanManager::Reset();
+        android = std::make_unique<Platform::Android::DesktopAndroid>(std::make_shared<Platform::DeviceProfile>(device));
+    }
+    ~PanelsFixture() override {
+        Tarrow::ServiceLocator<Tarrow::IMrecAd>::SetInstance(nullptr);
+        Tarrow::ServiceLocator<Tarrow::IInterstitialAd>::SetInstance(nullptr);
+        world_.reset();
+        Tarrow::AdVisibilityBanManager::Reset();
+        Quorvin::Localization::Core::LocalizationController::Reset();
+        android.reset();
+    }
+
+    void OpenPanels() { OpenScene(); }
+
+    UiToolkit::EscButton& Esc() { return *UiToolkit::EscButton::Instance(); }
+    bool Paused() { return Hearts::GameTasks::Instance()->IsPaused(); }
+    size_t Bans() { return Tarrow::AdVisibilityBanManager::BanCount(Tarrow::QVAdType::Banner); }
+
+    // As the back end reports it: inside the next frame, before the per-frame updates.
+    void BackKey() {
+        World().PostAfter(std::chrono::nanoseconds{0}, [this] { Input().BackKeyPressed(); });
+        Frame(FrameTime);
+        Frame(FrameTime);
+    }
+    void Wait(double seconds) {
+        for (double t = 0; t < seconds; t += FrameTime) Frame(FrameTime);
+    }
+    void Settle() {
+        for (int i = 0; i < 20000 && Busy(); ++i) Frame(FrameTime);
+    }
+
+    // The Java side the app talks to: device sizes in dp and the activity.
+    std::unique_ptr<Platform::Android::DesktopAndroid> android;
+};
