@@ -61,7 +61,10 @@ struct RoundCounter {
 
 TEST_F(AppAssemblyTest, AWholeGameSoundsUntilMutedAndTheLibraryCountsItsRounds) {
     RoundCounter rounds;
-    App app(AppDriver::SetupFor(data));
+    // A whole game, so logic only: drawing every frame of it is what a sanitized build cannot afford.
+    App::Setup setup = AppDriver::SetupFor(data);
+    setup.BackEnd = Engine::RenderBackEnd::None;
+    App app(setup);
     ASSERT_TRUE(AppDriver::OpenTable(app));
     Engine::SilentAudio& audio = Silent(app);
     EXPECT_EQ(rounds.starts, 1) << "the first deal";

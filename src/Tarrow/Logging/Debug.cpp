@@ -106,7 +106,14 @@ void Debug::LogBreadcrumbForMethod(std::string_view signature) {
 
 void Debug::LogBreadcrumbFromStack_Full() {
     if (!breadcrumbsEnabled_) return;
-    for (const auto& frame : CallStack::Frames(1)) LogBreadcrumb(frame);
+    // How many frames lie above the caller depends on the compiler's inlining and instrumentation:
+    // find this facade by name and start below it.
+    const auto frames = CallStack::Frames(0);
+    auto start = std::find_if(frames.begin(), frames.end(), [](const std::string& frame) {
+        return frame.starts_with("Tarrow.Debug LogBreadcrumbFromStack_Full");
+    });
+    start = start == frames.end() ? frames.begin() + std::min<ptrdiff_t>(1, std::ssize(frames)) : start + 1;
+    for (auto frame = start; frame != frames.end(); ++frame) LogBreadcrumb(*frame);
 }
 
 void Debug::SetDefinitiveBreadcrumbValue(bool value) {
