@@ -41,7 +41,7 @@ void RedrawFilter::EndFrame() {
     Pass(current_);
     invalid_ = false;
     ++passed_;
-    if (!shown_) shown_.emplace();
+    if (!shown_) shown_ = Frame{};
     std::swap(*shown_, current_);
 }
 
