@@ -17,7 +17,7 @@ namespace {
 
 class StartupCrashLogTest : public ::testing::Test {
 protected:
-    App::Setup Setup() const {
+    App::Setup MakeSetup() const {
         App::Setup setup;
         setup.DataDir = data.Path();
         setup.SourceAssets = HEARTS_ASSETS_DIR;
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(StartupCrashLogTest, TheCrashLogStartsWithTheLibraryVersionAndTheBuildNumberIsTheBuildsOwn) {
-    App app(Setup());
+    App app(MakeSetup());
     app.Start();
     app.Step(0.1);
     ASSERT_TRUE(app.PressConsentAccept());
