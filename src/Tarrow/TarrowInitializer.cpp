@@ -15,6 +15,7 @@
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
+#include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTime.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTimeProxy.h"
 #include "Tarrow/Time/TimeProvider.h"
@@ -206,7 +207,14 @@ void TarrowInitializer::RegisterLibraryModules() {
         "DataCloud", [] { return Modules::DataCloud::DataCloud::CreateInstance(); },
         [] { Require(Modules::DataCloud::DataCloud::Instance(), "DataCloud").Initialize(); },
         [] { return Modules::DataCloud::DataCloud::NativeCloudEnabled() ? std::string() : "NativeCloud Disabled"; });
-    AddModule("Inventory", NotBuiltYet("Inventory"));
+    AddModule<Modules::Inventory::Inventory>(
+        "Inventory", [] { return Modules::Inventory::Inventory::CreateInstance(); },
+        [] {
+            Require(Modules::Inventory::Inventory::Instance(), "Inventory")
+                .Initialize(Modules::DataCloud::DataCloud::Instance(),
+                            std::make_shared<TimeProvider>(std::make_shared<Modules::OnlineTime::OnlineTimeProxy>()),
+                            RemoteConfigSystem::Instance());
+        });
     AddModule("Store", NotBuiltYet("Store"), {}, {}, async);
     // Switched off in the declination: registered all the same, does nothing and ends Ready.
     AddModule(
