@@ -1,5 +1,6 @@
 #pragma once
 // The settings of the library's hook handlers: the items they choose from.
+#include <tuple>
 #include <vector>
 
 #include "Tarrow/Modules/Inventory/ItemConfig.h"

@@ -1,5 +1,6 @@
 #pragma once
 // A counted inventory entry.
+#include <tuple>
 #include <cstdint>
 #include <string>
 

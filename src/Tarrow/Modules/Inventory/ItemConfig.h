@@ -1,5 +1,6 @@
 #pragma once
 // A grant: a count of an item, or a timed item when Seconds is above 0.
+#include <tuple>
 #include <cstdint>
 #include <string>
 

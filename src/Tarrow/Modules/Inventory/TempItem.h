@@ -1,5 +1,6 @@
 #pragma once
 // A timed inventory entry; the expiry is in the time provider's packed 64-bit date form.
+#include <tuple>
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
 // A configured set of products and subscriptions the debug page lists.
+#include <tuple>
 #include <string>
 #include <vector>
 

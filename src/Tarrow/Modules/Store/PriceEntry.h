@@ -1,5 +1,6 @@
 #pragma once
 // What a coin price list asks for one grant.
+#include <tuple>
 #include <string>
 
 #include "Tarrow/Serialization/JsonField.h"

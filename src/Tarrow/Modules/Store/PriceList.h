@@ -1,5 +1,6 @@
 #pragma once
 // A named coin price list.
+#include <tuple>
 #include <string>
 #include <vector>
 

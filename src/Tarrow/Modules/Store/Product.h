@@ -1,5 +1,6 @@
 #pragma once
 // A store product and the grants it gives.
+#include <tuple>
 #include <string>
 #include <vector>
 
