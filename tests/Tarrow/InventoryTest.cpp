@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "InventoryFixture.h"
+#include "Tarrow/Modules/Inventory/InventoryAdsExtension.h"
 #include "Tarrow/Modules/Inventory/InventoryCoinsExtension.h"
 #include "Tarrow/Modules/Inventory/InventoryExtension.h"
 #include "Tarrow/Modules/Inventory/MockInventory.h"
@@ -200,6 +201,17 @@ TEST_F(InventoryTest, ExtensionsMergeGrantsAndSpendCoinsOnlyWhenEnough) {
     EXPECT_FALSE(InventoryCoinsExtension::SpendCoins(inventory, 40));
     EXPECT_TRUE(InventoryCoinsExtension::SpendCoins(inventory, 30));
     EXPECT_EQ(InventoryCoinsExtension::GetCoins(inventory), 0);
+}
+
+TEST_F(InventoryTest, TheNoAdsPassIsACountedOrAnUnexpiredTimedItem) {
+    Inventory& inventory = Started();
+    EXPECT_FALSE(InventoryAdsExtension::HasNoAdsItem(inventory));
+    inventory.AddTemporaryItem("item_no_ads", 10, true);
+    EXPECT_TRUE(InventoryAdsExtension::HasNoAdsItem(inventory));
+    now = now.AddSeconds(10);
+    EXPECT_FALSE(InventoryAdsExtension::HasNoAdsItem(inventory)) << "expired, though still listed";
+    inventory.AddItem("item_no_ads", 1);
+    EXPECT_TRUE(InventoryAdsExtension::HasNoAdsItem(inventory));
 }
 
 TEST(MockInventoryTest, KeepsCountsAndUnixExpiriesWithoutChecks) {
