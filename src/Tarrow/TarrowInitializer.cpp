@@ -15,6 +15,9 @@
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
+#include "Tarrow/Modules/Inventory/Inventory.h"
+#include "Tarrow/Modules/Store/Store.h"
+#include "Tarrow/Modules/Store/StoreModule.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTime.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTimeProxy.h"
 #include "Tarrow/Time/TimeProvider.h"
@@ -206,8 +209,24 @@ void TarrowInitializer::RegisterLibraryModules() {
         "DataCloud", [] { return Modules::DataCloud::DataCloud::CreateInstance(); },
         [] { Require(Modules::DataCloud::DataCloud::Instance(), "DataCloud").Initialize(); },
         [] { return Modules::DataCloud::DataCloud::NativeCloudEnabled() ? std::string() : "NativeCloud Disabled"; });
-    AddModule("Inventory", NotBuiltYet("Inventory"));
-    AddModule("Store", NotBuiltYet("Store"), {}, {}, async);
+    AddModule<Modules::Inventory::Inventory>(
+        "Inventory", [] { return Modules::Inventory::Inventory::CreateInstance(); },
+        [] {
+            Require(Modules::Inventory::Inventory::Instance(), "Inventory")
+                .Initialize(Modules::DataCloud::DataCloud::Instance(),
+                            std::make_shared<TimeProvider>(std::make_shared<Modules::OnlineTime::OnlineTimeProxy>()),
+                            RemoteConfigSystem::Instance());
+        });
+    AddModule<Modules::Store::StoreModule>(
+        "Store", [] { return Modules::Store::StoreModule::CreateInstance(); },
+        [] {
+            auto& store = Require(Modules::Store::StoreModule::Instance(), "Store");
+            store.Initialize(Modules::Inventory::Inventory::Instance(), RemoteConfigSystem::Instance());
+            // The module's object owns it; the slot only points at it and is emptied when it goes.
+            Modules::Store::Store::SetInstance(std::shared_ptr<Modules::Store::IStore>(
+                std::shared_ptr<Modules::Store::IStore>(), &store));
+        },
+        {}, async);
     // Switched off in the declination: registered all the same, does nothing and ends Ready.
     AddModule(
         "VIP Status", declination_.VipEnabled ? NotBuiltYet("VIP Status") : [] {}, {}, {}, async);

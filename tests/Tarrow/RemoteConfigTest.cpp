@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "StartupFixture.h"
@@ -214,7 +215,11 @@ TEST_F(RemoteConfigTest, ShippedDefaultsLoadAndRoundTrip) {
     EXPECT_FALSE(LoggedContaining("Discrepancy"));
     ASSERT_TRUE(shipped->Defaults.contains("DebugMenuConfig"));
     shipped->OnBeforeSerialize();
-    EXPECT_EQ(shipped->_keys, std::vector<std::string>{"DebugMenuConfig"});
+    ASSERT_TRUE(shipped->_keys);
+    auto keys = *shipped->_keys;
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"DebugMenuConfig", "InventoryConfig", "StoreConfig",
+                                              "StoreRewardedVideo", "VipConfig"}));
 
     auto missing = RemoteConfigDefaults::Load(root_ / "nothing-here.json");
     EXPECT_TRUE(missing->Defaults.empty());

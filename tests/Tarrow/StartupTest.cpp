@@ -52,7 +52,7 @@ const std::vector<std::string> kAsynchronous = {"RemoteConfigSystem", "Store",  
 // Built here, or switched off in the declination; every other module is a placeholder.
 const std::vector<std::string> kReadyModules = {
     "Firebase",    "ThreadManager", "RemoteConfigSystem", "OnlineTime", "FileCache", "DataCloud",
-    "WebResources", "VIP Status",    "Sharing"};
+    "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {
     std::vector<std::string> names;
@@ -162,7 +162,7 @@ TEST_F(StartupTest, TheCrashLogStartsWithTheLibraryVersionAndOnlyThoseModulesHav
 
     const std::vector<std::string> withFactory = {"Firebase",  "RemoteConfigSystem", "OnlineTime", "FileCache",
                                                   "WebResources", "AppRating",       "AppsFlyer",  "DataCloud",
-                                                  "CrossPromo", "ATT",               "CustomEventLib", "AiLogger"};
+                                                  "Inventory", "Store",             "CrossPromo", "ATT",               "CustomEventLib", "AiLogger"};
     for (const auto& info : initializer.AllModules())
         EXPECT_EQ(static_cast<bool>(info->CreateInstance), Contains(withFactory, info->Name)) << info->Name;
     EXPECT_FALSE(TarrowInitializer::Find(initializer.AllModules(), "AppRating")->Instance)
@@ -225,9 +225,11 @@ TEST_F(StartupTest, FailingAndDisablingInitActionsDoNotStopTheSequence) {
     EXPECT_TRUE(Logged("Analytics initialization error: no analytics today \n StackTrace "));
 
     auto reports = Platform::Sdk::Crashlytics::Instance().NonFatalReports();
-    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].TypeName, "Tarrow.InitializeModuleException");
     EXPECT_EQ(reports[0].Message, "Analytics initialization");
+    EXPECT_EQ(reports[1].Message, "Inventory initialization") << "the inventory needs the data cloud";
+    EXPECT_EQ(StatusOf(initializer, "Inventory"), ModuleStatus::Error);
 }
 
 TEST_F(StartupTest, AThrowingOnInitializedListenerLeavesTheRestOfTheStartUpRunning) {

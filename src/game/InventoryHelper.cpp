@@ -1,0 +1,24 @@
+#include "InventoryHelper.h"
+
+#include "Tarrow/Modules/Inventory/Inventory.h"
+#include "Tarrow/Modules/Inventory/InventoryHookFirstNotExist.h"
+#include "game/InventoryHookAnyBackground.h"
+
+namespace Hearts {
+
+using namespace Tarrow::Modules::Inventory;
+
+std::optional<ItemConfig> InventoryHelper::GetItemFromHook(const std::string& itemHookId) {
+    const Inventory* inventory = Inventory::Instance();
+    if (!inventory || itemHookId.empty()) return std::nullopt;
+    IInventoryHookHandler* handler = inventory->GetHookHandler(itemHookId);
+    if (auto* first = dynamic_cast<InventoryHookFirstNotExist*>(handler)) {
+        const auto candidates = first->NotOwned(*inventory);
+        if (candidates.empty()) return std::nullopt;
+        return candidates.front();
+    }
+    if (auto* background = dynamic_cast<InventoryHookAnyBackground*>(handler)) return background->GetFirstItem(*inventory);
+    return std::nullopt;
+}
+
+}  // namespace Hearts

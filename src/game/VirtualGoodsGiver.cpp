@@ -1,0 +1,62 @@
+#include "VirtualGoodsGiver.h"
+
+#include "Tarrow/Logging/Debug.h"
+#include "Tarrow/Modules/Inventory/Inventory.h"
+#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
+
+namespace Hearts {
+
+using Tarrow::Debug;
+using Tarrow::Modules::Inventory::Inventory;
+
+std::optional<VirtualGoodsGiver::AwardData>& VirtualGoodsGiver::Cached() {
+    static std::optional<AwardData> config;
+    return config;
+}
+
+const std::optional<VirtualGoodsGiver::AwardData>& VirtualGoodsGiver::Config() {
+    return Config(Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystem::Instance());
+}
+
+const std::optional<VirtualGoodsGiver::AwardData>& VirtualGoodsGiver::Config(
+    const Tarrow::Modules::RemoteConfigSystem::IRemoteConfigSystem* remote) {
+    auto& cached = Cached();
+    if (cached || !remote) return cached;
+    try {
+        cached = remote->GetValue<AwardData>(RemoteConfigKey);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("VirtualGoodsGiver: \"") + RemoteConfigKey + "\" is malformed (" + e.what() +
+                        ")");
+    }
+    return cached;
+}
+
+void VirtualGoodsGiver::AwardRewardedVideo() {
+    const auto& config = Config();
+    AwardForType(config ? &config->RewardedVideo : nullptr);
+    Debug::Log("User awarded for Rewarded video");
+}
+
+void VirtualGoodsGiver::AwardGameStart() {
+    const auto& config = Config();
+    AwardForType(config ? &config->GameStart : nullptr);
+    Debug::Log("User awarded for game start");
+}
+
+void VirtualGoodsGiver::AwardForType(const std::vector<AwardItemConfig>* awardList) {
+    Inventory* inventory = Inventory::Instance();
+    if (!awardList || !inventory) {
+        Debug::LogError("VirtualGoodsGiver: No award list defined!");
+        return;
+    }
+    for (const auto& award : *awardList) {
+        if (award.Replenish) {
+            const int held = inventory->GetItemsCount(award.ItemId);
+            if (held < award.Count) inventory->AddItem(award.ItemId, award.Count - held);
+        } else {
+            inventory->AddItemConfig(award);
+        }
+    }
+}
+
+}  // namespace Hearts
