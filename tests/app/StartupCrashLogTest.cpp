@@ -4,6 +4,7 @@
 #include <string>
 
 #include "App.h"
+#include "AppDriver.h"
 #include "LogCapture.h"
 #include "Tarrow/Builder/BuildNumber.h"
 #include "Tarrow/TarrowInitializer.h"
@@ -17,32 +18,16 @@ namespace {
 
 class StartupCrashLogTest : public ::testing::Test {
 protected:
-    App::Setup MakeSetup() const {
-        App::Setup setup;
-        setup.DataDir = data.Path();
-        setup.SourceAssets = HEARTS_ASSETS_DIR;
-        setup.BuildAssets = HEARTS_BUILD_ASSETS_DIR;
-        setup.BackEnd = Engine::RenderBackEnd::Offscreen;
-        return setup;
-    }
-    static bool RunUntil(App& app, const std::function<bool()>& done, int maxFrames = 400) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            app.Step(0.1);
-        }
-        return done();
-    }
-
     TempFolder data;
     LogCapture log;
 };
 
 TEST_F(StartupCrashLogTest, TheCrashLogStartsWithTheLibraryVersionAndTheBuildNumberIsTheBuildsOwn) {
-    App app(MakeSetup());
+    App app(AppDriver::SetupFor(data));
     app.Start();
     app.Step(0.1);
     ASSERT_TRUE(app.PressConsentAccept());
-    ASSERT_TRUE(RunUntil(app, [] {
+    ASSERT_TRUE(AppDriver::RunUntil(app, [] {
         auto* initializer = Tarrow::TarrowInitializer::Instance();
         return initializer && initializer->Initialized();
     }));
