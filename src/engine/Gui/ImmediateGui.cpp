@@ -96,22 +96,21 @@ RectF ImmediateGui::Window(int /*id*/, const RectF& rect, std::string_view title
     return rect;
 }
 
-void ImmediateGui::Box(std::string_view text, const GuiLayoutOption& option) {
-    const GuiStyle& style = skin_.box;
+void ImmediateGui::TextControl(std::string_view text, const GuiStyle& style, GuiCommand::Align align,
+                               const GuiLayoutOption& option) {
     const RectF rect = Leaf(NodeKind::Control, TextWidth(text, style.fontSize) + 2 * style.padding,
                             LineHeight(style.fontSize) + 2 * style.padding, option);
     if (sweep_ == Sweep::Layout) return;
     Fill(rect, style.background);
-    Text(rect, text, style, GuiCommand::Align::Center);
+    Text(rect, text, style, align);
+}
+
+void ImmediateGui::Box(std::string_view text, const GuiLayoutOption& option) {
+    TextControl(text, skin_.box, GuiCommand::Align::Center, option);
 }
 
 void ImmediateGui::Label(std::string_view text, const GuiLayoutOption& option) {
-    const GuiStyle& style = skin_.label;
-    const RectF rect = Leaf(NodeKind::Control, TextWidth(text, style.fontSize) + 2 * style.padding,
-                            LineHeight(style.fontSize) + 2 * style.padding, option);
-    if (sweep_ == Sweep::Layout) return;
-    Fill(rect, style.background);
-    Text(rect, text, style, GuiCommand::Align::Left);
+    TextControl(text, skin_.label, GuiCommand::Align::Left, option);
 }
 
 void ImmediateGui::TextArea(std::string_view text, const GuiLayoutOption& option) {

@@ -106,6 +106,9 @@ private:
     float TextWidth(std::string_view text, float fontSize) const;
     void Fill(const RectF& rect, Color color);
     void Text(const RectF& rect, std::string_view text, const GuiStyle& style, GuiCommand::Align align);
+    // One line of text in its style's padded box: a box or a label.
+    void TextControl(std::string_view text, const GuiStyle& style, GuiCommand::Align align,
+                     const GuiLayoutOption& option);
     bool Pressed(const RectF& rect);
 
     float screenWidth_;
