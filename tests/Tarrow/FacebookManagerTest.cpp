@@ -6,6 +6,7 @@
 #include "Tarrow/Modules/Firebase/FirebaseDisposer.h"
 #include "Tarrow/Native/Native.h"
 #include "platform/sdk/Crashlytics.h"
+#include "engine/Ui/EventSystem.h"
 #include "platform/sdk/FirebaseApp.h"
 
 namespace {
@@ -72,6 +73,7 @@ protected:
 
 TEST_F(FacebookManagerTest, StartsOnceAndFollowsTheConsentAfterTheSdkAnswers) {
     consent->GiveConsent();
+    auto& events = World().CreateObject("EventSystem").AddComponent<Engine::Ui::EventSystem>();
     auto& manager = Started();
     EXPECT_EQ(manager.Owner().Name(), "Tarrow - FacebookManager");
     EXPECT_EQ(manager.Status(), ModuleStatus::Initializing);
@@ -79,6 +81,9 @@ TEST_F(FacebookManagerTest, StartsOnceAndFollowsTheConsentAfterTheSdkAnswers) {
     EXPECT_EQ(Rendered("facebook", "Init").size(), 1u);
     Frame();
     EXPECT_EQ(manager.Status(), ModuleStatus::Ready);
+    // The scenes' event systems now hang under one new object.
+    ASSERT_NE(events.Owner().Parent(), nullptr);
+    EXPECT_EQ(events.Owner().Parent()->Name(), "New Game Object");
     EXPECT_TRUE(Facebook::Instance().AutoLogAppEventsEnabled());
     EXPECT_EQ(Rendered("facebook", "ActivateApp").size(), 1u);
     EXPECT_TRUE(Switches());

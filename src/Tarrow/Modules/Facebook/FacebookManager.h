@@ -6,6 +6,7 @@
 // dropped with a logged error.
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,11 +47,14 @@ public:
         std::vector<Event> EventsQueue;
     };
 
-    struct FacebookInitFailureException {
+    // Reported to the crash reporter only; they carry no message of their own.
+    class FacebookInitFailureException : public std::exception {
+    public:
         static constexpr std::string_view kFullTypeName =
             "Tarrow.Modules.Facebook.FacebookManager.FacebookInitFailureException";
     };
-    struct FacebookLoadDataFailureException {
+    class FacebookLoadDataFailureException : public std::exception {
+    public:
         static constexpr std::string_view kFullTypeName =
             "Tarrow.Modules.Facebook.FacebookManager.FacebookLoadDataFailureException";
     };
