@@ -57,10 +57,20 @@ protected:
 
     static std::string Render(const Platform::Sdk::SdkValue& value) {
         if (const auto* text = std::get_if<std::string>(&value)) return *text;
-        if (const auto* number = std::get_if<std::int64_t>(&value)) return "#" + std::to_string(*number);
         std::ostringstream out;
-        out << "~" << std::get<double>(value);
+        if (const auto* number = std::get_if<std::int64_t>(&value))
+            out << '#' << *number;
+        else
+            out << '~' << std::get<double>(value);
         return out.str();
+    }
+
+    // Appends " key=value" from the arguments at i and i + 1.
+    static void AppendPair(std::string& text, const Platform::Sdk::SdkCall& call, size_t i) {
+        text += ' ';
+        text += Render(call.Arguments[i]);
+        text += '=';
+        text += Render(call.Arguments[i + 1]);
     }
 
     // Firebase events: the name, then key=value pairs.
@@ -68,16 +78,19 @@ protected:
         std::vector<std::string> events;
         for (const auto& call : Platform::Sdk::SdkRecorder::Instance().Calls("firebase_analytics", "LogEvent")) {
             std::string text = Render(call.Arguments[0]);
-            for (size_t i = 1; i + 1 < call.Arguments.size(); i += 2)
-                text += " " + Render(call.Arguments[i]) + "=" + Render(call.Arguments[i + 1]);
+            for (size_t i = 1; i + 1 < call.Arguments.size(); i += 2) AppendPair(text, call, i);
             events.push_back(text);
         }
         return events;
     }
     static std::vector<std::string> FirebaseProperties() {
         std::vector<std::string> properties;
-        for (const auto& call : Platform::Sdk::SdkRecorder::Instance().Calls("firebase_analytics", "SetUserProperty"))
-            properties.push_back(Render(call.Arguments[0]) + "=" + Render(call.Arguments[1]));
+        for (const auto& call : Platform::Sdk::SdkRecorder::Instance().Calls("firebase_analytics", "SetUserProperty")) {
+            std::string text = Render(call.Arguments[0]);
+            text += '=';
+            text += Render(call.Arguments[1]);
+            properties.push_back(text);
+        }
         return properties;
     }
     // Facebook app events as the SDK got them: name, then key=value pairs (the value to sum left out).
@@ -85,8 +98,7 @@ protected:
         std::vector<std::string> events;
         for (const auto& call : Platform::Sdk::SdkRecorder::Instance().Calls("facebook", "LogAppEvent")) {
             std::string text = Render(call.Arguments[0]);
-            for (size_t i = 2; i + 1 < call.Arguments.size(); i += 2)
-                text += " " + Render(call.Arguments[i]) + "=" + Render(call.Arguments[i + 1]);
+            for (size_t i = 2; i + 1 < call.Arguments.size(); i += 2) AppendPair(text, call, i);
             events.push_back(text);
         }
         return events;
@@ -95,7 +107,10 @@ protected:
         std::vector<std::string> calls;
         for (const auto& call : Platform::Sdk::SdkRecorder::Instance().Calls(sdk, method)) {
             std::string text;
-            for (const auto& argument : call.Arguments) text += (text.empty() ? "" : " ") + Render(argument);
+            for (const auto& argument : call.Arguments) {
+                if (!text.empty()) text += ' ';
+                text += Render(argument);
+            }
             calls.push_back(text);
         }
         return calls;

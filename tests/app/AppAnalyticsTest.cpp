@@ -18,8 +18,10 @@ using ::testing::Not;
 
 std::string Render(const Platform::Sdk::SdkValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    if (const auto* number = std::get_if<std::int64_t>(&value)) return "#" + std::to_string(*number);
-    return "~" + std::to_string(std::get<double>(value));
+    std::string text(1, std::holds_alternative<std::int64_t>(value) ? '#' : '~');
+    text += std::holds_alternative<std::int64_t>(value) ? std::to_string(std::get<std::int64_t>(value))
+                                                        : std::to_string(std::get<double>(value));
+    return text;
 }
 
 // Each call of the method as "argument argument ...", event parameters as key=value.
@@ -28,8 +30,10 @@ std::vector<std::string> Journal(std::string_view sdk, std::string_view method) 
     for (const auto& call : Platform::Sdk::SdkRecorder::Instance().Calls(sdk, method)) {
         std::string text = call.Arguments.empty() ? std::string() : Render(call.Arguments[0]);
         const bool pairs = method == "LogEvent";
-        for (size_t i = 1; i < call.Arguments.size(); ++i)
-            text += (pairs && i % 2 == 0 ? "=" : " ") + Render(call.Arguments[i]);
+        for (size_t i = 1; i < call.Arguments.size(); ++i) {
+            text += pairs && i % 2 == 0 ? '=' : ' ';
+            text += Render(call.Arguments[i]);
+        }
         calls.push_back(text);
     }
     return calls;
