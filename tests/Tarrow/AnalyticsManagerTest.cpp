@@ -130,6 +130,11 @@ TEST_F(AnalyticsManagerTest, ParameterWithoutValueFailsOnFirebaseAndIsSentAsParc
     Tarrow::Analytics::GetManager()->SendEvent("game", "qv_y", {Parameter("score", std::int64_t{1}),
                                                                Parameter("score", 2.5)});
     EXPECT_EQ(FirebaseEvents(), std::vector<std::string>{"qv_y score=#1 score=~2.5"});
+    // Counted only once a backend has handed the event on.
+    const auto providers = Tarrow::Analytics::GetProviders();
+    ASSERT_EQ(providers.size(), 2u);
+    EXPECT_EQ(providers[0]->EventsSentCount(), 1);
+    EXPECT_EQ(providers[1]->EventsSentCount(), 2);
 }
 
 TEST_F(AnalyticsManagerTest, StatusWaitsForBackendsAndListsTheFailedOnes) {
