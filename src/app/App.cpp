@@ -2,10 +2,12 @@
 
 #include "DataFolderInUse.h"
 #include "FirstScene.h"
+#include "NoVideoRewardedAd.h"
 #include "PreferenceStoreBridge.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Configuration/TarrowConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
+#include "Tarrow/Adapters/IRewardedAd.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
@@ -107,6 +109,7 @@ void App::FillServices() {
     config_ = Hearts::GameConfig::Load(configFolder + "/GameConfig.json");
     inventory_ = std::make_shared<AppInventory>(config_.Items);
     ServiceLocator<Hearts::IInventory>::SetInstance(inventory_);
+    ServiceLocator<Tarrow::IRewardedAd>::SetInstance(std::make_shared<NoVideoRewardedAd>());
 
     // The records the library reads from the first frame on.
     libraryConfig_ = Tarrow::TarrowConfig::Load(configFolder);
@@ -240,6 +243,7 @@ App::~App() {
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(nullptr);
     ServiceLocator<Engine::AssetStore>::SetInstance(nullptr);
     ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);
+    ServiceLocator<Tarrow::IRewardedAd>::SetInstance(nullptr);
     ServiceLocator<Tarrow::DebugMenu::DebugMenuRemoteConfig>::SetInstance(nullptr);
     ServiceLocator<Tarrow::IDebugDeviceGate>::SetInstance(nullptr);
     ServiceLocator<Platform::IHttpClient>::SetInstance(nullptr);
