@@ -8,6 +8,8 @@
 #include "Tarrow/Configuration/TarrowConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
 #include "Tarrow/Adapters/IRewardedAd.h"
+#include "screens/WeeklyEventsManager.h"
+#include "screens/WeeklyPopupTemplates.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
@@ -122,6 +124,7 @@ void App::FillServices() {
     using Hearts::CardViewSprites;
     assets_->PrefetchAtlas(CardViewSprites::AtlasPath(std::string(CardViewSprites::DefaultSet)));
     font_ = Engine::Font::DejaVuSans();
+    Hearts::WeeklyPopupTemplates::Register(*assets_, font_.get());
     // UI pictures are asset textures named by path.
     ui_ = std::make_unique<Engine::Ui::UiRenderer>([assets = assets_](const std::string& name) {
         return std::const_pointer_cast<Engine::Texture>(assets->LoadTexture(name));
@@ -263,6 +266,7 @@ App::~App() {
 
 void App::Start() {
     Start(FirstScene::Name);
+    Hearts::WeeklyEventsManager::InitialiseWeeklyEvents(*world_, *assets_);
 }
 
 void App::Start(std::string_view scene) {
