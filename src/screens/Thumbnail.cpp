@@ -1,13 +1,13 @@
 #include "screens/Thumbnail.h"
 
 #include "engine/GameObject.h"
+#include "screens/PanelArt.h"
 
 namespace Hearts {
 
 void Thumbnail::Setup(const std::string& image, bool selected, bool singleImageMode, bool landscape,
                       std::function<void()> onPressed) {
-    Engine::Ui::Sprite picture;
-    picture.Texture = image;
+    const Engine::Ui::Sprite picture = PanelArt::TextureSprite(image);
     if (auto* frame = selectedImage.Get()) frame->SetSprite(landscape ? landscapeSprite : portraitSprite);
     if (auto* single = singleImage.Get()) {
         single->Owner().SetActive(singleImageMode);

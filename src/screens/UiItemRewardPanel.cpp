@@ -10,6 +10,7 @@
 #include "game/GameData.h"
 #include "game/InventoryHelper.h"
 #include "game/StoreHelper.h"
+#include "screens/PanelArt.h"
 
 namespace Hearts {
 
@@ -104,11 +105,7 @@ void UiItemRewardPanel::SetupContent() {
     }
     if (!chosen) return;
     if (auto* object = chosen->Content.Get()) object->SetActive(true);
-    if (auto* image = chosen->Icon.Get(); image && icon) {
-        Engine::Ui::Sprite sprite;
-        sprite.Texture = *icon;
-        image->SetSprite(sprite);
-    }
+    if (auto* image = chosen->Icon.Get(); image && icon) image->SetSprite(PanelArt::TextureSprite(*icon));
     if (auto* timer = TimerContent.Get()) timer->SetActive(item->Seconds != 0);
     if (auto* value = TimerValue.Get(); value && item->Seconds != 0) value->SetText(TimerText(item->Seconds));
     if (auto* text = Description.Get())

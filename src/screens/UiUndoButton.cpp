@@ -6,10 +6,10 @@
 #include "Tarrow/Adapters/INativePopups.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
-#include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/IInventory.h"
 #include "game/Settings.h"
 #include "game/VirtualGoodsGiver.h"
 #include "screens/RewardedVideoNotification.h"
@@ -17,7 +17,14 @@
 
 namespace Hearts {
 
-using Tarrow::Modules::Inventory::Inventory;
+namespace {
+
+// The same charges the controller spends.
+IInventory* Charges() {
+    return Tarrow::ServiceLocator<IInventory>::Instance().get();
+}
+
+}  // namespace
 
 void UiUndoButton::Awake() {
     if (auto* rect = undoTextRectTransform.Get()) _originalTextVerticalPosition = rect->AnchoredPosition();
@@ -25,10 +32,9 @@ void UiUndoButton::Awake() {
 }
 
 int UiUndoButton::ChargesLeft() {
-    const auto* inventory = Inventory::Instance();
+    const IInventory* inventory = Charges();
     if (!inventory) return 0;
-    return inventory->GetItemsCount(std::string(GameController::UndoItem)) +
-           inventory->GetItemsCount(std::string(GameController::UndoFreeItem));
+    return inventory->GetItemCount(GameController::UndoItem) + inventory->GetItemCount(GameController::UndoFreeItem);
 }
 
 void UiUndoButton::Update() {
@@ -54,9 +60,9 @@ void UiUndoButton::Update() {
     } else {
         _isDepletedStateShown = false;
         if (auto* rect = undoTextRectTransform.Get()) rect->SetAnchoredPosition(_originalTextVerticalPosition);
-        const auto* inventory = Inventory::Instance();
-        int next = inventory->GetItemsCount(std::string(GameController::UndoItem));
-        if (next == 0) next = inventory->GetItemsCount(std::string(GameController::UndoFreeItem));
+        const IInventory* inventory = Charges();
+        int next = inventory->GetItemCount(GameController::UndoItem);
+        if (next == 0) next = inventory->GetItemCount(GameController::UndoFreeItem);
         if (next != _cachedUndoCounts) {
             _cachedUndoCounts = next;
             if (text) text->SetText(std::to_string(next));
@@ -74,7 +80,7 @@ void UiUndoButton::Update() {
 }
 
 void UiUndoButton::OnClick() {
-    if (!Inventory::Instance()) return;
+    if (!Charges()) return;
     auto* controller = GameController::Instance();
     if (!controller) return;
     if (controller->IsUndoFree() || ChargesLeft() > 0) {

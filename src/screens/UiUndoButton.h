@@ -32,7 +32,7 @@ public:
     Engine::Handle<Engine::Ui::RectTransform> undoTextRectTransform;
     Engine::Handle<Ui::RewardedVideoNotification> notification;
 
-    // "item_undo" plus "item_undo_free"; 0 without the inventory module.
+    // "item_undo" plus "item_undo_free" of the inventory the controller spends from; 0 without one.
     static int ChargesLeft();
     void OnClick();
 

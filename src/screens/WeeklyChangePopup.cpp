@@ -6,6 +6,7 @@
 
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Utilities/TextFormat.h"
+#include "screens/PanelArt.h"
 
 namespace Hearts {
 
@@ -16,12 +17,6 @@ namespace {
 int IndexIn(const std::vector<std::string>& images, const std::string& image) {
     const auto found = std::find(images.begin(), images.end(), image);
     return found == images.end() ? -1 : static_cast<int>(found - images.begin());
-}
-
-Engine::Ui::Sprite SpriteOf(const std::string& texture) {
-    Engine::Ui::Sprite sprite;
-    sprite.Texture = texture;
-    return sprite;
 }
 
 }  // namespace
@@ -52,7 +47,7 @@ int WeeklyChangePopup::GetCurrentWeekIndex() const {
 void WeeklyChangePopup::SetupView(const std::vector<std::string>& allEventImages, const std::string& cardFace,
                                   const std::string& specialEventId) {
     if (auto* ok = okButton.Get()) ok->OnClick().RemoveAllListeners();
-    if (auto* face = cardFaceSprite.Get()) face->SetSprite(SpriteOf(cardFace));
+    if (auto* face = cardFaceSprite.Get()) face->SetSprite(PanelArt::TextureSprite(cardFace));
     if (specialEvents && !specialEventId.empty()) {
         const auto image = specialEvents->GetAssetBasedOnID(specialEventId);
         if (!image) throw std::runtime_error("No special event found for id " + specialEventId);
@@ -93,7 +88,7 @@ bool WeeklyChangePopup::TrySetupView(const std::vector<std::string>& allEventIma
 
 void WeeklyChangePopup::SetUpAcceptEventButton(const std::string& image, int index) {
     for (auto& back : cardBackSprite)
-        if (auto* picture = back.Get()) picture->SetSprite(SpriteOf(image));
+        if (auto* picture = back.Get()) picture->SetSprite(PanelArt::TextureSprite(image));
     if (auto* ok = okButton.Get())
         ok->OnClick().AddListener([this, image, index] {
             onWeeklyEventAccepted.Invoke({image, index});

@@ -73,7 +73,7 @@ protected:
         android.reset();
     }
 
-    // The undo spotlight would cover the table at the first undo offer: off unless a test asks for it.
+    // The undo spotlight stays off unless a test asks for it.
     void OpenPanels(bool undoTutorial = false) {
         OpenScene();
         Hearts::GameData::Instance()->Config.EnableUndoTutorial = undoTutorial;
