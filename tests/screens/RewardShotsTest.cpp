@@ -14,7 +14,14 @@
 
 namespace {
 
-class RewardShotsTest : public RewardsFixture {};
+// Pictures by asset name find their sizes through the asset store's slot, as in the app.
+class RewardShotsTest : public RewardsFixture {
+protected:
+    RewardShotsTest() {
+        Tarrow::ServiceLocator<Engine::AssetStore>::SetInstance(std::shared_ptr<Engine::AssetStore>(&assets, [](auto*) {}));
+    }
+    ~RewardShotsTest() override { Tarrow::ServiceLocator<Engine::AssetStore>::SetInstance(nullptr); }
+};
 
 TEST_F(RewardShotsTest, Phone) {
     OpenWith({{"item_undo", 2}}, true);
@@ -54,7 +61,6 @@ TEST_F(RewardShotsTest, Phone) {
     parts.Rewards.ThemesSpotlight->Hide();
     Wait(0.5);
 
-    Engine::AssetStore assets(HEARTS_BUILD_ASSETS_DIR);
     Hearts::WeeklyPopupTemplates::Register(assets, font.get());
     Hearts::WeeklyEventsManager::InitialiseWeeklyEvents(World(), assets);
     Wait(1);
