@@ -26,6 +26,8 @@ void BM_CreateWeeklyPopups(benchmark::State& state) {
         Hearts::WeeklyEventsManager::InitialiseWeeklyEvents(*world, assets);
         world->Step();
         state.PauseTiming();
+        if (!Hearts::WeeklyEventsManager::weeklyChangeController() || !Hearts::WeeklyEventsManager::dynamicChangeController())
+            state.SkipWithError("a popup was not made");
         world.reset();
         state.ResumeTiming();
     }
