@@ -171,9 +171,12 @@ UiItemRewardPanel& MakeRewardPanel(PanelArt& art, Engine::GameObject& canvas) {
     panel.CardFace = MakeRewardContent(art, board, "CardFace", "reward_description_card_face", {1, 1, 1, 1});
     panel.Coins = MakeRewardContent(art, board, "Coins", "reward_description_coins", Gold);
     panel.Undo = MakeRewardContent(art, board, "Undo", "reward_description_undo", UndoFill);
-    auto& description = art.Box("Description", board, {0.5f, 0.5f}, {DialogWidth - 80, 90}, {0, -90});
+    auto& undoGlyph = art.Node("Glyph", *panel.Undo.Content.Get());
+    PanelArt::Rect(undoGlyph).Stretch();
+    art.Caption(undoGlyph, "\u21B6", 180, {1, 1, 1, 1}).SetBold(true);
+    auto& description = art.Box("Description", board, {0.5f, 0.5f}, {DialogWidth - 80, 90}, {0, -70});
     panel.Description = &art.Caption(description, "", BodySize, {1, 1, 1, 1});
-    auto& timer = art.Box("Timer", board, {0.5f, 0.5f}, {300, 70}, {0, -170});
+    auto& timer = art.Box("Timer", board, {0.5f, 0.5f}, {300, 70}, {0, -150});
     art.Shape(timer, {0, 0, 0, 0.3f}, 35);
     auto& timerText = art.Node("Value", timer);
     PanelArt::Rect(timerText).Stretch();
