@@ -2,10 +2,14 @@
 
 #include "DataFolderInUse.h"
 #include "FirstScene.h"
+#include "NoVideoRewardedAd.h"
 #include "PreferenceStoreBridge.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Configuration/TarrowConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
+#include "Tarrow/Adapters/IRewardedAd.h"
+#include "screens/WeeklyEventsManager.h"
+#include "screens/WeeklyPopupTemplates.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
@@ -113,6 +117,7 @@ void App::FillServices() {
     config_ = Hearts::GameConfig::Load(configFolder + "/GameConfig.json");
     inventory_ = std::make_shared<AppInventory>(config_.Items);
     ServiceLocator<Hearts::IInventory>::SetInstance(inventory_);
+    ServiceLocator<Tarrow::IRewardedAd>::SetInstance(std::make_shared<NoVideoRewardedAd>());
 
     // The records the library reads from the first frame on.
     libraryConfig_ = Tarrow::TarrowConfig::Load(configFolder);
@@ -125,6 +130,7 @@ void App::FillServices() {
     using Hearts::CardViewSprites;
     assets_->PrefetchAtlas(CardViewSprites::AtlasPath(std::string(CardViewSprites::DefaultSet)));
     font_ = Engine::Font::DejaVuSans();
+    Hearts::WeeklyPopupTemplates::Register(*assets_, font_.get());
     // UI pictures are asset textures named by path.
     ui_ = std::make_unique<Engine::Ui::UiRenderer>([assets = assets_](const std::string& name) {
         return std::const_pointer_cast<Engine::Texture>(assets->LoadTexture(name));
@@ -251,6 +257,7 @@ App::~App() {
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(nullptr);
     ServiceLocator<Engine::AssetStore>::SetInstance(nullptr);
     ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);
+    ServiceLocator<Tarrow::IRewardedAd>::SetInstance(nullptr);
     ServiceLocator<Tarrow::DebugMenu::DebugMenuRemoteConfig>::SetInstance(nullptr);
     ServiceLocator<Tarrow::IDebugDeviceGate>::SetInstance(nullptr);
     ServiceLocator<Platform::IHttpClient>::SetInstance(nullptr);
@@ -270,6 +277,7 @@ App::~App() {
 
 void App::Start() {
     Start(FirstScene::Name);
+    Hearts::WeeklyEventsManager::InitialiseWeeklyEvents(*world_, *assets_);
 }
 
 void App::Start(std::string_view scene) {

@@ -1,6 +1,9 @@
 #include "screens/PanelArt.h"
 
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "engine/Assets/AssetStore.h"
 #include "engine/GameObject.h"
+#include "engine/Render/Texture.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
@@ -62,6 +65,15 @@ Button& PanelArt::MakeButton(const std::string& name, Engine::GameObject& parent
     Rect(face).Stretch();
     Caption(face, caption, captionSize, ink).SetBold(true);
     return button;
+}
+
+Sprite PanelArt::TextureSprite(const std::string& texture) {
+    Sprite sprite;
+    sprite.Texture = texture;
+    if (const auto& assets = Tarrow::ServiceLocator<Engine::AssetStore>::Instance())
+        if (const auto loaded = assets->LoadTexture(texture))
+            sprite.Region = Engine::Ui::Rect{0, 0, static_cast<float>(loaded->Width()), static_cast<float>(loaded->Height())};
+    return sprite;
 }
 
 }  // namespace Hearts

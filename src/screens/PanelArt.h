@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Ui/Color.h"
+#include "engine/Ui/Sprite.h"
 #include "engine/Ui/TextAnchor.h"
 #include "engine/Ui/Vec2.h"
 
@@ -46,6 +47,10 @@ public:
     // A rounded button with a caption filling it.
     Engine::Ui::Button& MakeButton(const std::string& name, Engine::GameObject& parent, const std::string& caption,
                                    Engine::Ui::Color fill, Engine::Ui::Color ink, float captionSize);
+
+    // The whole of a named asset texture as a UI sprite; an empty region (nothing drawn) when the asset
+    // store has no such texture.
+    static Engine::Ui::Sprite TextureSprite(const std::string& texture);
 
     Engine::World& world;
     const Engine::Font* font;

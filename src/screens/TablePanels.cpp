@@ -21,6 +21,7 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "game/View/GameView.h"
 #include "game/View/TableLook.h"
+#include "game/View/UndoButton.h"
 #include "screens/PanelArt.h"
 #include "screens/UiBottomSlidingPopup.h"
 #include "screens/UiEndGamePanel.h"
@@ -34,6 +35,7 @@
 #include "screens/UiQuitPanel.h"
 #include "screens/UiScorePanel.h"
 #include "screens/UiScorePanelAnim.h"
+#include "screens/UiTutorialThemes.h"
 
 namespace Hearts {
 
@@ -489,8 +491,12 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
                          &endGame.Owner(), &endRound.Owner()})
         holder->SetActive(true);
     for (UiPlayerBadge* plate : parts.Badges) plate->Owner().SetActive(true);
+    parts.Rewards = TableRewardViews::Build(art, canvas, pass, menu.themesButton->Owner());
+    // The canvas's undo button takes over from the table's own.
+    if (built.Undo) built.Undo->Owner().SetActive(false);
     if (built.View) {
         built.View->PassPanel = &pass;
+        built.View->ThemesTutorial = parts.Rewards.ThemesTutorial;
         built.View->EndRoundPanel = &endRound;
         // The screen keeps its orientation; the other layout has no plates.
         auto& plates = landscape ? built.View->LandscapetBadges : built.View->PortraitBadges;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/View/TableScene.h"
+#include "screens/TableRewardViews.h"
 
 namespace Engine {
 class Font;
@@ -36,6 +37,7 @@ public:
         UiEndRoundPanel* EndRound = nullptr;
         UiEndGamePanel* EndGame = nullptr;
         std::vector<UiPlayerBadge*> Badges;  // South, West, North, East
+        TableRewardViews::Parts Rewards;
     };
 
     static Parts Build(Engine::World& world, const TableScene::Built& built, const Engine::Font* font,

@@ -18,6 +18,7 @@
 #include "screens/UiEndGamePanel.h"
 #include "screens/UiEndRoundPanel.h"
 #include "screens/UiPassPanel.h"
+#include "screens/UiTutorialButton.h"
 
 class AppDriver {
 public:
@@ -84,6 +85,12 @@ public:
     }
 
     static void SouthMoves(HeartsApp::App& app) {
+        // A tutorial spotlight waits for its copy of the button: tapped as a person would.
+        for (auto* spotlight : app.World().FindObjectsOfType<Hearts::UiTutorialButton>())
+            if (spotlight->IsVisible() && spotlight->CurrentCopy()) {
+                if (auto* copy = spotlight->CurrentCopy()->GetComponent<Engine::Ui::Button>()) Press(app, *copy);
+                return;
+            }
         HeartsLogic::GameLogic& game = Game();
         if (game.GameFinished()) {
             if (auto* button = LiveButton(app, &Hearts::UiEndRoundPanel::Continue)) Press(app, *button);

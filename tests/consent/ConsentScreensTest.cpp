@@ -74,6 +74,9 @@ public:
         Keep = std::move(onPositive);
         Revoke = std::move(onNegative);
     }
+    void Notify(const std::string&, const std::string& message, const std::string&, std::function<void()>) override {
+        Asked.push_back(message);
+    }
     std::vector<std::string> Asked;
     std::function<void()> Keep, Revoke;
 };

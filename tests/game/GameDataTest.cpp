@@ -95,8 +95,9 @@ TEST_F(GameDataTest, FirstStartWithEmptyInventoryCreatesAndSavesTheConfiguredDef
                              R"("players_names":{"South":"text of south","North":"text of north","West":)"));
     EXPECT_TRUE(DataCache::GetIdsList()->Contains(Key()));
     // After the start the merged card backs are there, regular first.
-    ASSERT_EQ(data.Config.Items.CardBacks.size(), 5u);
-    EXPECT_EQ(data.Config.Items.CardBacks.back().ItemId, "item_cardback_spring");
+    ASSERT_EQ(data.Config.Items.CardBacks.size(), 3u + data.Config.Items.EventCardBacks.size());
+    EXPECT_EQ(data.Config.Items.CardBacks[3].ItemId, "item_cardback_winter");
+    EXPECT_EQ(data.Config.Items.CardBacks.back().ItemId, "item_cardback_week52");
 }
 
 TEST_F(GameDataTest, OwnedItemsGiveTheFirstOwnedInConfigurationOrderButTheDefaultCardBack) {

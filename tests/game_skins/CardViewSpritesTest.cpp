@@ -149,7 +149,8 @@ TEST_F(CardViewSpritesTest, ACardMissingFromTheSetIsLoggedAndHasNoImage) {
 }
 
 TEST_F(CardViewSpritesTest, TheBackIsTheChosenItemsImageAsWideAsTheFaces) {
-    ASSERT_EQ(data->Config.Items.CardBacks.size(), 5u);  // the regular and the event backs
+    // The regular and the event backs.
+    ASSERT_EQ(data->Config.Items.CardBacks.size(), 3u + data->Config.Items.EventCardBacks.size());
     for (const auto& config : data->Config.Items.CardBacks) {
         const std::string& item = config.ItemId;
         data->State->CardBackItem = item;

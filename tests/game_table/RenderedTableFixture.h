@@ -66,6 +66,8 @@ protected:
         scene = Hearts::TableScene::Build(World(), options);
         parts = Hearts::TablePanels::Build(World(), scene, font.get(), device.ScreenWidth > device.ScreenHeight);
         Hearts::GameData::Instance()->State->ConfirmCardSelection = confirm;
+        // The undo spotlight would cover the table at the first undo offer.
+        Hearts::GameData::Instance()->Config.EnableUndoTutorial = false;
         World().SetHook(Engine::FrameHook::Render, [this] {
             if (!drawing) return;
             Engine::OffscreenRenderer& target = Target();

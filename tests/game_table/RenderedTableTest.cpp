@@ -9,6 +9,7 @@
 #include "game/Animation/CardAnimHelper.h"
 #include "game/Animation/GameAnim.h"
 #include "game/View/HandView.h"
+#include "screens/UiUndoButton.h"
 
 namespace {
 
@@ -206,19 +207,24 @@ TEST_F(RenderedTableTest, AResumedGameRebuildsTheTableExactly) {
 
 namespace {
 
-class UndoThroughTheTable : public RenderedTableTest {};
+class UndoThroughTheTable : public RenderedTableTest {
+protected:
+    Engine::Ui::Button& UndoPress() { return *parts.Rewards.Undo->button.Get(); }
+    // The button follows the controller at its next update.
+    bool UndoShown() { return Controller().IsUndoAvailable(); }
+};
 
 TEST_F(UndoThroughTheTable, TheUndoButtonTakesTheHumansTrickBackAndTheCardsReturnToTheHand) {
     OpenScene();
     ASSERT_TRUE(PlayUntil([&] {
         return !Game().PassStep() && Game().GetTable().Tricks().size() >= 2 &&
-               Game().CurrentPlayerSeat() == PlayerSeatType::South && AtRest() && scene.Undo->IsShown();
+               Game().CurrentPlayerSeat() == PlayerSeatType::South && AtRest() && UndoShown();
     }));
     const int held = South().Hand().Count();
-    const auto button = Engine::Transform::Of(scene.Undo->Owner()).Position();
     // The button takes presses from the frame after the queue has emptied.
     Frame(FrameTime);
-    Tap(Pixel(button));
+    ASSERT_TRUE(UndoPress().Owner().ActiveSelf());
+    Press(UndoPress());
     ASSERT_TRUE(PlayUntil([&] { return AtRest(); }, 2000));
     EXPECT_GT(South().Hand().Count(), held);
     // Every card shows where the game now has it: the hand's cards face up in the hand again.
@@ -236,10 +242,11 @@ TEST_F(UndoThroughTheTable, WhileTheComputerSeatsReplayTheHumansHandIsGrayed) {
         return !Game().PassStep() && Game().GetTable().Tricks().size() >= 2 &&
                Game().GetTable().Tricks().back().LeadingSeat() != PlayerSeatType::South &&
                Game().CurrentPlayerSeat() == PlayerSeatType::South && !Game().IsPlayedTurn(South()) &&
-               AtRest() && scene.Undo->IsShown();
+               AtRest() && UndoShown();
     }));
     Frame(FrameTime);
-    Tap(Pixel(Engine::Transform::Of(scene.Undo->Owner()).Position()));
+    ASSERT_TRUE(UndoPress().Owner().ActiveSelf());
+    Press(UndoPress());
     ASSERT_NE(Game().CurrentPlayerSeat(), PlayerSeatType::South);
     const Engine::GameObject* hand = &scene.Hands[0]->Layout->Owner();
     int checked = 0;

@@ -73,7 +73,11 @@ protected:
         android.reset();
     }
 
-    void OpenPanels() { OpenScene(); }
+    // The undo spotlight stays off unless a test asks for it.
+    void OpenPanels(bool undoTutorial = false) {
+        OpenScene();
+        Hearts::GameData::Instance()->Config.EnableUndoTutorial = undoTutorial;
+    }
 
     UiToolkit::EscButton& Esc() { return *UiToolkit::EscButton::Instance(); }
     bool Paused() { return Hearts::GameTasks::Instance()->IsPaused(); }

@@ -3,6 +3,7 @@
 
 #include "Tarrow/Adapters/IInterstitialAd.h"
 #include "Tarrow/Adapters/IMrecAd.h"
+#include "Tarrow/Adapters/IRewardedAd.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 
 namespace Tarrow {
@@ -11,6 +12,7 @@ class Ads {
 public:
     static IMrecAd* Mrec() { return ServiceLocator<IMrecAd>::Instance().get(); }
     static IInterstitialAd* Interstitial() { return ServiceLocator<IInterstitialAd>::Instance().get(); }
+    static IRewardedAd* Rewarded() { return ServiceLocator<IRewardedAd>::Instance().get(); }
 };
 
 }  // namespace Tarrow

@@ -15,10 +15,16 @@ GameObject& UiTemplate::Instantiate(World& world, GameObject* parent, int siblin
 
 GameObject& UiTemplate::InstantiateAt(World& world, GameObject* parent, Vector3 worldPosition) const {
     GameObject& copy = Instantiate(world, parent);
-    auto* rect = copy.GetComponent<RectTransform>();
-    const Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-    if (!rect || !canvas) return copy;
-    rect->SetRotationZ(0);
+    if (auto* rect = copy.GetComponent<RectTransform>(); rect && rect->GetCanvas()) {
+        rect->SetRotationZ(0);
+        PlaceAt(*rect, worldPosition);
+    }
+    return copy;
+}
+
+void UiTemplate::PlaceAt(RectTransform& rect, Vector3 worldPosition) {
+    const Canvas* canvas = rect.GetCanvas();
+    if (!canvas) return;
     // Overlay world positions are screen pixels; through a camera, back to the screen first.
     Vec2 screen{worldPosition.x, worldPosition.y};
     if (const Engine::Camera* camera = canvas->RootCanvas().GetCamera();
@@ -27,12 +33,11 @@ GameObject& UiTemplate::InstantiateAt(World& world, GameObject* parent, Vector3 
         screen = {point.x, point.y};
     }
     const Vec2 wanted = canvas->RootCanvas().ScreenToCanvas(screen);
-    const Vec2 now = rect->LocalToCanvas({0, 0});
-    const RectTransform* parentRect = rect->ParentRect();
+    const Vec2 now = rect.LocalToCanvas({0, 0});
+    const RectTransform* parentRect = rect.ParentRect();
     const Vec2 shift =
         parentRect ? parentRect->CanvasToLocal(wanted) - parentRect->CanvasToLocal(now) : wanted - now;
-    rect->SetAnchoredPosition(rect->AnchoredPosition() + shift);
-    return copy;
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + shift);
 }
 
 }  // namespace Engine::Ui

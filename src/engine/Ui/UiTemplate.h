@@ -9,6 +9,8 @@
 
 namespace Engine::Ui {
 
+class RectTransform;
+
 class UiTemplate {
 public:
     using Builder = std::function<GameObject&(World& world, GameObject* parent)>;
@@ -18,6 +20,8 @@ public:
     GameObject& Instantiate(World& world, GameObject* parent, int siblingIndex = -1) const;
     // With its pivot at a world position (screen pixels on overlay canvases) and no rotation.
     GameObject& InstantiateAt(World& world, GameObject* parent, Vector3 worldPosition) const;
+    // Moves a rectangle's pivot to a world position, as InstantiateAt places a copy; nothing off a canvas.
+    static void PlaceAt(RectTransform& rect, Vector3 worldPosition);
 
 private:
     Builder builder_;

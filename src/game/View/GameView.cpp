@@ -110,8 +110,10 @@ void GameView::OnRoundStart() {
         if (ActivityIndicator) ActivityIndicator->Hide();
     });
     Queue(Shuffle);
+    auto* tutorial = dynamic_cast<IThemesTutorial*>(ThemesTutorial.Get());
+    const bool taken = tutorial && tutorial->TryShowTutorial();
     const auto* controller = GameController::Instance();
-    if (controller && controller->Logic() && controller->Logic()->PassStep())
+    if (!taken && controller && controller->Logic() && controller->Logic()->PassStep())
         if (auto* panel = PassPanelOf()) panel->Show();
     UpdateBadges();
 }

@@ -21,6 +21,7 @@
 #include "game/View/IEndRoundPanel.h"
 #include "game/View/IPlayerBadge.h"
 #include "game/View/IPassPanel.h"
+#include "game/View/IThemesTutorial.h"
 
 namespace UiToolkit {
 class UiActivityIndicator;
@@ -73,6 +74,8 @@ public:
     // Components that are an IPassPanel and an IEndRoundPanel; none: the flows go on without them.
     Engine::Handle<Engine::Component> PassPanel;
     Engine::Handle<Engine::Component> EndRoundPanel;
+    // A component that is an IThemesTutorial; none: every round start goes straight to the pass panel.
+    Engine::Handle<Engine::Component> ThemesTutorial;
     // The seats' name plates (components that are an IPlayerBadge) of each layout.
     std::vector<Engine::Handle<Engine::Component>> PortraitBadges;
     std::vector<Engine::Handle<Engine::Component>> LandscapetBadges;

@@ -1,0 +1,119 @@
+#include "screens/UiUndoButton.h"
+
+#include <string>
+
+#include "Tarrow/Adapters/Ads.h"
+#include "Tarrow/Adapters/INativePopups.h"
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Logging/Debug.h"
+#include "Tarrow/Threading/ThreadManager.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/IInventory.h"
+#include "game/Settings.h"
+#include "game/VirtualGoodsGiver.h"
+#include "screens/RewardedVideoNotification.h"
+#include "screens/UiTutorialButton.h"
+
+namespace Hearts {
+
+namespace {
+
+// The same charges the controller spends.
+IInventory* Charges() {
+    return Tarrow::ServiceLocator<IInventory>::Instance().get();
+}
+
+}  // namespace
+
+void UiUndoButton::Awake() {
+    if (auto* rect = undoTextRectTransform.Get()) _originalTextVerticalPosition = rect->AnchoredPosition();
+    if (auto* undo = button.Get()) undo->OnClick().AddListener([this] { OnClick(); });
+}
+
+int UiUndoButton::ChargesLeft() {
+    const IInventory* inventory = Charges();
+    if (!inventory) return 0;
+    return inventory->GetItemCount(GameController::UndoItem) + inventory->GetItemCount(GameController::UndoFreeItem);
+}
+
+void UiUndoButton::Update() {
+    auto* controller = GameController::Instance();
+    const bool available = controller && controller->IsUndoAvailable();
+    auto* target = button.Get();
+    if (target) target->Owner().SetActive(available);
+    if (!available) return;
+    auto* bubble = countContent.Get();
+    auto* text = countText.Get();
+    if (bubble) bubble->SetActive(true);
+    if (controller->IsUndoFree()) {
+        _isDepletedStateShown = false;
+        if (bubble) bubble->SetActive(false);
+    } else if (ChargesLeft() == 0) {
+        if (!_isDepletedStateShown) {
+            _isDepletedStateShown = true;
+            if (auto* rect = undoTextRectTransform.Get()) rect->SetAnchoredPosition(_originalTextVerticalPosition);
+            if (text) text->SetText(DepletedText);
+            _cachedUndoCounts = INT_MIN;
+            if (bubble) bubble->SetActive(true);
+        }
+    } else {
+        _isDepletedStateShown = false;
+        if (auto* rect = undoTextRectTransform.Get()) rect->SetAnchoredPosition(_originalTextVerticalPosition);
+        const IInventory* inventory = Charges();
+        int next = inventory->GetItemCount(GameController::UndoItem);
+        if (next == 0) next = inventory->GetItemCount(GameController::UndoFreeItem);
+        if (next != _cachedUndoCounts) {
+            _cachedUndoCounts = next;
+            if (text) text->SetText(std::to_string(next));
+            if (bubble) bubble->SetActive(true);
+        }
+    }
+    auto* settings = Settings::Instance();
+    auto* data = GameData::Instance();
+    auto* spotlight = undoTutorialButton.Get();
+    if (settings && data && spotlight && data->Config.EnableUndoTutorial && !settings->HasShownUndoTutorial() &&
+        !spotlight->IsVisible()) {
+        settings->SetHasShownUndoTutorial(true);
+        spotlight->Show();
+    }
+}
+
+void UiUndoButton::OnClick() {
+    if (!Charges()) return;
+    auto* controller = GameController::Instance();
+    if (!controller) return;
+    if (controller->IsUndoFree() || ChargesLeft() > 0) {
+        controller->Undo();
+        return;
+    }
+    auto* rewarded = Tarrow::Ads::Rewarded();
+    if (rewarded && !rewarded->IsAvailable()) {
+        NotifyNoVideo();
+        return;
+    }
+    if (auto* confirmation = notification.Get())
+        confirmation->Show([self = Engine::Handle<UiUndoButton>(this)] {
+            if (auto* undo = self.Get()) undo->ShowVideo();
+        });
+}
+
+void UiUndoButton::ShowVideo() {
+    auto* rewarded = Tarrow::Ads::Rewarded();
+    if (!rewarded) return;
+    // The ad layer may report the reward from its own thread.
+    Tarrow::IRewardedAd::RewardedActions actions;
+    actions.OnRewardUser = [] { Tarrow::ThreadManager::RunOnMainThread([] { VirtualGoodsGiver::AwardRewardedVideo(); }); };
+    if (!rewarded->Show(std::move(actions))) NotifyNoVideo();
+}
+
+void UiUndoButton::NotifyNoVideo() {
+    const auto& popups = Tarrow::ServiceLocator<Tarrow::INativePopups>::Instance();
+    if (!popups) {
+        Tarrow::Debug::LogError(std::string("UiUndoButton: no native popups to tell: ") + NoVideoText);
+        return;
+    }
+    popups->Notify("", NoVideoText, "OK", {});
+}
+
+}  // namespace Hearts

@@ -1,0 +1,77 @@
+// The app's own weekly-theme popups and its undo button's video wrapper, which never has a video.
+#include <gmock/gmock.h>
+
+#include "AppDriver.h"
+#include "LogCapture.h"
+#include "Tarrow/Adapters/Ads.h"
+#include "game/GameData.h"
+#include "screens/UiUndoButton.h"
+#include "screens/WeeklyChangePopup.h"
+#include "screens/WeeklyEventsManager.h"
+
+namespace {
+
+TEST(AppRewardsTest, TheWeeklyPopupsAreMadeAtStartAndOfferTheWeeksBackAtTheTable) {
+    LogCapture log;
+    TempFolder data;
+    HeartsApp::App app(AppDriver::SetupFor(data));
+    ASSERT_TRUE(AppDriver::OpenTable(app));
+    ASSERT_NE(Hearts::WeeklyEventsManager::dynamicChangeController(), nullptr);
+    auto* weekly = Hearts::WeeklyEventsManager::weeklyChangeController();
+    ASSERT_NE(weekly, nullptr) << "kept across the scene change";
+    EXPECT_FALSE(weekly->Owner().ActiveSelf());
+    const auto* rewarded = Tarrow::Ads::Rewarded();
+    ASSERT_NE(rewarded, nullptr);
+    EXPECT_FALSE(rewarded->IsAvailable());
+
+    std::vector<Hearts::ThumbnailData> accepted;
+    weekly->onWeeklyEventAccepted.AddListener([&](Hearts::ThumbnailData offer) { accepted.push_back(offer); });
+    auto& items = Hearts::GameData::Instance()->Config.Items;
+    ASSERT_TRUE(weekly->TrySetupView(items.GetEventSprites(), "CardBacks/blue"));
+    app.Step(1);
+    EXPECT_TRUE(weekly->Owner().ActiveSelf());
+    weekly->okButton->OnClick().Invoke();
+    app.Step(1);
+    ASSERT_EQ(accepted.size(), 1u);
+    EXPECT_EQ(accepted[0].ThumbnailSprite, items.GetEventSprites()[static_cast<size_t>(accepted[0].index)]);
+    EXPECT_FALSE(weekly->Owner().ActiveSelf());
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
+}
+
+TEST(AppRewardsTest, UndoSpendsTheRunsChargesDownToADAndThenTellsThereIsNoVideo) {
+    LogCapture log;
+    TempFolder data;
+    HeartsApp::App app(AppDriver::SetupFor(data));
+    ASSERT_TRUE(AppDriver::OpenTable(app));
+    auto* undo = app.World().FindObjectOfType<Hearts::UiUndoButton>();
+    ASSERT_NE(undo, nullptr);
+    auto offered = [&] {
+        auto* tasks = Hearts::GameTasks::Instance();
+        return undo->button->Owner().ActiveSelf() && tasks && !tasks->IsFurtherTask() &&
+               AppDriver::Game().CurrentPlayerSeat() == HeartsLogic::PlayerSeatType::South;
+    };
+    std::vector<std::string> shown;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(AppDriver::PlayUntil(app, offered)) << "undo " << i;
+        app.Step(0.05);
+        if (undo->countText->GetText() == "AD") break;
+        shown.push_back(undo->countText->GetText());
+        AppDriver::Press(app, *undo->button.Get());
+        ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return !Hearts::GameTasks::Instance()->IsFurtherTask(); }));
+    }
+    ASSERT_TRUE(AppDriver::PlayUntil(app, offered));
+    app.Step(0.05);
+    EXPECT_EQ(undo->countText->GetText(), "AD");
+    // The one-time spotlight's copy, tapped at the first offer, spent the first of the run's five.
+    EXPECT_THAT(shown, ::testing::ElementsAre("4", "3", "2", "1"));
+    log.Take();
+    AppDriver::Press(app, *undo->button.Get());
+    bool told = false;
+    for (const auto& entry : log.Take()) told |= entry.Message.find(Hearts::UiUndoButton::NoVideoText) != std::string::npos;
+    EXPECT_TRUE(told) << "no video is ever loaded in this build";
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+// The panels' scene with the library inventory behind both the undo button and the controller's charges,
+// a scripted rewarded video, recorded native notices and "StoreRewardedVideo" read from a scripted
+// remote configuration.
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PanelsFixture.h"
+#include "Tarrow/Adapters/INativePopups.h"
+#include "Tarrow/Adapters/IRewardedAd.h"
+#include "Tarrow/Modules/DataCloud/DataCloud.h"
+#include "Tarrow/Modules/Inventory/Inventory.h"
+#include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
+#include "Tarrow/Modules/OnlineTime/FakeOnlineTime.h"
+#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "Tarrow/Threading/ThreadManager.h"
+#include "Tarrow/Time/TimeProvider.h"
+#include "game/VirtualGoodsGiver.h"
+
+// The controller spends the charges the library inventory holds.
+class LibraryCharges final : public Hearts::IInventory {
+public:
+    int GetItemCount(std::string_view itemId) const override {
+        const auto* inventory = Tarrow::Modules::Inventory::Inventory::Instance();
+        return inventory ? inventory->GetItemsCount(std::string(itemId)) : 0;
+    }
+    bool RemoveItem(std::string_view itemId, int count) override {
+        auto* inventory = Tarrow::Modules::Inventory::Inventory::Instance();
+        return inventory && inventory->RemoveItem(std::string(itemId), count);
+    }
+};
+
+// Keeps the actions of a shown video until the test rewards or cancels it.
+class ScriptedRewarded final : public Tarrow::IRewardedAd {
+public:
+    bool IsAvailable() const override { return loaded; }
+    bool Show(RewardedActions actions) override {
+        ++shows;
+        if (!loaded) return false;
+        pending = std::move(actions);
+        return true;
+    }
+    void Reward() {
+        if (pending.OnRewardUser) pending.OnRewardUser();
+    }
+    void Cancel() {
+        if (pending.OnAdCancelled) pending.OnAdCancelled();
+    }
+    bool loaded = true;
+    int shows = 0;
+    RewardedActions pending;
+};
+
+class RecordedNotices final : public Tarrow::INativePopups {
+public:
+    void Question(const std::string&, const std::string&, const std::string&, std::function<void()>,
+                  const std::string&, std::function<void()>) override {}
+    void Notify(const std::string&, const std::string& message, const std::string&, std::function<void()>) override {
+        messages.push_back(message);
+    }
+    std::vector<std::string> messages;
+};
+
+class RewardsFixture : public PanelsFixture {
+protected:
+    using Inventory = Tarrow::Modules::Inventory::Inventory;
+
+    RewardsFixture() {
+        Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(std::make_shared<LibraryCharges>());
+        Tarrow::ServiceLocator<Tarrow::IRewardedAd>::SetInstance(rewarded);
+        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(notices);
+        remoteConfig.Initialize(
+            R"({"StoreRewardedVideo":{"RewardedVideo":[{"ItemId":"item_undo","Count":3}],"GameStart":[]}})");
+        Hearts::VirtualGoodsGiver::ResetCacheForTests();
+        Hearts::VirtualGoodsGiver::Config(&remoteConfig);
+    }
+    ~RewardsFixture() override {
+        world_.reset();
+        Hearts::VirtualGoodsGiver::ResetCacheForTests();
+        Tarrow::ServiceLocator<Tarrow::IRewardedAd>::SetInstance(nullptr);
+        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr);
+        Tarrow::Modules::NativePlugins::NativeLoggerBridge::Release();
+    }
+
+    // The inventory starts before the scene, as the library starts before the game scene loads.
+    void OpenWith(const std::map<std::string, int>& items, bool undoTutorial = false) {
+        auto* cloud = Tarrow::Modules::DataCloud::DataCloud::CreateInstance();
+        if (cloud->Cloud() == nullptr) cloud->Initialize();
+        Inventory& inventory = *Inventory::CreateInstance();
+        inventory.Initialize(cloud, std::make_shared<Tarrow::TimeProvider>(onlineTime), &remoteConfig);
+        for (const auto& [id, count] : items) inventory.AddItem(id, count);
+        Tarrow::ThreadManager::Create();
+        OpenPanels(undoTutorial);
+    }
+    Inventory& Items() { return *Inventory::Instance(); }
+    int Held(const char* id) { return Items().GetItemsCount(id); }
+
+    std::shared_ptr<ScriptedRewarded> rewarded = std::make_shared<ScriptedRewarded>();
+    std::shared_ptr<RecordedNotices> notices = std::make_shared<RecordedNotices>();
+    std::shared_ptr<Tarrow::Modules::OnlineTime::FakeOnlineTime> onlineTime =
+        std::make_shared<Tarrow::Modules::OnlineTime::FakeOnlineTime>();
+    Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystemFake remoteConfig;
+};
