@@ -489,6 +489,10 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
                          &endGame.Owner(), &endRound.Owner()})
         holder->SetActive(true);
     for (UiPlayerBadge* plate : parts.Badges) plate->Owner().SetActive(true);
+
+    // The utility sheet covers everything else, the panels included.
+    parts.Sheet = UtilitySheet::Build(art, canvas);
+    UtilitySheet::Start(parts.Sheet);
     if (built.View) {
         built.View->PassPanel = &pass;
         built.View->EndRoundPanel = &endRound;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/View/TableScene.h"
+#include "screens/UtilitySheet.h"
 
 namespace Engine {
 class Font;
@@ -36,6 +37,7 @@ public:
         UiEndRoundPanel* EndRound = nullptr;
         UiEndGamePanel* EndGame = nullptr;
         std::vector<UiPlayerBadge*> Badges;  // South, West, North, East
+        UtilitySheet::Parts Sheet;
     };
 
     static Parts Build(Engine::World& world, const TableScene::Built& built, const Engine::Font* font,
