@@ -22,6 +22,11 @@
 #include "game/View/GameView.h"
 #include "game/View/TableLook.h"
 #include "screens/PanelArt.h"
+#include "screens/SettingsScreenArt.h"
+#include "screens/ThemesScreenArt.h"
+#include "screens/UiThemeButton.h"
+#include "screens/UiUtilitySettings.h"
+#include "screens/UiUtilityThemes.h"
 #include "screens/UiBottomSlidingPopup.h"
 #include "screens/UiEndGamePanel.h"
 #include "screens/UiEndRoundPanel.h"
@@ -201,7 +206,7 @@ UiMenuPanel& MakeMenu(PanelArt& art, Engine::GameObject& canvas, UiNewGamePanel&
     // Below the human's hand, clear of the seats along the edges.
     barRect.SetAnchors({0.5f, 0}, {0.5f, 0});
     barRect.SetPivot({0.5f, 0});
-    barRect.SetSizeDelta({3 * BarButtonWidth + 40, BarButtonHeight});
+    barRect.SetSizeDelta({4 * BarButtonWidth + 60, BarButtonHeight});
     barRect.SetAnchoredPosition({0, BarBottom});
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.SetSpacing(20);
@@ -211,7 +216,6 @@ UiMenuPanel& MakeMenu(PanelArt& art, Engine::GameObject& canvas, UiNewGamePanel&
                                          {1, 1, 1, 1}, BarTextSize);
     auto& settings = art.MakeButton("Settings", bar, Text("menu_settings"), PanelArt::BarButton, {1, 1, 1, 1},
                                     BarTextSize);
-    settings.Owner().SetActive(false);  // the settings screen comes later
     auto& scores = art.MakeButton("Scores", bar, Text("menu_scores"), PanelArt::BarButton, {1, 1, 1, 1}, BarTextSize);
     auto& soundOn = art.MakeButton("SoundOn", bar, Text("menu_sound_on"), PanelArt::BarButton, {1, 1, 1, 1},
                                    BarTextSize);
@@ -492,6 +496,14 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
 
     // The utility sheet covers everything else, the panels included.
     parts.Sheet = UtilitySheet::Build(art, canvas);
+    // Settings first: the menu opens the sheet with it.
+    parts.Settings = &SettingsScreenArt::Build(art, parts.Sheet);
+    parts.Themes = &ThemesScreenArt::Build(art, parts.Sheet);
+    parts.Settings->PanelThemes = parts.Themes;
+    menu.SettingsPanel = parts.Settings;
+    parts.ThemeButton = &ThemesScreenArt::BuildButton(art, canvas, *parts.Themes);
+    parts.ThemeButton->Owner().SetSiblingIndex(menu.Owner().SiblingIndex() + 1);
+    parts.ThemeButton->Owner().SetActive(true);
     UtilitySheet::Start(parts.Sheet);
     if (built.View) {
         built.View->PassPanel = &pass;

@@ -4,6 +4,7 @@
 // (presses that miss every panel go on to the table's colliders).
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "game/View/TableScene.h"
 #include "screens/UtilitySheet.h"
 
@@ -24,6 +25,9 @@ class UiMenuPanel;
 class UiNewGamePanel;
 class UiQuitPanel;
 class UiScorePanel;
+class UiThemeButton;
+class UiUtilitySettings;
+class UiUtilityThemes;
 
 class TablePanels {
 public:
@@ -38,6 +42,9 @@ public:
         UiEndGamePanel* EndGame = nullptr;
         std::vector<UiPlayerBadge*> Badges;  // South, West, North, East
         UtilitySheet::Parts Sheet;
+        UiUtilitySettings* Settings = nullptr;
+        UiUtilityThemes* Themes = nullptr;
+        UiThemeButton* ThemeButton = nullptr;
     };
 
     static Parts Build(Engine::World& world, const TableScene::Built& built, const Engine::Font* font,

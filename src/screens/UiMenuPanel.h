@@ -9,12 +9,12 @@
 namespace Hearts {
 
 class UiScorePanel;
+class UiUtilitySettings;
 
 class UiMenuPanel : public Engine::Component {
     ENGINE_TYPE_NAME("Hearts.UiMenuPanel")
 public:
     Engine::Handle<Engine::Ui::Button> NewGameButton;
-    // Kept hidden until the settings screen arrives.
     Engine::Handle<Engine::Ui::Button> SettingsButton;
     Engine::Handle<Engine::Ui::Button> ScoresButton;
     Engine::Handle<Engine::Ui::Button> SoundButtonOn;
@@ -23,6 +23,7 @@ public:
     Engine::Handle<Engine::Ui::Button> themesButton;
     Engine::Handle<UiScorePanel> ScorePanel;
     Engine::Handle<UiNewGamePanel> NewGamePanel;
+    Engine::Handle<UiUtilitySettings> SettingsPanel;
 
     void ToggleSound();
 
