@@ -72,6 +72,15 @@ void UiUtilitySettings::Awake() {
 void UiUtilitySettings::Start() {
     UiUtilityPanel::Start();
     if (auto* text = Version.Get()) text->SetText(Text("Version") + " " + Tarrow::Native::Device().AppVersion);
+    // An entry to a screen the game does not have, or to a missing sharing service, would do nothing.
+    const std::pair<Engine::Ui::Button*, bool> entries[] = {
+        {ChangePlayersNames.Get(), static_cast<bool>(PanelPlayersNames)},
+        {Statistics.Get(), static_cast<bool>(PanelStatistics)},
+        {Rules.Get(), static_cast<bool>(PanelRules)},
+        {Legal.Get(), static_cast<bool>(PanelLeagl)},
+        {Share.Get(), static_cast<bool>(Tarrow::ServiceLocator<Tarrow::ISharing>::Instance())}};
+    for (const auto& [button, available] : entries)
+        if (button) button->Owner().SetActive(available);
 }
 
 // Every activation: a deactivation ends the waits, which would leave their buttons off for the scene.

@@ -173,6 +173,10 @@ TEST_F(SettingsScreenTest, TheThemesEntryWaitsForTheStoreAndOpensThemesAfterTheS
     EXPECT_FALSE(settings->MoreGamesButton->Interactable());
     EXPECT_FALSE(settings->RemoveAds->Owner().ActiveSelf());
     EXPECT_FALSE(settings->WeeklyThemes->Owner().ActiveSelf());
+    // No names, rules, statistics or legal screen and no sharing service in this scene: no dead entries.
+    for (auto* entry : {settings->ChangePlayersNames.Get(), settings->Rules.Get(), settings->Statistics.Get(),
+                        settings->Legal.Get(), settings->Share.Get()})
+        EXPECT_FALSE(entry->Owner().ActiveSelf()) << entry->Owner().Name();
     StartStore(Price("item_background_green", 0));
     Frame();
     EXPECT_TRUE(settings->Themes->Interactable()) << "enabled while the screen is open";
