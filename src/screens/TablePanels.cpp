@@ -34,6 +34,8 @@
 #include "screens/UiQuitPanel.h"
 #include "screens/UiScorePanel.h"
 #include "screens/UiScorePanelAnim.h"
+#include "screens/UiUtilityPlayersNames.h"
+#include "screens/UtilityScreens.h"
 
 namespace Hearts {
 
@@ -121,6 +123,7 @@ UiPlayersTablePanel::PlayerRow MakeRow(PanelArt& art, Engine::GameObject& parent
     row.SeatIcon = &art.Shape(seat, {1, 1, 1, 0.85f}, 35);
     auto& name = art.Box("Name", object, {0, 0.5f}, {330, 90}, {112, 0});
     row.Name = &art.Caption(name, "", BodySize, {1, 1, 1, 1}, TextAnchor::MiddleLeft);
+    row.Name->SetRichTextEnabled(false);  // a seat name shows as typed
     static constexpr std::array<const char*, 3> Marks{"J", "Q", "M"};
     static constexpr std::array<Color, 3> MarkColors{{{0.85f, 0.3f, 0.2f, 1}, {0.2f, 0.2f, 0.25f, 1}, {0.3f, 0.4f, 0.8f, 1}}};
     std::array<RectTransform*, 3> marks{};
@@ -201,7 +204,7 @@ UiMenuPanel& MakeMenu(PanelArt& art, Engine::GameObject& canvas, UiNewGamePanel&
     // Below the human's hand, clear of the seats along the edges.
     barRect.SetAnchors({0.5f, 0}, {0.5f, 0});
     barRect.SetPivot({0.5f, 0});
-    barRect.SetSizeDelta({3 * BarButtonWidth + 40, BarButtonHeight});
+    barRect.SetSizeDelta({4 * BarButtonWidth + 60, BarButtonHeight});
     barRect.SetAnchoredPosition({0, BarBottom});
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.SetSpacing(20);
@@ -211,7 +214,6 @@ UiMenuPanel& MakeMenu(PanelArt& art, Engine::GameObject& canvas, UiNewGamePanel&
                                          {1, 1, 1, 1}, BarTextSize);
     auto& settings = art.MakeButton("Settings", bar, Text("menu_settings"), PanelArt::BarButton, {1, 1, 1, 1},
                                     BarTextSize);
-    settings.Owner().SetActive(false);  // the settings screen comes later
     auto& scores = art.MakeButton("Scores", bar, Text("menu_scores"), PanelArt::BarButton, {1, 1, 1, 1}, BarTextSize);
     auto& soundOn = art.MakeButton("SoundOn", bar, Text("menu_sound_on"), PanelArt::BarButton, {1, 1, 1, 1},
                                    BarTextSize);
@@ -392,6 +394,10 @@ UiPlayerBadge& MakePlate(PanelArt& art, Engine::GameObject& canvas, const PlateP
     art.Shape(body, {0, 0, 0, 0.45f}, PlateHeight / 2);
     auto& name = art.Box("Name", body, {0, 0.5f}, {PlateWidth - 110, PlateHeight}, {24, 0});
     auto& nameText = art.Caption(name, "", 32, {1, 1, 1, 1}, TextAnchor::MiddleLeft);
+    nameText.SetRichTextEnabled(false);  // a seat name shows as typed
+    // The name takes the rename tap.
+    auto& nameChange = name.AddComponent<Button>();
+    nameChange.SetTargetGraphic(&art.Shape(name, {0, 0, 0, 0}, 0, true));
     auto& scores = art.Box("Scores", body, {1, 0.5f}, {80, PlateHeight}, {-16, 0});
     auto& scoresText = art.Caption(scores, "0", 36, {1, 0.85f, 0.3f, 1});
     scoresText.SetBold(true);
@@ -431,6 +437,7 @@ UiPlayerBadge& MakePlate(PanelArt& art, Engine::GameObject& canvas, const PlateP
     badge.SeatType = place.seat;
     badge.Background = &PanelArt::Rect(body);
     badge.Name = &nameText;
+    badge.NameChange = &nameChange;
     badge.Scores = &scoresText;
     badge.IconQueenOfSpades = icons[0];
     badge.IconJackOfDiamonds = icons[1];
@@ -492,7 +499,11 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
 
     // The utility sheet covers everything else, the panels included.
     parts.Sheet = UtilitySheet::Build(art, canvas);
+    parts.Screens = UtilityScreens::Build(art, canvas, parts.Sheet);
     UtilitySheet::Start(parts.Sheet);
+    for (UiPlayerBadge* plate : parts.Badges) plate->PopupChangePlayerName = parts.Screens.Rename;
+    // The sheet's first screen; the settings screen takes this place once it exists.
+    menu.SettingsPanel = parts.Screens.Names;
     if (built.View) {
         built.View->PassPanel = &pass;
         built.View->EndRoundPanel = &endRound;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/View/TableScene.h"
+#include "screens/UtilityScreens.h"
 #include "screens/UtilitySheet.h"
 
 namespace Engine {
@@ -38,6 +39,7 @@ public:
         UiEndGamePanel* EndGame = nullptr;
         std::vector<UiPlayerBadge*> Badges;  // South, West, North, East
         UtilitySheet::Parts Sheet;
+        UtilityScreens::Parts Screens;
     };
 
     static Parts Build(Engine::World& world, const TableScene::Built& built, const Engine::Font* font,

@@ -17,6 +17,10 @@ void UiMenuPanel::Awake() {
         button->OnClick().AddListener([this] {
             if (auto* panel = ScorePanel.Get()) panel->Show();
         });
+    if (auto* button = SettingsButton.Get())
+        button->OnClick().AddListener([this] {
+            if (auto* panel = SettingsPanel.Get()) panel->Show();
+        });
     if (auto* button = themesButton.Get()) button->OnClick().AddListener([] {});
     for (auto* button : {SoundButtonOn.Get(), SoundButtonOff.Get()})
         if (button) button->OnClick().AddListener([this] { ToggleSound(); });

@@ -183,7 +183,7 @@ TEST_F(ConfirmationPanelsTest, TheSoundButtonsMirrorAndToggleTheSetting) {
     Press(*parts.Menu->SoundButtonOn.Get());
     EXPECT_FALSE(settings.IsSound());
     EXPECT_TRUE(parts.Menu->SoundButtonOff->Owner().ActiveSelf());
-    EXPECT_FALSE(parts.Menu->SettingsButton->Owner().ActiveSelf());
+    EXPECT_TRUE(parts.Menu->SettingsButton->Owner().ActiveSelf());
 }
 
 }  // namespace
