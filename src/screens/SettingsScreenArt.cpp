@@ -17,6 +17,7 @@
 #include "engine/Ui/VerticalLayoutGroup.h"
 #include "screens/ConstructedThumbnail.h"
 #include "screens/PanelArt.h"
+#include "screens/QVLibWrapperPopup.h"
 #include "screens/UiUtilitySettings.h"
 #include "ui_toolkit/Widgets/UiToggleAnimation.h"
 
@@ -96,6 +97,10 @@ UiUtilitySettings& SettingsScreenArt::Build(PanelArt& art, const UtilitySheet::P
     auto& settings = holder.AddComponent<UiUtilitySettings>();
     UtilitySheet::Attach(sheet, settings, "settings_title", UtilsHeaderControlType::Button, "settings_close");
     auto& body = settings.BodyContent->Owner();
+    auto& notice = holder.AddComponent<QVLibWrapperPopup>();
+    notice.Title = {"popup_next_game_change_title"};
+    notice.Message = {"popup_next_game_change_message"};
+    settings.PopupNextGameChange = &notice;
 
     auto& viewport = art.Node("Scroll", body);
     PanelArt::Rect(viewport).Stretch();

@@ -39,6 +39,11 @@
 #include "screens/UiQuitPanel.h"
 #include "screens/UiScorePanel.h"
 #include "screens/UiScorePanelAnim.h"
+#include "screens/UiUtilityLegal.h"
+#include "screens/UiUtilityPlayersNames.h"
+#include "screens/UiUtilityRules.h"
+#include "screens/UiUtilityStatistics.h"
+#include "screens/UtilityScreens.h"
 
 namespace Hearts {
 
@@ -126,6 +131,7 @@ UiPlayersTablePanel::PlayerRow MakeRow(PanelArt& art, Engine::GameObject& parent
     row.SeatIcon = &art.Shape(seat, {1, 1, 1, 0.85f}, 35);
     auto& name = art.Box("Name", object, {0, 0.5f}, {330, 90}, {112, 0});
     row.Name = &art.Caption(name, "", BodySize, {1, 1, 1, 1}, TextAnchor::MiddleLeft);
+    row.Name->SetRichTextEnabled(false);  // a seat name shows as typed
     static constexpr std::array<const char*, 3> Marks{"J", "Q", "M"};
     static constexpr std::array<Color, 3> MarkColors{{{0.85f, 0.3f, 0.2f, 1}, {0.2f, 0.2f, 0.25f, 1}, {0.3f, 0.4f, 0.8f, 1}}};
     std::array<RectTransform*, 3> marks{};
@@ -396,6 +402,10 @@ UiPlayerBadge& MakePlate(PanelArt& art, Engine::GameObject& canvas, const PlateP
     art.Shape(body, {0, 0, 0, 0.45f}, PlateHeight / 2);
     auto& name = art.Box("Name", body, {0, 0.5f}, {PlateWidth - 110, PlateHeight}, {24, 0});
     auto& nameText = art.Caption(name, "", 32, {1, 1, 1, 1}, TextAnchor::MiddleLeft);
+    nameText.SetRichTextEnabled(false);  // a seat name shows as typed
+    // The name takes the rename tap.
+    auto& nameChange = name.AddComponent<Button>();
+    nameChange.SetTargetGraphic(&art.Shape(name, {0, 0, 0, 0}, 0, true));
     auto& scores = art.Box("Scores", body, {1, 0.5f}, {80, PlateHeight}, {-16, 0});
     auto& scoresText = art.Caption(scores, "0", 36, {1, 0.85f, 0.3f, 1});
     scoresText.SetBold(true);
@@ -435,6 +445,7 @@ UiPlayerBadge& MakePlate(PanelArt& art, Engine::GameObject& canvas, const PlateP
     badge.SeatType = place.seat;
     badge.Background = &PanelArt::Rect(body);
     badge.Name = &nameText;
+    badge.NameChange = &nameChange;
     badge.Scores = &scoresText;
     badge.IconQueenOfSpades = icons[0];
     badge.IconJackOfDiamonds = icons[1];
@@ -496,15 +507,21 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
 
     // The utility sheet covers everything else, the panels included.
     parts.Sheet = UtilitySheet::Build(art, canvas);
+    parts.Screens = UtilityScreens::Build(art, canvas, parts.Sheet);
     // Settings first: the menu opens the sheet with it.
     parts.Settings = &SettingsScreenArt::Build(art, parts.Sheet);
     parts.Themes = &ThemesScreenArt::Build(art, parts.Sheet);
     parts.Settings->PanelThemes = parts.Themes;
+    parts.Settings->PanelPlayersNames = parts.Screens.Names;
+    parts.Settings->PanelRules = parts.Screens.Rules;
+    parts.Settings->PanelStatistics = parts.Screens.Statistics;
+    parts.Settings->PanelLeagl = parts.Screens.Legal;
     menu.SettingsPanel = parts.Settings;
     parts.ThemeButton = &ThemesScreenArt::BuildButton(art, canvas, *parts.Themes);
     parts.ThemeButton->Owner().SetSiblingIndex(menu.Owner().SiblingIndex() + 1);
     parts.ThemeButton->Owner().SetActive(true);
     UtilitySheet::Start(parts.Sheet);
+    for (UiPlayerBadge* plate : parts.Badges) plate->PopupChangePlayerName = parts.Screens.Rename;
     if (built.View) {
         built.View->PassPanel = &pass;
         built.View->EndRoundPanel = &endRound;

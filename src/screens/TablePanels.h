@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "game/View/TableScene.h"
+#include "screens/UtilityScreens.h"
 #include "screens/UtilitySheet.h"
 
 namespace Engine {
@@ -42,6 +43,7 @@ public:
         UiEndGamePanel* EndGame = nullptr;
         std::vector<UiPlayerBadge*> Badges;  // South, West, North, East
         UtilitySheet::Parts Sheet;
+        UtilityScreens::Parts Screens;
         UiUtilitySettings* Settings = nullptr;
         UiUtilityThemes* Themes = nullptr;
         UiThemeButton* ThemeButton = nullptr;

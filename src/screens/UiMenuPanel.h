@@ -5,6 +5,7 @@
 #include "engine/Ui/Button.h"
 #include "screens/UiNewGamePanel.h"
 #include "screens/UiScorePanel.h"
+#include "screens/UiUtilityPanel.h"
 
 namespace Hearts {
 
@@ -15,6 +16,7 @@ class UiMenuPanel : public Engine::Component {
     ENGINE_TYPE_NAME("Hearts.UiMenuPanel")
 public:
     Engine::Handle<Engine::Ui::Button> NewGameButton;
+    // Opens the utility sheet with SettingsPanel, its first screen.
     Engine::Handle<Engine::Ui::Button> SettingsButton;
     Engine::Handle<Engine::Ui::Button> ScoresButton;
     Engine::Handle<Engine::Ui::Button> SoundButtonOn;

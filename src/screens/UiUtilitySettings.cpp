@@ -11,7 +11,7 @@
 #include "game/Animation/GameAnim.h"
 #include "game/GameData.h"
 #include "game/Settings.h"
-#include "Tarrow/Logging/Debug.h"
+#include "Tarrow/Adapters/NativePopups.h"
 #include "screens/StoreReadyWait.h"
 #include "screens/UiUtilsSwitcher.h"
 #include "screens/UiUtilityThemes.h"
@@ -191,10 +191,7 @@ Engine::Routine UiUtilitySettings::ShareAfterDelay() {
 
 void UiUtilitySettings::OnContactUs() {
     if (Tarrow::Native::OpenContactUs()) return;
-    if (Notify)
-        Notify(Text("misc_error"), std::string(ContactErrorMessage), Text("misc_ok"));
-    else
-        Tarrow::Debug::LogError(std::string(ContactErrorMessage));
+    Tarrow::NativePopups::Notify(Text("misc_error"), std::string(ContactErrorMessage), Text("misc_ok"));
 }
 
 void UiUtilitySettings::OnSounds(bool value) {
@@ -235,7 +232,7 @@ void UiUtilitySettings::OnMatchScore() {
 }
 
 void UiUtilitySettings::ShowNextGameNotice() {
-    if (PopupNextGameChange) PopupNextGameChange();
+    if (auto* popup = PopupNextGameChange.Get()) popup->Show();
 }
 
 }  // namespace Hearts

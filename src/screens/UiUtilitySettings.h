@@ -3,8 +3,6 @@
 // score, the entries to themes, names, statistics, rules and legal, contact and share. A switch writes
 // straight into its record (the settings record for sound, the game record for the rest); the records'
 // owners save them. The rule switches and the goal score apply from the next game, which a notice says.
-#include <functional>
-#include <string>
 #include <string_view>
 
 #include "Tarrow/Adapters/AdVisibilityBan.h"
@@ -16,6 +14,7 @@
 #include "engine/Ui/Text.h"
 #include "engine/Ui/Toggle.h"
 #include "screens/ConstructedThumbnail.h"
+#include "screens/QVLibWrapperPopup.h"
 #include "screens/ThemeIcons.h"
 #include "screens/UiUtilityPanel.h"
 
@@ -61,10 +60,8 @@ public:
     Engine::Handle<UiUtilityPanel> PanelLeagl;
     Engine::Handle<UiUtilityPanel> PanelRules;
     Engine::Handle<UiUtilityPanel> PanelStatistics;
-    // Shows the localized one-button notice that a change applies from the next game.
-    std::function<void()> PopupNextGameChange;
-    // The native one-button notice (title, message, button); none: the notice is only logged.
-    std::function<void(const std::string&, const std::string&, const std::string&)> Notify;
+    // The localized one-button notice that a change applies from the next game.
+    Engine::Handle<QVLibWrapperPopup> PopupNextGameChange;
 
     void Show(bool resetScrolling);
     UiUtilityPanelType GetPanelType() const override { return UiUtilityPanelType::Settings; }

@@ -185,6 +185,7 @@ TEST_F(ConfirmationPanelsTest, TheSoundButtonsMirrorAndToggleTheSetting) {
     Press(*parts.Menu->SoundButtonOn.Get());
     EXPECT_FALSE(settings.IsSound());
     EXPECT_TRUE(parts.Menu->SoundButtonOff->Owner().ActiveSelf());
+    EXPECT_TRUE(parts.Menu->SettingsButton->Owner().ActiveSelf());
 }
 
 TEST_F(ConfirmationPanelsTest, TheMenuSettingsButtonOpensTheSheetWithSettingsOnTop) {

@@ -2,8 +2,11 @@
 // record, the next-game notice, the goal score, the themes entry and the footer ban.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "ItemServicesFixture.h"
 #include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Adapters/INativePopups.h"
 #include "Tarrow/Native/NativeAndroid.h"
 #include "engine/Ui/Toggle.h"
 #include "game/Animation/GameAnim.h"
@@ -40,14 +43,12 @@ protected:
         settings = &SettingsScreenArt::Build(art, sheet);
         themes = &ThemesScreenArt::Build(art, sheet);
         settings->PanelThemes = themes;
-        settings->PopupNextGameChange = [this] { ++notices; };
-        settings->Notify = [this](const std::string& title, const std::string& message, const std::string& button) {
-            noticeLines.push_back(title + " | " + message + " | " + button);
-        };
+        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(popups);
         UtilitySheet::Start(sheet);
         Frame();
     }
     ~SettingsScreenTest() override {
+        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr);
         Tarrow::NativeAndroid::ReleaseNativeClass();
         AdVisibilityBanManager::Reset();
         GameAnim::IsSlowMode = false;
@@ -67,8 +68,24 @@ protected:
     UtilitySheet::Parts sheet;
     UiUtilitySettings* settings = nullptr;
     UiUtilityThemes* themes = nullptr;
-    int notices = 0;
-    std::vector<std::string> noticeLines;
+    // The native notices shown, as "title | message | button".
+    class RecordedPopups final : public Tarrow::INativePopups {
+    public:
+        void Question(const std::string&, const std::string&, const std::string&, std::function<void()>,
+                      const std::string&, std::function<void()>) override {}
+        void Notify(const std::string& title, const std::string& message, const std::string& button,
+                    std::function<void()>) override {
+            lines.push_back(title + " | " + message + " | " + button);
+        }
+        std::vector<std::string> lines;
+    };
+    std::shared_ptr<RecordedPopups> popups = std::make_shared<RecordedPopups>();
+    std::vector<std::string>& noticeLines = popups->lines;
+    // How many next-game notices were shown.
+    int Notices() const {
+        return static_cast<int>(std::ranges::count(popups->lines, std::string(
+            "popup_next_game_change_title | popup_next_game_change_message | misc_ok")));
+    }
 };
 
 TEST_F(SettingsScreenTest, EachSwitchWritesItsRecordAndSlowAnimationTakesEffectAtOnce) {
@@ -85,25 +102,25 @@ TEST_F(SettingsScreenTest, EachSwitchWritesItsRecordAndSlowAnimationTakesEffectA
     EXPECT_TRUE(GameAnim::IsSlowMode);
     Flip(settings->SlowCardAnimation);
     EXPECT_FALSE(GameAnim::IsSlowMode);
-    EXPECT_EQ(notices, 0) << "these take effect now, not from the next game";
+    EXPECT_EQ(Notices(), 0) << "these take effect now, not from the next game";
 }
 
 TEST_F(SettingsScreenTest, TheRuleSwitchesTellOfTheNextGameOnlyOnARealChange) {
     State().ShootTheMoon = true;
     State().JackOfDiamonds = false;
     Open();
-    EXPECT_EQ(notices, 0) << "showing the stored values is no change";
+    EXPECT_EQ(Notices(), 0) << "showing the stored values is no change";
     EXPECT_TRUE(settings->ShootTheMoon->IsOn());
     EXPECT_FALSE(settings->JackOfDiamonds->IsOn());
     Flip(settings->ShootTheMoon);
     EXPECT_FALSE(State().ShootTheMoon);
-    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(Notices(), 1);
     Flip(settings->JackOfDiamonds);
     EXPECT_TRUE(State().JackOfDiamonds);
-    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(Notices(), 2);
     // The handler called with the value already stored (as a resync would) says nothing.
     settings->OnJackOfDiamonds(true);
-    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(Notices(), 2);
 }
 
 TEST_F(SettingsScreenTest, TheGoalScoreStepsThroughTheListAndWrapsWithANoticeOnEveryPress) {
@@ -118,7 +135,7 @@ TEST_F(SettingsScreenTest, TheGoalScoreStepsThroughTheListAndWrapsWithANoticeOnE
         EXPECT_EQ(State().GoalScore, goal);
         EXPECT_EQ(settings->MatchScoreValue->GetText(), std::to_string(goal));
     }
-    EXPECT_EQ(notices, 3);
+    EXPECT_EQ(Notices(), 3);
     State().GoalScore = 333;  // not in the list
     settings->OnMatchScore();
     EXPECT_EQ(State().GoalScore, goals[0]);
@@ -139,7 +156,7 @@ TEST_F(SettingsScreenTest, EveryShowingShowsTheRecordsAsTheyAreNowWithoutNotices
     EXPECT_EQ(settings->Sounds->IsOn(), Settings::Instance()->IsSound());
     EXPECT_EQ(settings->ShootTheMoon->IsOn(), State().ShootTheMoon);
     EXPECT_EQ(settings->MatchScoreValue->GetText(), "75");
-    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(Notices(), 0);
 }
 
 TEST_F(SettingsScreenTest, TheSettingsFooterBanIsLiftedHoweverTheSheetCloses) {
