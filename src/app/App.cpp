@@ -30,6 +30,7 @@
 #include "game/View/CardViewSprites.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
+#include "screens/FallbackNativePopups.h"
 #include "screens/TablePanels.h"
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationSettings.h"
@@ -189,7 +190,11 @@ void App::BuildWorld() {
         options.PlayerTypeSource = [this] { return playerType_; };
         options.StartUpGate = true;
         const auto built = Hearts::TableScene::Build(world, options);
-        Hearts::TablePanels::Build(world, built, font_.get(), device_->ScreenWidth > device_->ScreenHeight);
+        const auto panels =
+            Hearts::TablePanels::Build(world, built, font_.get(), device_->ScreenWidth > device_->ScreenHeight);
+        // No native dialogs on the desktop: the table's own dialog answers them.
+        ServiceLocator<Tarrow::INativePopups>::SetInstance(
+            std::make_shared<Hearts::FallbackNativePopups>(panels.Screens.Dialog));
     });
 
     world_->SetHook(Engine::FrameHook::Events, [this] {
@@ -254,6 +259,7 @@ App::~App() {
     Sdk::SdkRecorder::Instance().Clear();
     Sdk::SdkRecorder::Instance().SetDataFolder({});
     ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(nullptr);
+    ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr);
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(nullptr);
     ServiceLocator<Engine::AssetStore>::SetInstance(nullptr);
     ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);

@@ -23,6 +23,11 @@
 #include "game/View/TableLook.h"
 #include "game/View/UndoButton.h"
 #include "screens/PanelArt.h"
+#include "screens/SettingsScreenArt.h"
+#include "screens/ThemesScreenArt.h"
+#include "screens/UiThemeButton.h"
+#include "screens/UiUtilitySettings.h"
+#include "screens/UiUtilityThemes.h"
 #include "screens/UiBottomSlidingPopup.h"
 #include "screens/UiEndGamePanel.h"
 #include "screens/UiEndRoundPanel.h"
@@ -36,6 +41,11 @@
 #include "screens/UiScorePanel.h"
 #include "screens/UiScorePanelAnim.h"
 #include "screens/UiTutorialThemes.h"
+#include "screens/UiUtilityLegal.h"
+#include "screens/UiUtilityPlayersNames.h"
+#include "screens/UiUtilityRules.h"
+#include "screens/UiUtilityStatistics.h"
+#include "screens/UtilityScreens.h"
 
 namespace Hearts {
 
@@ -123,6 +133,7 @@ UiPlayersTablePanel::PlayerRow MakeRow(PanelArt& art, Engine::GameObject& parent
     row.SeatIcon = &art.Shape(seat, {1, 1, 1, 0.85f}, 35);
     auto& name = art.Box("Name", object, {0, 0.5f}, {330, 90}, {112, 0});
     row.Name = &art.Caption(name, "", BodySize, {1, 1, 1, 1}, TextAnchor::MiddleLeft);
+    row.Name->SetRichTextEnabled(false);  // a seat name shows as typed
     static constexpr std::array<const char*, 3> Marks{"J", "Q", "M"};
     static constexpr std::array<Color, 3> MarkColors{{{0.85f, 0.3f, 0.2f, 1}, {0.2f, 0.2f, 0.25f, 1}, {0.3f, 0.4f, 0.8f, 1}}};
     std::array<RectTransform*, 3> marks{};
@@ -203,7 +214,7 @@ UiMenuPanel& MakeMenu(PanelArt& art, Engine::GameObject& canvas, UiNewGamePanel&
     // Below the human's hand, clear of the seats along the edges.
     barRect.SetAnchors({0.5f, 0}, {0.5f, 0});
     barRect.SetPivot({0.5f, 0});
-    barRect.SetSizeDelta({3 * BarButtonWidth + 40, BarButtonHeight});
+    barRect.SetSizeDelta({4 * BarButtonWidth + 60, BarButtonHeight});
     barRect.SetAnchoredPosition({0, BarBottom});
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.SetSpacing(20);
@@ -213,7 +224,6 @@ UiMenuPanel& MakeMenu(PanelArt& art, Engine::GameObject& canvas, UiNewGamePanel&
                                          {1, 1, 1, 1}, BarTextSize);
     auto& settings = art.MakeButton("Settings", bar, Text("menu_settings"), PanelArt::BarButton, {1, 1, 1, 1},
                                     BarTextSize);
-    settings.Owner().SetActive(false);  // the settings screen comes later
     auto& scores = art.MakeButton("Scores", bar, Text("menu_scores"), PanelArt::BarButton, {1, 1, 1, 1}, BarTextSize);
     auto& soundOn = art.MakeButton("SoundOn", bar, Text("menu_sound_on"), PanelArt::BarButton, {1, 1, 1, 1},
                                    BarTextSize);
@@ -394,6 +404,10 @@ UiPlayerBadge& MakePlate(PanelArt& art, Engine::GameObject& canvas, const PlateP
     art.Shape(body, {0, 0, 0, 0.45f}, PlateHeight / 2);
     auto& name = art.Box("Name", body, {0, 0.5f}, {PlateWidth - 110, PlateHeight}, {24, 0});
     auto& nameText = art.Caption(name, "", 32, {1, 1, 1, 1}, TextAnchor::MiddleLeft);
+    nameText.SetRichTextEnabled(false);  // a seat name shows as typed
+    // The name takes the rename tap.
+    auto& nameChange = name.AddComponent<Button>();
+    nameChange.SetTargetGraphic(&art.Shape(name, {0, 0, 0, 0}, 0, true));
     auto& scores = art.Box("Scores", body, {1, 0.5f}, {80, PlateHeight}, {-16, 0});
     auto& scoresText = art.Caption(scores, "0", 36, {1, 0.85f, 0.3f, 1});
     scoresText.SetBold(true);
@@ -433,6 +447,7 @@ UiPlayerBadge& MakePlate(PanelArt& art, Engine::GameObject& canvas, const PlateP
     badge.SeatType = place.seat;
     badge.Background = &PanelArt::Rect(body);
     badge.Name = &nameText;
+    badge.NameChange = &nameChange;
     badge.Scores = &scoresText;
     badge.IconQueenOfSpades = icons[0];
     badge.IconJackOfDiamonds = icons[1];
@@ -491,9 +506,29 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
                          &endGame.Owner(), &endRound.Owner()})
         holder->SetActive(true);
     for (UiPlayerBadge* plate : parts.Badges) plate->Owner().SetActive(true);
-    parts.Rewards = TableRewardViews::Build(art, canvas, pass, menu.themesButton->Owner());
+
+    // The utility sheet covers everything else, the panels included.
+    parts.Sheet = UtilitySheet::Build(art, canvas);
+    parts.Screens = UtilityScreens::Build(art, canvas, parts.Sheet);
+    // Settings first: the menu opens the sheet with it.
+    parts.Settings = &SettingsScreenArt::Build(art, parts.Sheet);
+    parts.Themes = &ThemesScreenArt::Build(art, parts.Sheet);
+    parts.Settings->PanelThemes = parts.Themes;
+    parts.Settings->PanelPlayersNames = parts.Screens.Names;
+    parts.Settings->PanelRules = parts.Screens.Rules;
+    parts.Settings->PanelStatistics = parts.Screens.Statistics;
+    parts.Settings->PanelLeagl = parts.Screens.Legal;
+    menu.SettingsPanel = parts.Settings;
+    parts.ThemeButton = &ThemesScreenArt::BuildButton(art, canvas, *parts.Themes);
+    parts.ThemeButton->Owner().SetSiblingIndex(menu.Owner().SiblingIndex() + 1);
+    parts.ThemeButton->Owner().SetActive(true);
+    parts.Rewards = TableRewardViews::Build(art, canvas, pass, parts.ThemeButton->Owner());
     // The canvas's undo button takes over from the table's own.
     if (built.Undo) built.Undo->Owner().SetActive(false);
+    // The sheet stays above the reward views and the tutorial curtains.
+    parts.Sheet.Holder->SetAsLastSibling();
+    UtilitySheet::Start(parts.Sheet);
+    for (UiPlayerBadge* plate : parts.Badges) plate->PopupChangePlayerName = parts.Screens.Rename;
     if (built.View) {
         built.View->PassPanel = &pass;
         built.View->ThemesTutorial = parts.Rewards.ThemesTutorial;

@@ -4,8 +4,11 @@
 // (presses that miss every panel go on to the table's colliders).
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "game/View/TableScene.h"
 #include "screens/TableRewardViews.h"
+#include "screens/UtilityScreens.h"
+#include "screens/UtilitySheet.h"
 
 namespace Engine {
 class Font;
@@ -24,6 +27,9 @@ class UiMenuPanel;
 class UiNewGamePanel;
 class UiQuitPanel;
 class UiScorePanel;
+class UiThemeButton;
+class UiUtilitySettings;
+class UiUtilityThemes;
 
 class TablePanels {
 public:
@@ -38,6 +44,11 @@ public:
         UiEndGamePanel* EndGame = nullptr;
         std::vector<UiPlayerBadge*> Badges;  // South, West, North, East
         TableRewardViews::Parts Rewards;
+        UtilitySheet::Parts Sheet;
+        UtilityScreens::Parts Screens;
+        UiUtilitySettings* Settings = nullptr;
+        UiUtilityThemes* Themes = nullptr;
+        UiThemeButton* ThemeButton = nullptr;
     };
 
     static Parts Build(Engine::World& world, const TableScene::Built& built, const Engine::Font* font,

@@ -5,6 +5,7 @@
 #include "game/Settings.h"
 #include "screens/UiNewGamePanel.h"
 #include "screens/UiScorePanel.h"
+#include "screens/UiUtilitySettings.h"
 
 namespace Hearts {
 
@@ -12,6 +13,10 @@ void UiMenuPanel::Awake() {
     if (auto* button = NewGameButton.Get())
         button->OnClick().AddListener([this] {
             if (auto* panel = NewGamePanel.Get()) panel->Show();
+        });
+    if (auto* button = SettingsButton.Get())
+        button->OnClick().AddListener([this] {
+            if (auto* panel = SettingsPanel.Get()) panel->Show(true);
         });
     if (auto* button = ScoresButton.Get())
         button->OnClick().AddListener([this] {

@@ -5,16 +5,18 @@
 #include "engine/Ui/Button.h"
 #include "screens/UiNewGamePanel.h"
 #include "screens/UiScorePanel.h"
+#include "screens/UiUtilityPanel.h"
 
 namespace Hearts {
 
 class UiScorePanel;
+class UiUtilitySettings;
 
 class UiMenuPanel : public Engine::Component {
     ENGINE_TYPE_NAME("Hearts.UiMenuPanel")
 public:
     Engine::Handle<Engine::Ui::Button> NewGameButton;
-    // Kept hidden until the settings screen arrives.
+    // Opens the utility sheet with SettingsPanel, its first screen.
     Engine::Handle<Engine::Ui::Button> SettingsButton;
     Engine::Handle<Engine::Ui::Button> ScoresButton;
     Engine::Handle<Engine::Ui::Button> SoundButtonOn;
@@ -23,6 +25,7 @@ public:
     Engine::Handle<Engine::Ui::Button> themesButton;
     Engine::Handle<UiScorePanel> ScorePanel;
     Engine::Handle<UiNewGamePanel> NewGamePanel;
+    Engine::Handle<UiUtilitySettings> SettingsPanel;
 
     void ToggleSound();
 

@@ -25,6 +25,13 @@ void ShowIcon(const Engine::Handle<UiPlayerBadgeIconAnim>& icon, bool shown) {
 
 }  // namespace
 
+void UiPlayerBadge::Awake() {
+    if (auto* button = NameChange.Get())
+        button->OnClick().AddListener([this] {
+            if (auto* popup = PopupChangePlayerName.Get()) popup->Show(SeatType);
+        });
+}
+
 void UiPlayerBadge::Update() {
     auto* name = Name.Get();
     const auto* data = GameData::Instance();

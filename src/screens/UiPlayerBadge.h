@@ -10,6 +10,7 @@
 #include "game/View/IPlayerBadge.h"
 #include "screens/UiPlayerBadgeHeartAnim.h"
 #include "screens/UiPlayerBadgeIconAnim.h"
+#include "screens/UiPopupChangePlayerName.h"
 
 namespace Hearts {
 
@@ -20,8 +21,9 @@ public:
     Engine::Handle<Engine::Ui::RectTransform> Background;
     Engine::Handle<Engine::Ui::Text> Name;
     Engine::Handle<Engine::Ui::Text> Scores;
-    // The rename tap comes with the player names screen.
+    // A tap on the name opens the rename popup for this seat.
     Engine::Handle<Engine::Ui::Button> NameChange;
+    Engine::Handle<UiPopupChangePlayerName> PopupChangePlayerName;
     Engine::Handle<UiPlayerBadgeIconAnim> IconQueenOfSpades, IconJackOfDiamonds, IconShootTheMoon;
     Engine::Handle<UiPlayerBadgeHeartAnim> HeartAnim;
     Engine::Ui::Vec2 BackgroundOffsetToShowCollection;
@@ -35,6 +37,7 @@ public:
     UiPlayerBadgeIconAnim* GetBadgeIcon(HeartsLogic::BadgeType badge) const;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

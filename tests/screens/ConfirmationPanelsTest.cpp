@@ -7,6 +7,8 @@
 #include "screens/UiMenuPanel.h"
 #include "screens/UiNewGamePanel.h"
 #include "screens/UiQuitPanel.h"
+#include "screens/UiUtilitySettings.h"
+#include "screens/UiUtilsSwitcher.h"
 
 namespace {
 
@@ -183,7 +185,16 @@ TEST_F(ConfirmationPanelsTest, TheSoundButtonsMirrorAndToggleTheSetting) {
     Press(*parts.Menu->SoundButtonOn.Get());
     EXPECT_FALSE(settings.IsSound());
     EXPECT_TRUE(parts.Menu->SoundButtonOff->Owner().ActiveSelf());
-    EXPECT_FALSE(parts.Menu->SettingsButton->Owner().ActiveSelf());
+    EXPECT_TRUE(parts.Menu->SettingsButton->Owner().ActiveSelf());
+}
+
+TEST_F(ConfirmationPanelsTest, TheMenuSettingsButtonOpensTheSheetWithSettingsOnTop) {
+    ASSERT_TRUE(parts.Menu->SettingsButton->Owner().ActiveInHierarchy());
+    Press(*parts.Menu->SettingsButton.Get());
+    Wait(1);
+    EXPECT_TRUE(parts.Settings->IsShown);
+    EXPECT_EQ(parts.Sheet.Switcher->Top(), parts.Settings);
+    EXPECT_TRUE(Paused());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 //
 //   card_art deck --source DIR --set NAME --out DIR [--width PIXELS]
 //       the SVG deck in DIR (one of /usr/share/carddecks/svg-*) into NAME-Atlas.png and NAME-Atlas.json
+//   card_art icon --source DIR --set NAME --card ID --width PIXELS --out FILE.png
+//       one card of the deck in DIR (its SVG element id, "queen_heart"), the face set's list picture
 //   card_art felt|back --svg TEMPLATE --color RRGGBB --width W --height H --out FILE.png
 //       a table background or a card back from one of our own SVG templates
 //
@@ -49,13 +51,17 @@ int Pixels(const std::string& text, const std::string& what) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc < 2) throw CardArtError("usage: card_art deck|felt|back --option value ...");
+        if (argc < 2) throw CardArtError("usage: card_art deck|icon|felt|back --option value ...");
         const std::string command = argv[1];
         const auto options = ParseOptions(argc, argv);
         if (command == "deck") {
             const int width = options.contains("width") ? Pixels(options.at("width"), "--width") : 300;
             DeckBaker(Require(options, "source"), Require(options, "set"), width)
                 .Bake(Require(options, "out"));
+        } else if (command == "icon") {
+            DeckBaker(Require(options, "source"), Require(options, "set"),
+                      Pixels(Require(options, "width"), "--width"))
+                .BakeIcon(Require(options, "card"), Require(options, "out"));
         } else if (command == "felt" || command == "back") {
             FeltBaker(Require(options, "svg"), Require(options, "color"),
                       Pixels(Require(options, "width"), "--width"),

@@ -52,32 +52,36 @@ fs::path DeckBaker::DeckFile() const {
 
 // Each card is drawn twice: once to find the card inside its element (some decks put stray marks in an
 // element, outside the card), then at the scale that makes the card itself `width` pixels wide, cropped.
+SdlSurface DeckBaker::RenderCard(const fs::path& deck, const std::string& element, const fs::path& scratch,
+                                 const std::string& stem) const {
+    auto render = [&](int renderWidth) {
+        const fs::path out = scratch / (stem + ".png");
+        if (!RsvgConvert::Run({"-i", element, "-w", std::to_string(renderWidth), "-o", out.string(),
+                               deck.string()}))
+            throw CardArtError(deck.string() + " has no card '" + element + "'");
+        SdlSurface image = SdlSurface::LoadRgba(out);
+        fs::remove(out);
+        return image;
+    };
+    SdlSurface image = render(width_);
+    const SDL_Rect bounds = image.LargestPatch();
+    if (bounds.w != width_) {
+        const long long scaled = static_cast<long long>(width_) * width_ / std::max(bounds.w, 1);
+        if (scaled > 16 * width_) throw CardArtError("card '" + element + "' is a speck");
+        image = render(static_cast<int>(scaled));
+    }
+    return image.Crop(image.LargestPatch());
+}
+
 std::vector<SdlSurface> DeckBaker::Rasterize(const fs::path& deck, const std::vector<Card>& cards,
                                              const fs::path& scratch) const {
     std::atomic<size_t> next = 0;
     std::vector<SdlSurface> images(cards.size());
     std::vector<std::string> errors(cards.size());
-    auto render = [&](size_t i, int renderWidth) {
-        const fs::path out = scratch / (cards[i].name + ".png");
-        if (!RsvgConvert::Run({"-i", cards[i].element, "-w", std::to_string(renderWidth), "-o", out.string(),
-                               deck.string()}))
-            throw CardArtError(deck.string() + " has no card '" + cards[i].element + "'");
-        SdlSurface image = SdlSurface::LoadRgba(out);
-        fs::remove(out);
-        return image;
-    };
     auto work = [&] {
         for (size_t i; (i = next++) < cards.size();) {
             try {
-                SdlSurface image = render(i, width_);
-                const SDL_Rect bounds = image.LargestPatch();
-                if (bounds.w != width_) {
-                    const long long scaled = static_cast<long long>(width_) * width_ / std::max(bounds.w, 1);
-                    if (scaled > 16 * width_)
-                        throw CardArtError("card '" + cards[i].element + "' is a speck");
-                    image = render(i, static_cast<int>(scaled));
-                }
-                images[i] = image.Crop(image.LargestPatch());
+                images[i] = RenderCard(deck, cards[i].element, scratch, cards[i].name);
             } catch (const CardArtError& e) {
                 errors[i] = e.what();
             }
@@ -152,4 +156,19 @@ void DeckBaker::Bake(const fs::path& outDir) const {
                                            {"sprites", sprites}};
     std::ofstream(json) << record.dump(1) << '\n';
     if (!fs::exists(json)) throw CardArtError("cannot write " + json.string());
+}
+
+void DeckBaker::BakeIcon(const std::string& card, const fs::path& out) const {
+    const fs::path deck = DeckFile();
+    const fs::path scratch = out.parent_path() / (".card_art-icon-" + set_);
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    try {
+        const SdlSurface image = RenderCard(deck, card, scratch, "icon");
+        fs::remove_all(scratch);
+        image.SavePng(out);
+    } catch (...) {
+        fs::remove_all(scratch);
+        throw;
+    }
 }

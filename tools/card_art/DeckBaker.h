@@ -18,6 +18,9 @@ public:
     DeckBaker(std::filesystem::path source, std::string set, int width);
     // Raises CardArtError on a missing deck, a missing card or a card of the wrong shape.
     void Bake(const std::filesystem::path& outDir) const;
+    // One card of the deck alone, by its element id ("queen_heart"), `width` pixels wide: the face set's
+    // picture in lists.
+    void BakeIcon(const std::string& card, const std::filesystem::path& out) const;
 
 private:
     struct Card {
@@ -27,6 +30,8 @@ private:
 
     static std::vector<Card> Cards();
     std::filesystem::path DeckFile() const;
+    SdlSurface RenderCard(const std::filesystem::path& deck, const std::string& element,
+                          const std::filesystem::path& scratch, const std::string& stem) const;
     std::vector<SdlSurface> Rasterize(const std::filesystem::path& deck, const std::vector<Card>& cards,
                                       const std::filesystem::path& scratch) const;
     void Check(const std::filesystem::path& deck, const std::vector<Card>& cards,

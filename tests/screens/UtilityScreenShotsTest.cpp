@@ -1,0 +1,62 @@
+#include "SheetFixture.h"
+#include "Tarrow/Adapters/NativePopups.h"
+#include "game/GameData.h"
+#include "screens/FallbackNativePopups.h"
+#include "screens/UiFallbackDialog.h"
+#include "screens/UiPopupChangePlayerName.h"
+#include "screens/UiUtilityAcceptSellPersonalDataUS.h"
+#include "screens/UiUtilityLegal.h"
+#include "screens/UiUtilityPlayersNames.h"
+#include "screens/UiUtilityRules.h"
+#include "screens/UiUtilityStatistics.h"
+
+namespace {
+
+// Pictures of each utility screen over the table, for a person to look at.
+class UtilityScreenShotsTest : public SheetFixture {
+protected:
+    ~UtilityScreenShotsTest() override { Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr); }
+
+    void ShootEach(const std::string& kind) {
+        OpenSheet();
+        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(
+            std::make_shared<Hearts::FallbackNativePopups>(parts.Screens.Dialog));
+        auto& state = *Hearts::GameData::Instance()->State;
+        state.Statistics.GamesPlayed = 4;
+        state.Statistics.GamesWon = 3;
+        state.Statistics.GamesLost = 1;
+        state.SetPlayerName(HeartsLogic::PlayerSeatType::East, "<b>Eve</b>");
+        const double rest = Sheet().MotionTime + 0.2;
+        parts.Screens.Names->Show();
+        Wait(rest);
+        Shot(kind + "-sheet-names");
+        parts.Screens.Rename->Show(HeartsLogic::PlayerSeatType::West);
+        Wait(rest);
+        Shot(kind + "-sheet-rename");
+        parts.Screens.Rename->OnCancel();
+        for (Hearts::UiUtilityPanel* screen : std::initializer_list<Hearts::UiUtilityPanel*>{
+                 parts.Screens.Rules, parts.Screens.Statistics, parts.Screens.Legal, parts.Screens.SellData}) {
+            screen->Show();
+            Wait(rest);
+            Shot(kind + "-sheet-" + std::to_string(static_cast<int>(screen->GetPanelType())));
+        }
+        Sheet().HideLast();
+        Sheet().HideLast();
+        Wait(rest);
+        Sheet().OnPressControl();  // the statistics' clear question
+        Wait(0.1);
+        Shot(kind + "-sheet-clear-question");
+        EXPECT_TRUE(parts.Screens.Dialog->IsOpen());
+    }
+};
+
+TEST_F(UtilityScreenShotsTest, Phone) {
+    ShootEach("phone");
+}
+
+TEST_F(UtilityScreenShotsTest, Tablet) {
+    device = Platform::DeviceProfile::Load(std::string(HEARTS_ASSETS_DIR) + "/devices", "tablet");
+    ShootEach("tablet");
+}
+
+}  // namespace

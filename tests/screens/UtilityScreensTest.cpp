@@ -1,0 +1,272 @@
+#include <stdexcept>
+
+#include "SheetFixture.h"
+#include "Tarrow/Adapters/NativePopups.h"
+#include "Tarrow/Configuration/AppDeclinationManager.h"
+#include "Tarrow/Native/NativeAndroid.h"
+#include "game/GameData.h"
+#include "platform/android/AndroidBridge.h"
+#include "screens/FallbackNativePopups.h"
+#include "screens/UiFallbackDialog.h"
+#include "screens/UiMenuPanel.h"
+#include "screens/UiPlayerBadge.h"
+#include "screens/UiPopupChangePlayerName.h"
+#include "screens/UiUtilityAcceptSellPersonalDataUS.h"
+#include "screens/UiUtilityLegal.h"
+#include "screens/UiUtilityPlayersNames.h"
+#include "screens/UiUtilityRules.h"
+#include "screens/UiUtilityStatistics.h"
+
+namespace {
+
+using HeartsLogic::PlayerSeatType;
+
+class UtilityScreensTest : public SheetFixture {
+protected:
+    UtilityScreensTest() {
+        OpenSheet();
+        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(
+            std::make_shared<Hearts::FallbackNativePopups>(parts.Screens.Dialog));
+        handlers = Esc().HandlerCount();
+    }
+    ~UtilityScreensTest() override { Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr); }
+
+    Hearts::GameState& State() { return *Hearts::GameData::Instance()->State; }
+    Hearts::UiPopupChangePlayerName& Rename() { return *parts.Screens.Rename; }
+    Hearts::UiFallbackDialog& Dialog() { return *parts.Screens.Dialog; }
+    Hearts::UiUtilityPlayersNames& Names() { return *parts.Screens.Names; }
+    void Open(Hearts::UiUtilityPanel& screen) {
+        screen.Show();
+        Wait(Sheet().MotionTime + 0.1);
+    }
+    void Type(const std::string& text) {
+        auto& field = *Rename().Name.Get();
+        field.SetText(text);
+        Frame(FrameTime);
+    }
+    bool Interactable(const Engine::Ui::Button& button) { return button.Interactable(); }
+
+    size_t handlers = 0;
+};
+
+TEST_F(UtilityScreensTest, TheNamesScreenOpensTheSheetAndShowsRenamesAtOnce) {
+    State().SetPlayerName(PlayerSeatType::West, "Wendy");
+    // The names screen as the sheet's first screen (the menu opens it on settings).
+    Names().Show();
+    Wait(Sheet().MotionTime + 0.1);
+    ASSERT_EQ(Sheet().Top(), &Names());
+    EXPECT_EQ(Names().WestPlayerName->GetText(), "Wendy");
+    EXPECT_EQ(Sheet().Title->GetText(), "Player Names");
+
+    Press(*Names().WestPlayer.Get());
+    ASSERT_TRUE(Rename().IsOpen());
+    EXPECT_EQ(Rename().Title->GetText(), "Change West's name");
+    EXPECT_EQ(Rename().Name->GetText(), "Wendy");
+    EXPECT_EQ(Esc().TopHandler(), &Rename()) << "the popup takes Back before the screen";
+    EXPECT_EQ(Esc().HandlerCount(), handlers + 2);
+    Type("Bob");
+    Rename().OnOk();
+    EXPECT_EQ(State().GetPlayerName(PlayerSeatType::West), "Bob");
+    Frame(FrameTime);
+    EXPECT_EQ(Names().WestPlayerName->GetText(), "Bob");
+    EXPECT_EQ(Esc().TopHandler(), &Names());
+    EXPECT_TRUE(Paused()) << "the screen still holds the table";
+    BackKey();
+    Wait(Sheet().MotionTime + 0.1);
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Esc().HandlerCount(), handlers);
+}
+
+TEST_F(UtilityScreensTest, RenameKeepsTheOldNameUnlessConfirmedAndStoresWhatWasTyped) {
+    State().SetPlayerName(PlayerSeatType::North, "Nora");
+    Rename().Show(PlayerSeatType::North);
+    Type("");
+    EXPECT_FALSE(Interactable(*Rename().Ok.Get())) << "an empty name cannot be confirmed";
+    Rename().OnOk();
+    EXPECT_TRUE(Rename().IsOpen());
+    Type("Zed");
+    Rename().OnCancel();
+    EXPECT_EQ(State().GetPlayerName(PlayerSeatType::North), "Nora");
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Esc().HandlerCount(), handlers);
+    Wait(Rename().AppearTime + 0.1);
+    EXPECT_FALSE(Rename().Content->ActiveSelf());
+
+    Rename().Show(PlayerSeatType::North);
+    Type("Zed");
+    BackKey();
+    EXPECT_FALSE(Rename().IsOpen());
+    EXPECT_EQ(State().GetPlayerName(PlayerSeatType::North), "Nora");
+
+    for (const std::string typed : {"   ", " <b>Ann</b> "}) {
+        Rename().Show(PlayerSeatType::North);
+        Type(typed);
+        EXPECT_TRUE(Interactable(*Rename().Ok.Get()));
+        Press(*Rename().Ok.Get());
+        EXPECT_EQ(State().GetPlayerName(PlayerSeatType::North), typed) << "stored as typed";
+        Wait(Rename().AppearTime + 0.1);
+    }
+    EXPECT_THROW(Rename().GetTitleText(static_cast<PlayerSeatType>(7)), std::invalid_argument);
+}
+
+TEST_F(UtilityScreensTest, PlateTapRenamesItsSeatAndNamesShowTheirTagsAsTyped) {
+    auto& east = *parts.Badges[static_cast<size_t>(PlayerSeatType::East)];
+    ASSERT_TRUE(east.NameChange.Get());
+    Press(*east.NameChange.Get());
+    ASSERT_TRUE(Rename().IsOpen());
+    EXPECT_EQ(Rename().CurrentSeat(), PlayerSeatType::East);
+    EXPECT_TRUE(Paused());
+    Type("<b>E</b>");
+    Press(*Rename().Ok.Get());
+    Frame(FrameTime);
+    EXPECT_EQ(east.Name->GetText(), "<b>E</b>");
+    EXPECT_FALSE(east.Name->RichTextEnabled());
+    Open(Names());
+    EXPECT_FALSE(Names().EastPlayerName->RichTextEnabled());
+    EXPECT_FALSE(parts.Score->Rows[3].Name->RichTextEnabled());
+    EXPECT_FALSE(Rename().Name->Owner().GetComponentInChildren<Engine::Ui::Text>(true)->RichTextEnabled());
+}
+
+TEST_F(UtilityScreensTest, StatisticsShowCountsPercentsAndAverages) {
+    auto& screen = *parts.Screens.Statistics;
+    Open(screen);
+    EXPECT_EQ(screen.GamesWon->GetText(), "0 (0.0%)");
+    EXPECT_EQ(screen.GamesLost->GetText(), "0 (0.0%)");
+    EXPECT_EQ(screen.AverageGameScore->GetText(), "0.0");
+    EXPECT_EQ(screen.AverageHandScore->GetText(), "0.0");
+    EXPECT_EQ(screen.GamesPlayed->GetText(), "0");
+    Sheet().HideAll();
+    Wait(Sheet().MotionTime + 0.1);
+
+    auto& stats = State().Statistics;
+    stats.GamesPlayed = 4;
+    stats.GamesWon = 3;
+    stats.GamesLost = 1;
+    stats.GamesScoreAccum = 190;
+    stats.BestGameScore = 12;
+    stats.HandsPlayed = 3;
+    stats.HandsScoreAccum = 20;
+    stats.HeartsCollected = 9;
+    Open(screen);  // read again on each showing
+    EXPECT_EQ(screen.GamesWon->GetText(), "3 (75.0%)");
+    EXPECT_EQ(screen.GamesLost->GetText(), "1 (25.0%)");
+    EXPECT_EQ(screen.AverageGameScore->GetText(), "47.5");
+    EXPECT_EQ(screen.AverageHandScore->GetText(), "6.7");
+    EXPECT_EQ(screen.BestGameScore->GetText(), "12");
+    EXPECT_EQ(screen.HeartsCollected->GetText(), "9");
+    EXPECT_EQ(Sheet().Control->ButtonText->GetText(), "Clear");
+}
+
+TEST_F(UtilityScreensTest, ClearAsksFirstAndOnlyTheOkClears) {
+    auto& screen = *parts.Screens.Statistics;
+    State().Statistics.GamesPlayed = 5;
+    State().Statistics.GamesWon = 2;
+    Open(screen);
+    Press(*Sheet().Control->Button.Get());
+    ASSERT_TRUE(Dialog().IsOpen());
+    EXPECT_EQ(Dialog().Title->GetText(), "Clear statistics");
+    EXPECT_EQ(Dialog().PositiveText->GetText(), "OK");
+    EXPECT_EQ(Dialog().NegativeText->GetText(), "Cancel");
+    BackKey();  // a question is answered by its buttons only
+    EXPECT_TRUE(Dialog().IsOpen());
+    Press(*Dialog().Negative.Get());
+    EXPECT_FALSE(Dialog().IsOpen());
+    EXPECT_EQ(State().Statistics.GamesPlayed, 5);
+    EXPECT_EQ(screen.GamesPlayed->GetText(), "5");
+    Press(*Sheet().Control->Button.Get());
+    Press(*Dialog().Positive.Get());
+    EXPECT_EQ(State().Statistics.GamesPlayed, 0);
+    EXPECT_EQ(State().Statistics.GamesWon, 0);
+    EXPECT_EQ(screen.GamesPlayed->GetText(), "0");
+    EXPECT_EQ(screen.GamesWon->GetText(), "0 (0.0%)");
+    EXPECT_EQ(Esc().TopHandler(), &screen);
+}
+
+TEST_F(UtilityScreensTest, LegalSwitchGivesAtOnceAndAsksBeforeRevoking) {
+    auto& legal = *parts.Screens.Legal;
+    auto& toggle = *legal._targetedAdsToggle->Owner().GetComponent<Engine::Ui::Toggle>();
+    consent->consent = true;
+    Open(legal);
+    EXPECT_TRUE(toggle.IsOn());
+    // Off, then keep: the consent stays and the switch comes back on.
+    toggle.SetIsOn(false);
+    Frame(FrameTime);
+    ASSERT_TRUE(Dialog().IsOpen());
+    EXPECT_EQ(Dialog().Title->GetText(), Quorvin::Localization::Core::LocalizationController::Get(
+                                             "qv_gdpr_consent_settings_popup_title"));
+    Press(*Dialog().Positive.Get());
+    EXPECT_TRUE(consent->consent);
+    EXPECT_TRUE(toggle.IsOn());
+    // Off, then revoke.
+    toggle.SetIsOn(false);
+    Frame(FrameTime);
+    Press(*Dialog().Negative.Get());
+    EXPECT_FALSE(consent->consent);
+    EXPECT_FALSE(toggle.IsOn());
+    // On gives it without a question.
+    toggle.SetIsOn(true);
+    EXPECT_FALSE(Dialog().IsOpen());
+    EXPECT_TRUE(consent->consent);
+    // A consent changed elsewhere shows at the next showing.
+    Sheet().HideAll();
+    Wait(Sheet().MotionTime + 0.1);
+    consent->consent = false;
+    Open(legal);
+    EXPECT_FALSE(toggle.IsOn());
+}
+
+TEST_F(UtilityScreensTest, LegalLinksOpenTheConfiguredAddresses) {
+    auto* manager = &World().CreateObject("AppDeclinationManager").AddComponent<Tarrow::AppDeclinationManager>();
+    manager->Android.UserAgreementLink = "https://example.com/terms";
+    manager->Android.PrivacyAndPolicyLink = "https://example.com/privacy";
+    Open(*parts.Screens.Legal);
+    using Platform::Android::AndroidBridge;
+    AndroidBridge::Instance().ClearJournal();
+    Press(*parts.Screens.Legal->_termsButton.Get());
+    Press(*parts.Screens.Legal->_policyButton.Get());
+    const auto calls = AndroidBridge::Instance().CallsTo(Tarrow::NativeAndroid::JavaClassName, "OpenUrl");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_NE(calls[0].ToString().find("https://example.com/terms"), std::string::npos) << calls[0].ToString();
+    EXPECT_NE(calls[1].ToString().find("https://example.com/privacy"), std::string::npos) << calls[1].ToString();
+}
+
+TEST_F(UtilityScreensTest, SellDataSwitchIsTheOppositeOfTheConsentAndBackWithoutItPopsTwo) {
+    auto& sell = *parts.Screens.SellData;
+    auto& toggle = *sell.DontSellMyData.Get();
+    consent->consent = false;
+    Open(Names());
+    Open(sell);
+    EXPECT_TRUE(toggle.IsOn()) << "on while withdrawn";
+    toggle.SetIsOn(false);
+    EXPECT_TRUE(consent->consent);
+    toggle.SetIsOn(true);
+    EXPECT_FALSE(consent->consent);
+    BackKey();
+    EXPECT_FALSE(Sheet().IsOpen()) << "both screens leave";
+    Wait(Sheet().MotionTime + 0.1);
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Esc().HandlerCount(), handlers);
+}
+
+TEST_F(UtilityScreensTest, DialogQueuesRequestsAndRunsEachActionOnce) {
+    int first = 0, second = 0;
+    Tarrow::NativePopups::Notify("Title", "One", "OK", [&] { ++first; });
+    Tarrow::NativePopups::Notify("Two");
+    EXPECT_EQ(Dialog().Waiting(), 1u);
+    EXPECT_EQ(Dialog().Message->GetText(), "One");
+    EXPECT_FALSE(Dialog().Negative->Owner().ActiveSelf());
+    BackKey();  // a notice closes by Back, as by its button
+    EXPECT_EQ(first, 1);
+    ASSERT_TRUE(Dialog().IsOpen());
+    EXPECT_EQ(Dialog().Message->GetText(), "Two");
+    EXPECT_FALSE(Dialog().Title->Owner().ActiveSelf()) << "no title";
+    EXPECT_EQ(Dialog().PositiveText->GetText(), "OK");
+    Press(*Dialog().Positive.Get());
+    Press(*Dialog().Positive.Get());
+    EXPECT_FALSE(Dialog().IsOpen());
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(Esc().HandlerCount(), handlers);
+}
+
+}  // namespace
