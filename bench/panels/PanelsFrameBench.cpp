@@ -21,6 +21,12 @@ struct PanelsTable {
         for (int i = 0; i < 600; ++i) table.Step(1.0 / 60);
     }
     void Draw() { table.Draw(ui.get()); }
+    // The first frame of a picture decodes its images and sets its texts; the frames measured are the
+    // ones after it.
+    void Measure(benchmark::State& state) {
+        Draw();
+        for (auto _ : state) Draw();
+    }
 
     TableBench table;
     std::unique_ptr<Engine::Font> font = Engine::Font::DejaVuSans();
@@ -30,7 +36,7 @@ struct PanelsTable {
 
 void BM_BareTableFrame(benchmark::State& state) {
     PanelsTable table("bare.sqlite3");
-    for (auto _ : state) table.Draw();
+    table.Measure(state);
 }
 BENCHMARK(BM_BareTableFrame)->Unit(benchmark::kMillisecond);
 
@@ -40,7 +46,7 @@ void BM_EndRoundPanelEntering(benchmark::State& state) {
     animation.ShowAnimation();
     // Half way through the slide, after the fade's delay.
     table.table.Step(Hearts::UiEndRoundPanelAnim::Delay + animation.AppearTime / 2);
-    for (auto _ : state) table.Draw();
+    table.Measure(state);
 }
 BENCHMARK(BM_EndRoundPanelEntering)->Unit(benchmark::kMillisecond);
 
@@ -48,7 +54,7 @@ void BM_ScorePanelOpen(benchmark::State& state) {
     PanelsTable table("score.sqlite3");
     table.parts.Score->Show();
     table.table.Step(1);
-    for (auto _ : state) table.Draw();
+    table.Measure(state);
 }
 BENCHMARK(BM_ScorePanelOpen)->Unit(benchmark::kMillisecond);
 
