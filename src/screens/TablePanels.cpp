@@ -337,7 +337,7 @@ UiEndRoundPanel& MakeEndRoundPanel(PanelArt& art, Engine::GameObject& canvas, Ui
     return panel;
 }
 
-UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiScorePanel& score) {
+UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiScorePanel& score, bool landscape) {
     auto& holder = art.Node("EndGamePanel", canvas, false);
     PanelArt::Rect(holder).Stretch();
     auto& content = Backdrop(art, "Content", holder);
@@ -347,8 +347,10 @@ UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiSc
     auto& board = MakeBoard(art, content, "", &title);
     for (auto* light : {&portraitLight, &landscapeLight}) art.Shape(*light, {1, 0.9f, 0.5f, 0.12f}, 500);
     auto& playAgain = BottomButton(art, board, "PlayAgain", Text("button_play_again"), -130, 560);
-    auto& scores = BottomButton(art, board, "ScoreButton", Text("menu_scores"), 260, 220, PanelArt::Secondary,
-                                PanelArt::Ink);
+    // In landscape the button goes onto its holder beside the board: it lies off the sliding board, which
+    // would otherwise carry it on past the holder.
+    auto& scores = BottomButton(art, landscape ? content : board, "ScoreButton", Text("menu_scores"), 260, 220,
+                                PanelArt::Secondary, PanelArt::Ink);
     auto& share = BottomButton(art, board, "Share", Text("button_share"), -130, 560, PanelArt::Secondary,
                                PanelArt::Ink);
     PanelArt::Rect(share.Owner()).SetAnchoredPosition({0, 200});
@@ -356,9 +358,10 @@ UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiSc
     auto& iconImage = art.Shape(icon, {1, 1, 1, 1}, 20);
     // Without a sharing service there is nothing to share.
     if (!Tarrow::ServiceLocator<Tarrow::ISharing>::Instance()) share.Owner().SetActive(false);
-    auto& holderLandscape = art.Box("ExternalScoreButtonLandscape", content, {1, 0.5f}, {220, ButtonHeight},
-                                    {-60, 0});
-    PanelArt::Rect(holderLandscape).SetPivot({1, 0.5f});
+    // Beside the board, clear of the side hands.
+    auto& holderLandscape = art.Box("ExternalScoreButtonLandscape", content, {0.5f, 0.5f}, {220, ButtonHeight},
+                                    {BoardWidth / 2 + 40, 0});
+    PanelArt::Rect(holderLandscape).SetPivot({0, 0.5f});
 
     auto& panel = holder.AddComponent<UiEndGamePanel>();
     for (int i = 0; i < 4; ++i) panel.Rows.push_back(MakeRow(art, board, i, 250));
@@ -477,7 +480,7 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     quit.ButtonYes = quitPopup.ButtonYes;
     quit.ButtonNo = quitPopup.ButtonNo;
     auto& pass = MakePassPanel(art, canvas);
-    auto& endGame = MakeEndGamePanel(art, canvas, score);
+    auto& endGame = MakeEndGamePanel(art, canvas, score, landscape);
     auto& endRound = MakeEndRoundPanel(art, canvas, endGame);
     // The score panel opens over the end of the game.
     score.Owner().SetAsLastSibling();
