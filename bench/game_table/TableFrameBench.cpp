@@ -2,77 +2,18 @@
 // the game scene to its first drawn frame, headless.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "Tarrow/Framework/ServiceLocator.h"
-#include "engine/Assets/AssetStore.h"
-#include "engine/ManualClock.h"
-#include "engine/Render/OffscreenRenderer.h"
-#include "engine/World.h"
-#include "engine/World/WorldRenderer.h"
+#include "TableBench.h"
 #include "game/GameController.h"
 #include "game/GameTasks.h"
-#include "game/View/TableLook.h"
-#include "game/View/TableScene.h"
-#include "platform/LogSink.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/PreferenceStore.h"
 
 namespace {
 
-Platform::DeviceProfile TallPhone() {
-    Platform::DeviceProfile device;
-    device.ScreenWidth = 1080;
-    device.ScreenHeight = 2340;
-    device.SafeArea = {0, 0, 1080, 2244};
-    return device;
-}
-
-struct Table {
-    explicit Table(const std::string& dataFile) {
-        Platform::LogSink::Instance().SetEcho(false);
-        Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(
-            std::make_shared<Platform::PreferenceStore>(dataFile));
-        auto owned = std::make_unique<Engine::ManualClock>();
-        clock = owned.get();
-        world = std::make_unique<Engine::World>(std::move(owned));
-        Hearts::TableSceneOptions options;
-        options.Assets = &assets;
-        options.Device = TallPhone();
-        options.ConfigFile = std::string(HEARTS_ASSETS_DIR) + "/config/GameConfig.json";
-        Hearts::TableScene::Build(*world, options);
-    }
-    ~Table() {
-        world.reset();
-        Platform::MainThreadQueue::Instance().Drain();
-        Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
-    }
-    void Draw() {
-        renderer.BeginFrame(Hearts::TableLook::ClearColor);
-        Engine::WorldRenderer::DrawSprites(*world, renderer);
-        renderer.EndFrame();
-    }
-    void Step(double seconds) {
-        clock->AdvanceSeconds(seconds);
-        world->Step();
-    }
-
-    Engine::AssetStore assets{HEARTS_BUILD_ASSETS_DIR};
-    Engine::OffscreenRenderer renderer{1080, 2340};
-    Engine::ManualClock* clock = nullptr;
-    std::unique_ptr<Engine::World> world;
-};
-
 std::string DataFile(const char* name) {
-    const auto folder = std::filesystem::temp_directory_path() / "hearts_table_bench";
-    std::filesystem::create_directories(folder);
-    std::filesystem::remove(folder / name);
-    return (folder / name).string();
+    return TableBench::DataFile("hearts_table_bench", name);
 }
 
 void BM_TableFrameMidTrick(benchmark::State& state) {
-    Table table(DataFile("frame.sqlite3"));
+    TableBench table(DataFile("frame.sqlite3"));
     table.Step(1.0 / 60);  // the controller deals at its start
     auto& game = *Hearts::GameController::Instance()->Logic();
     auto* tasks = Hearts::GameTasks::Instance();
@@ -93,7 +34,7 @@ BENCHMARK(BM_TableFrameMidTrick)->Unit(benchmark::kMillisecond);
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        Table table(DataFile("startup.sqlite3"));
+        TableBench table(DataFile("startup.sqlite3"));
         table.Step(1.0 / 60);
         table.Draw();
     }

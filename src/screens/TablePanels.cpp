@@ -19,6 +19,8 @@
 #include "engine/World.h"
 #include "Tarrow/Adapters/ISharing.h"
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "game/Animation/CardAnimEndRound.h"
+#include "game/Animation/CardAnimShuffle.h"
 #include "game/View/GameView.h"
 #include "game/View/TableLook.h"
 #include "game/View/UndoButton.h"
@@ -61,6 +63,9 @@ constexpr float BarButtonWidth = 230, BarButtonHeight = 80, BarTextSize = 32, Ba
 constexpr float BoardWidth = 960, BoardHeight = 1100, RowHeight = 130;
 constexpr float PlateWidth = 300, PlateHeight = 76, PlateSouthY = 575, LandscapePlateSouthY = 650, PlateNorthY = 390, PlateSideX = 16,
                 PlateSideY = -320;
+constexpr float PlateShowSouth = 60, LandscapePlateShowSouth = 30, PlateShowNorth = 100, LandscapePlateShowNorth = 30,
+                PlateShowSide = 40;
+constexpr float IconRim = 4;
 constexpr int FlyingHeartCount = 6;
 constexpr float PassLineY = 120, PassButtonY = -60, PassButtonSize = 200, PassArrowSize = 96;
 
@@ -344,7 +349,7 @@ UiEndRoundPanel& MakeEndRoundPanel(PanelArt& art, Engine::GameObject& canvas, Ui
     return panel;
 }
 
-UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiScorePanel& score) {
+UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiScorePanel& score, bool landscape) {
     auto& holder = art.Node("EndGamePanel", canvas, false);
     PanelArt::Rect(holder).Stretch();
     auto& content = Backdrop(art, "Content", holder);
@@ -354,8 +359,10 @@ UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiSc
     auto& board = MakeBoard(art, content, "", &title);
     for (auto* light : {&portraitLight, &landscapeLight}) art.Shape(*light, {1, 0.9f, 0.5f, 0.12f}, 500);
     auto& playAgain = BottomButton(art, board, "PlayAgain", Text("button_play_again"), -130, 560);
-    auto& scores = BottomButton(art, board, "ScoreButton", Text("menu_scores"), 260, 220, PanelArt::Secondary,
-                                PanelArt::Ink);
+    // In landscape the button goes onto its holder beside the board: it lies off the sliding board, which
+    // would otherwise carry it on past the holder.
+    auto& scores = BottomButton(art, landscape ? content : board, "ScoreButton", Text("menu_scores"), 260, 220,
+                                PanelArt::Secondary, PanelArt::Ink);
     auto& share = BottomButton(art, board, "Share", Text("button_share"), -130, 560, PanelArt::Secondary,
                                PanelArt::Ink);
     PanelArt::Rect(share.Owner()).SetAnchoredPosition({0, 200});
@@ -363,9 +370,10 @@ UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiSc
     auto& iconImage = art.Shape(icon, {1, 1, 1, 1}, 20);
     // Without a sharing service there is nothing to share.
     if (!Tarrow::ServiceLocator<Tarrow::ISharing>::Instance()) share.Owner().SetActive(false);
-    auto& holderLandscape = art.Box("ExternalScoreButtonLandscape", content, {1, 0.5f}, {220, ButtonHeight},
-                                    {-60, 0});
-    PanelArt::Rect(holderLandscape).SetPivot({1, 0.5f});
+    // Beside the board, clear of the side hands.
+    auto& holderLandscape = art.Box("ExternalScoreButtonLandscape", content, {0.5f, 0.5f}, {220, ButtonHeight},
+                                    {BoardWidth / 2 + 40, 0});
+    PanelArt::Rect(holderLandscape).SetPivot({0, 0.5f});
 
     auto& panel = holder.AddComponent<UiEndGamePanel>();
     for (int i = 0; i < 4; ++i) panel.Rows.push_back(MakeRow(art, board, i, 250));
@@ -389,10 +397,11 @@ struct PlatePlace {
     HeartsLogic::PlayerSeatType seat;
     Vec2 anchor;
     Vec2 position;
+    Vec2 showOffset;  // the body's rest while the round's taken cards lie in the hand area
 };
 
-// A seat's name plate: name and round points on a rounded body, the badge marks above it and the
-// heart burst over the points.
+// A seat's name plate: name and round points on a rounded body, the badge marks above it (on the body,
+// so that they slide with it) and the heart burst over the points.
 UiPlayerBadge& MakePlate(PanelArt& art, Engine::GameObject& canvas, const PlatePlace& place) {
     static constexpr const char* Names[] = {"PlayerBadge South", "PlayerBadge West", "PlayerBadge North",
                                             "PlayerBadge East"};
@@ -417,11 +426,15 @@ UiPlayerBadge& MakePlate(PanelArt& art, Engine::GameObject& canvas, const PlateP
     static constexpr std::array<Color, 3> MarkColors{{{0.2f, 0.2f, 0.25f, 1}, {0.85f, 0.3f, 0.2f, 1}, {0.3f, 0.4f, 0.8f, 1}}};
     std::array<UiPlayerBadgeIconAnim*, 3> icons{};
     for (int i = 0; i < 3; ++i) {
-        auto& holder = art.Box(std::string("Icon") + Marks[i], plate, {0, 1}, {48, 48}, {24 + 56.0f * i, 52});
+        auto& holder = art.Box(std::string("Icon") + Marks[i], body, {0, 1}, {48, 48}, {24 + 56.0f * i, 52});
+        // The pop fades the icon's own image from clear to white: a white rim round the coloured mark.
         auto& icon = art.Node("Icon", holder);
         PanelArt::Rect(icon).Stretch();
-        art.Shape(icon, {1, 1, 1, 1}, 12).SetColor(MarkColors[i]);
-        auto& face = art.Node("Label", icon);
+        art.Shape(icon, {1, 1, 1, 1}, 12);
+        auto& mark = art.Node("Mark", icon);
+        PanelArt::Rect(mark).Stretch(IconRim, IconRim, IconRim, IconRim);
+        art.Shape(mark, MarkColors[i], 12 - IconRim);
+        auto& face = art.Node("Label", mark);
         PanelArt::Rect(face).Stretch();
         art.Caption(face, Marks[i], 28, {1, 1, 1, 1}).SetBold(true);
         icon.SetActive(false);
@@ -453,6 +466,7 @@ UiPlayerBadge& MakePlate(PanelArt& art, Engine::GameObject& canvas, const PlateP
     badge.IconJackOfDiamonds = icons[1];
     badge.IconShootTheMoon = icons[2];
     badge.HeartAnim = &hearts;
+    badge.BackgroundOffsetToShowCollection = place.showOffset;
     return badge;
 }
 
@@ -483,15 +497,21 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     quit.ButtonYes = quitPopup.ButtonYes;
     quit.ButtonNo = quitPopup.ButtonNo;
     auto& pass = MakePassPanel(art, canvas);
-    auto& endGame = MakeEndGamePanel(art, canvas, score);
+    auto& endGame = MakeEndGamePanel(art, canvas, score, landscape);
     auto& endRound = MakeEndRoundPanel(art, canvas, endGame);
     // The score panel opens over the end of the game.
     score.Owner().SetAsLastSibling();
     using HeartsLogic::PlayerSeatType;
-    const PlatePlace places[] = {{PlayerSeatType::South, {0.5f, 0}, {0, landscape ? LandscapePlateSouthY : PlateSouthY}},
-                                 {PlayerSeatType::West, {0, 0.5f}, {PlateSideX, PlateSideY}},
-                                 {PlayerSeatType::North, {0.5f, 1}, {0, -PlateNorthY}},
-                                 {PlayerSeatType::East, {1, 0.5f}, {-PlateSideX, PlateSideY}}};
+    // While the taken cards are shown the plates make room: North's cards would cover its plate in
+    // portrait and South's touch theirs; the side plates, under their columns, edge inwards (down they
+    // would meet South's cards).
+    const float southShow = landscape ? LandscapePlateShowSouth : PlateShowSouth;
+    const float northShow = landscape ? LandscapePlateShowNorth : PlateShowNorth;
+    const PlatePlace places[] = {
+        {PlayerSeatType::South, {0.5f, 0}, {0, landscape ? LandscapePlateSouthY : PlateSouthY}, {0, southShow}},
+        {PlayerSeatType::West, {0, 0.5f}, {PlateSideX, PlateSideY}, {PlateShowSide, 0}},
+        {PlayerSeatType::North, {0.5f, 1}, {0, -PlateNorthY}, {0, -northShow}},
+        {PlayerSeatType::East, {1, 0.5f}, {-PlateSideX, PlateSideY}, {-PlateShowSide, 0}}};
     for (const PlatePlace& place : places) {
         auto& plate = MakePlate(art, canvas, place);
         plate.Owner().SetSiblingIndex(0);
@@ -533,9 +553,15 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
         built.View->PassPanel = &pass;
         built.View->ThemesTutorial = parts.Rewards.ThemesTutorial;
         built.View->EndRoundPanel = &endRound;
-        // The screen keeps its orientation; the other layout has no plates.
-        auto& plates = landscape ? built.View->LandscapetBadges : built.View->PortraitBadges;
-        for (UiPlayerBadge* plate : parts.Badges) plates.emplace_back(plate);
+        // The screen keeps its orientation; the other layout has no plates. The deal and the round-end
+        // display slide the same plates.
+        const auto fill = [&](auto& portrait, auto& landscapeList) {
+            auto& plates = landscape ? landscapeList : portrait;
+            for (UiPlayerBadge* plate : parts.Badges) plates.emplace_back(plate);
+        };
+        fill(built.View->PortraitBadges, built.View->LandscapetBadges);
+        if (auto* shuffle = built.View->Shuffle) fill(shuffle->PortraitBadges, shuffle->LandscapetBadges);
+        if (auto* endRound = built.View->EndRound) fill(endRound->PortraitBadges, endRound->LandscapetBadges);
     }
     parts.Pass = &pass;
     parts.EndRound = &endRound;

@@ -35,6 +35,8 @@ public:
     void ActivateBadge(HeartsLogic::BadgeType badge) override;
     void DeactivateBadge(HeartsLogic::BadgeType badge) override;
     UiPlayerBadgeIconAnim* GetBadgeIcon(HeartsLogic::BadgeType badge) const;
+    Engine::Ui::RectTransform* BackgroundRect() const override { return Background.Get(); }
+    Engine::Ui::Vec2 OffsetToShowCollection() const override { return BackgroundOffsetToShowCollection; }
 
 protected:
     void Awake() override;

@@ -432,4 +432,91 @@ TEST(RasterizerTest, DegenerateQuadsDrawNothingAndHugeOnesDraw) {
     EXPECT_EQ(lit(), 64 * 64);
 }
 
+// A rounded shape as the UI draws it: nine slices of a small picture whose middle row, column and texel
+// are flat, stretched far. The renderer fills flat slices with their one colour, blends translucent
+// colour four pixels at a time and lets an opaque stretched texel hide what lies under it; the bytes are
+// those of the plain path that filters and blends every pixel on its own.
+TEST(RasterizerTest, FlatSlicesAndTranslucentFillsGiveThePlainPathsBytes) {
+    constexpr int r = 6, side = 2 * r + 1;
+    std::vector<uint8_t> pixels(static_cast<size_t>(side) * side * 4, 255);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            // Distance of the texel centre past the quarter circles round the middle texel.
+            const double px = x + 0.5, py = y + 0.5;
+            const double dx = std::max({0.0, r - px, px - (r + 1)}), dy = std::max({0.0, r - py, py - (r + 1)});
+            const double out = std::hypot(dx, dy) - r;
+            pixels[(static_cast<size_t>(y) * side + x) * 4 + 3] = out < 0 ? 255 : out < 1 ? 140 : 0;
+        }
+    const auto rounded = Texture::Create(side, side, std::move(pixels));
+    const auto felt = Pattern(kWidth, kHeight, false);
+    const Color inks[] = {{0.08f, 0.22f, 0.14f, 1}, {1, 1, 1, 0.08f}, {0.9f, 0.3f, 0.2f, 0.55f}};
+    struct Quad {
+        const Texture* texture;
+        RectF source;
+        QuadCorners corners;
+        Color tint;
+    };
+    std::vector<Quad> quads{{felt.get(), {0, 0, kWidth, kHeight}, Upright(0, 0, kWidth, kHeight), Color::White()}};
+    // Nine slices at whole pixels in each ink, then a turned and a fractional middle.
+    const float rf = static_cast<float>(r);
+    for (int i = 0; i < 3; ++i) {
+        const float left = 8 + i * 70.0f, top = 12 + i * 9.0f, w = 64, h = 150 - i * 30.0f;
+        const float xs[4] = {left, left + rf, left + w - rf, left + w}, ys[4] = {top, top + rf, top + h - rf, top + h};
+        const float us[4] = {0, rf, rf + 1, side}, vs[4] = {0, rf, rf + 1, side};
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+                quads.push_back({rounded.get(),
+                                 {us[a], vs[b], us[a + 1] - us[a], vs[b + 1] - vs[b]},
+                                 Upright(xs[a], ys[b], xs[a + 1] - xs[a], ys[b + 1] - ys[b]),
+                                 inks[i]});
+    }
+    quads.push_back({rounded.get(), {rf, rf, 1, 1}, Turned({120, 160}, 90, 40.6f, 17), inks[2]});
+    quads.push_back({rounded.get(), {rf, 0, 1, rf}, Upright(20.4f, 150.3f, 77.7f, 31.2f), inks[1]});
+    // Opaque and stretched over the earlier ones at fractional edges: only its own pixels change.
+    quads.push_back({rounded.get(), {rf, rf, 1, 1}, Upright(30.3f, 40.6f, 150.2f, 60.7f), inks[0]});
+
+    struct Fill {
+        RectF rect;
+        Color color;
+    };
+    const Fill fills[] = {{{0, 0, kWidth, kHeight}, {0, 0, 0, 0.45f}},
+                          {{17.2f, 3.7f, 101.5f, 93.3f}, {0.3f, 0.6f, 0.9f, 0.3f}},
+                          {{150, 20, 3, 170}, {1, 0.9f, 0.5f, 0.7f}}};  // narrower than a vector step
+    // A fill as the plain path sees it: one texel of its colour on the same rectangle.
+    std::vector<std::shared_ptr<Texture>> swatches;
+    for (const Fill& fill : fills) {
+        const auto byte = [](float v) { return Color::ToByte(v); };
+        swatches.push_back(Texture::Create(
+            1, 1, {byte(fill.color.r), byte(fill.color.g), byte(fill.color.b), byte(fill.color.a)}));
+    }
+
+    Engine::OffscreenRenderer fast(kWidth, kHeight);
+    fast.BeginFrame(Color::Black());
+    for (const Quad& q : quads) fast.DrawQuad(*q.texture, q.source, q.corners, q.tint);
+    for (const Fill& fill : fills) fast.FillRect(fill.rect, fill.color);
+    fast.EndFrame();
+    Engine::SoftwareRasterizer plain;
+    plain.Resize(kWidth, kHeight);
+    plain.Clear(Color::Black(), plain.AllRows());
+    for (const Quad& q : quads)
+        plain.DrawQuad(Engine::PremultipliedImage(*q.texture), q.source, q.corners, q.tint, std::nullopt,
+                       plain.AllRows());
+    for (size_t i = 0; i < std::size(fills); ++i)
+        plain.DrawQuad(Engine::PremultipliedImage(*swatches[i]), {0, 0, 1, 1},
+                       Upright(fills[i].rect.x, fills[i].rect.y, fills[i].rect.width, fills[i].rect.height),
+                       Color::White(), std::nullopt, plain.AllRows());
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (fast.PixelAt(x, y) != plain.PixelAt(x, y) && differing++ < 5)
+                ADD_FAILURE() << "pixel " << x << ", " << y;
+    EXPECT_EQ(differing, 0);
+
+    const Engine::PremultipliedImage image(*rounded);
+    EXPECT_EQ(image.UniformTexel({rf, rf, 1, 1}), Engine::PremultipliedImage::Premultiply(255, 255, 255, 255));
+    EXPECT_TRUE(image.UniformTexel({0, rf, rf, 1}));
+    EXPECT_FALSE(image.UniformTexel({0, 0, rf, rf})) << "a corner";
+    EXPECT_FALSE(image.UniformTexel({0.5f, rf, 2, 1})) << "not whole texels";
+}
+
 }  // namespace

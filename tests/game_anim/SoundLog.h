@@ -15,7 +15,8 @@
 
 class SoundLog final : public UiToolkit::ISoundSetting {
 public:
-    explicit SoundLog(Engine::World& world) {
+    // The effects of `folder` (the build's by default).
+    explicit SoundLog(Engine::World& world, const std::string& folder = HEARTS_SOUND_DIR) {
         auto backend = std::make_unique<Engine::SilentAudio>();
         silent = backend.get();
         audio = std::make_unique<Engine::AudioSystem>(std::move(backend));
@@ -24,7 +25,7 @@ public:
         source.SetSystem(audio.get());
         auto& manager = object.AddComponent<UiToolkit::AudioManager>();
         manager.Source = source;
-        manager.Sounds = UiToolkit::AudioManager::LoadSounds(*audio, HEARTS_SOUND_DIR);
+        manager.Sounds = UiToolkit::AudioManager::LoadSounds(*audio, folder);
         object.SetActive(true);
         Tarrow::ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(
             std::shared_ptr<ISoundSetting>(this, [](auto*) {}));

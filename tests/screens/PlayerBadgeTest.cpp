@@ -3,6 +3,8 @@
 #include "PanelsFixture.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
+#include "game/Animation/CardAnimEndRound.h"
+#include "game/Animation/CardAnimShuffle.h"
 #include "game/View/GameView.h"
 #include "screens/UiPlayerBadge.h"
 
@@ -119,5 +121,72 @@ TEST_F(PlayerBadgeTest, TheIconPopsOnItsTestSwitchAndAnUnknownBadgeFails) {
     EXPECT_THROW(plate.ActivateBadge(unknown), std::invalid_argument);
     EXPECT_THROW(plate.DeactivateBadge(unknown), std::invalid_argument);
 }
+
+// The round-end display slides the plates' bodies to their show places over its motion time, and the
+// next deal's gather brings them back over its own; in either layout, only the plates of the screen's.
+class PlateSlideTest : public PanelsFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    PlateSlideTest() {
+        device = Platform::DeviceProfile::Load(std::string(HEARTS_ASSETS_DIR) + "/devices", GetParam());
+        OpenPanels();
+        Settle();
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += FrameTime) Frame(FrameTime);
+    }
+    static Engine::Ui::Vec2 Body(const UiPlayerBadge& plate) { return plate.Background->AnchoredPosition(); }
+    // `share` of the way out, give or take one frame of a slide lasting `time`.
+    void ExpectBodies(float share, const char* when, double time = 1) {
+        for (const UiPlayerBadge* plate : parts.Badges) {
+            const Engine::Ui::Vec2 at = Body(*plate), show = plate->BackgroundOffsetToShowCollection;
+            const float slack = 0.1f + static_cast<float>((std::abs(show.x) + std::abs(show.y)) * FrameTime / time);
+            EXPECT_NEAR(at.x, show.x * share, slack) << when << ", seat " << static_cast<int>(plate->SeatType);
+            EXPECT_NEAR(at.y, show.y * share, slack) << when << ", seat " << static_cast<int>(plate->SeatType);
+        }
+    }
+};
+
+TEST_P(PlateSlideTest, TheRoundEndSlidesTheBodiesAsideAndTheNextGatherBringsThemBack) {
+    const bool landscape = device.ScreenWidth > device.ScreenHeight;
+    auto& display = *scene.View->EndRound;
+    auto& shuffle = *scene.View->Shuffle;
+    EXPECT_EQ((landscape ? display.LandscapetBadges : display.PortraitBadges).size(), 4u);
+    EXPECT_EQ((landscape ? shuffle.LandscapetBadges : shuffle.PortraitBadges).size(), 4u);
+    for (const UiPlayerBadge* plate : parts.Badges) {
+        const auto show = plate->BackgroundOffsetToShowCollection;
+        EXPECT_GT(std::abs(show.x) + std::abs(show.y), 10) << "every plate makes room";
+        // The badge marks ride on the body.
+        EXPECT_EQ(plate->IconQueenOfSpades->Owner().Parent(), &plate->Background->Owner());
+    }
+    ExpectBodies(0, "dealt");
+
+    display.StartTask();
+    Run(display.MotionTime / 2);
+    ExpectBodies(0.5f, "half way out", display.MotionTime);
+    Run(display.MotionTime / 2 + FrameTime);
+    ExpectBodies(1, "out");
+    Run(display.ShowTime);
+    ASSERT_TRUE(display.IsDone());
+    ExpectBodies(1, "after the display");
+
+    shuffle.StartTask();
+    Run(shuffle.MotionBeginTime / 2);
+    ExpectBodies(0.5f, "half way back", shuffle.MotionBeginTime);
+    Run(shuffle.MotionBeginTime / 2 + FrameTime);
+    ExpectBodies(0, "gathered");
+    Settle();
+
+    // Plates listed for the other layout only stay where they are.
+    auto& lists = landscape ? display.LandscapetBadges : display.PortraitBadges;
+    auto& other = landscape ? display.PortraitBadges : display.LandscapetBadges;
+    other = std::move(lists);
+    lists.clear();
+    display.StartTask();
+    Run(display.MotionTime + display.ShowTime + FrameTime);
+    ASSERT_TRUE(display.IsDone());
+    ExpectBodies(0, "other layout's plates");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PlateSlideTest, ::testing::Values("phone", "tablet"));
 
 }  // namespace

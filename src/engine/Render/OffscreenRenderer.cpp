@@ -56,6 +56,7 @@ OffscreenRenderer::Converted* OffscreenRenderer::Find(const Texture& texture) {
     // The premultiplied copy is the one drawn from; a texture read from a file can read its pixels again.
     texture.DropPixels();
     converted.insets.clear();
+    converted.uniforms.clear();
     converted.transposed.clear();
     return &converted;
 }
@@ -73,12 +74,15 @@ void OffscreenRenderer::DrawQuad(const Texture& texture, const RectF& source, co
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
     Converted* converted = Find(texture);
     if (!converted) return;
-    Draw draw{converted->image, source, corners, tint, clip, std::nullopt};
+    Draw draw{converted->image, source, corners, tint, clip, std::nullopt, std::nullopt};
     int inset = -1;
     if (const auto key = RegionKey(*converted, source)) {
         auto [entry, added] = converted->insets.try_emplace(*key, 0);
         if (added) entry->second = converted->image->OpaqueInset(source);
         inset = entry->second;
+        auto [uniform, fresh] = converted->uniforms.try_emplace(*key, std::nullopt);
+        if (fresh) uniform->second = converted->image->UniformTexel(source);
+        draw.uniform = uniform->second;
         if (SoftwareRasterizer::WalksColumns(source, corners)) {
             auto& turned = converted->transposed[*key];
             if (!turned)
@@ -96,7 +100,7 @@ void OffscreenRenderer::DrawQuad(const Texture& texture, const RectF& source, co
 void OffscreenRenderer::FillRect(const RectF& rect, Color color, const std::optional<RectF>& clip) {
     if (!inFrame_ || color.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
-    pending_.push_back({nullptr, rect, {}, color, clip, std::nullopt});
+    pending_.push_back({nullptr, rect, {}, color, clip, std::nullopt, std::nullopt});
 }
 
 void OffscreenRenderer::EndFrame() {
@@ -130,9 +134,9 @@ void OffscreenRenderer::Flush() const {
             const Draw& draw = pending_[i];
             if (draw.image)
                 rasterizer_.DrawQuad(*draw.image, draw.source, draw.corners, draw.color, draw.clip, rows,
-                                     hidden);
+                                     hidden, draw.uniform);
             else
-                rasterizer_.FillRect(draw.source, draw.color, draw.clip, rows);
+                rasterizer_.FillRect(draw.source, draw.color, draw.clip, rows, hidden);
         }
     });
     clear_.reset();

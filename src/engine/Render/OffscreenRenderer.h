@@ -46,12 +46,14 @@ private:
         Color color;
         std::optional<RectF> clip;
         std::optional<SoftwareRasterizer::Box> cover;  // made opaque: what earlier draws put there is hidden
+        std::optional<uint32_t> uniform;               // the one texel of a flat-coloured source region
     };
     struct Converted {
         std::weak_ptr<const Texture> source;
         std::shared_ptr<const PremultipliedImage> image;
         // By source region (RegionKey).
         std::unordered_map<uint64_t, int> insets;  // PremultipliedImage::OpaqueInset
+        std::unordered_map<uint64_t, std::optional<uint32_t>> uniforms;  // PremultipliedImage::UniformTexel
         std::unordered_map<uint64_t, std::shared_ptr<const PremultipliedImage>> transposed;
     };
 

@@ -48,6 +48,19 @@ PremultipliedImage PremultipliedImage::Transposed(const RectF& region) const {
     return turned;
 }
 
+std::optional<uint32_t> PremultipliedImage::UniformTexel(const RectF& region) const {
+    if (!WholeTexels(region)) return std::nullopt;
+    const int left = static_cast<int>(region.x), top = static_cast<int>(region.y);
+    const int width = static_cast<int>(region.width), height = static_cast<int>(region.height);
+    const uint32_t first = Row(top)[left];
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = Row(top + y) + left;
+        for (int x = 0; x < width; ++x)
+            if (row[x] != first) return std::nullopt;
+    }
+    return first;
+}
+
 int PremultipliedImage::OpaqueInset(const RectF& region) const {
     if (!WholeTexels(region)) return -1;
     const int left = static_cast<int>(region.x), top = static_cast<int>(region.y);

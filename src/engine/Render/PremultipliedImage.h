@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Render/RectF.h"
@@ -27,6 +28,9 @@ public:
     // border of d texels has full alpha everywhere (a card with rounded corners: about their radius).
     // −1 when the region is not whole texels within the image, or not opaque even at its middle.
     int OpaqueInset(const RectF& region) const;
+    // The texel that every texel of a region holds (a flat-coloured slice of a picture), or none when
+    // they differ or the region is not whole texels within the image.
+    std::optional<uint32_t> UniformTexel(const RectF& region) const;
     // Whether a region is whole texels within the image.
     bool WholeTexels(const RectF& region) const;
     // A region of whole texels turned over its diagonal: texel (x, y) of the result is texel

@@ -37,6 +37,58 @@ inline uint32_t Over(uint32_t src, uint32_t dst) {
     return src + (rb | ga);
 }
 
+// Over(src, dst) for each of n pixels. A premultiplied source (no channel above its alpha) never carries
+// from one channel into the next, so the channels may be blended apart, as the vector form does.
+inline void OverSpan(uint32_t* out, int n, uint32_t src) {
+    const uint32_t alpha = src >> 24;
+    if (alpha == 255) {
+        std::fill(out, out + n, src);
+        return;
+    }
+    if (src == 0 || n <= 0) return;
+    int i = 0;
+#if defined(__SSE2__)
+    const bool premultiplied = (src & 255) <= alpha && (src >> 8 & 255) <= alpha && (src >> 16 & 255) <= alpha;
+    if (premultiplied) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
+        const __m128i rounding = _mm_set1_epi16(128);
+        const __m128i source = _mm_set1_epi32(static_cast<int>(src));
+        // x × keep / 255 rounded, as (t + (t >> 8)) >> 8 with t = x × keep + 128, in 16-bit lanes.
+        const auto scale = [&](__m128i channels) {
+            const __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, keep), rounding);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        for (; i + 4 <= n; i += 4) {
+            const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+            const __m128i low = scale(_mm_unpacklo_epi8(dst, zero));
+            const __m128i high = scale(_mm_unpackhi_epi8(dst, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                             _mm_add_epi8(_mm_packus_epi16(low, high), source));
+        }
+    }
+#endif
+    for (; i < n; ++i) out[i] = Over(src, out[i]);
+}
+
+// Calls draw(begin, end) for the parts of pixels x0 .. x1 − 1 of row y that no box of `hidden` covers,
+// left to right, counting from x0. `cuts` is scratch space.
+template <class Draw>
+void ForUncovered(int y, int x0, int x1, std::span<const SoftwareRasterizer::Box> hidden,
+                  std::vector<std::pair<int, int>>& cuts, Draw&& draw) {
+    cuts.clear();
+    for (const SoftwareRasterizer::Box& cover : hidden)
+        if (y >= cover.top && y < cover.bottom && cover.right > x0 && cover.left < x1)
+            cuts.emplace_back(std::max(cover.left, x0) - x0, std::min(cover.right, x1) - x0);
+    std::sort(cuts.begin(), cuts.end());
+    int at = 0;
+    for (const auto& [first, end] : cuts) {
+        if (first > at) draw(at, first);
+        at = std::max(at, end);
+    }
+    if (at < x1 - x0) draw(at, x1 - x0);
+}
+
 // The weights (256 in all) stay below 2^16 a channel, so red and blue share one multiply, green and alpha
 // another.
 inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
@@ -85,6 +137,9 @@ int FirstCentre(double value, int lo, int hi) {
         std::clamp(std::ceil(value - 0.5), static_cast<double>(lo), static_cast<double>(hi)));
 }
 
+// The part of a quad, each side, that an opaque region's cover leaves out.
+constexpr double kOpaqueSliver = 1e-3;
+
 bool Finite(float v) {
     return std::isfinite(v);
 }
@@ -129,7 +184,7 @@ void SoftwareRasterizer::Clear(Color color, Rows rows, std::span<const Box> hidd
 }
 
 void SoftwareRasterizer::FillRect(const RectF& rect, Color color, const std::optional<RectF>& clip,
-                                  Rows rows) {
+                                  Rows rows, std::span<const Box> hidden) {
     if (!(rect.width > 0) || !(rect.height > 0) || !(color.a > 0)) return;
     if (!Finite(rect.x) || !Finite(rect.y) || !Finite(rect.width) || !Finite(rect.height)) return;
     const Box box = Bounds(clip, rows);
@@ -141,18 +196,18 @@ void SoftwareRasterizer::FillRect(const RectF& rect, Color color, const std::opt
     const int right = FirstCentre(static_cast<double>(rect.x) + rect.width, box.left, box.right);
     const int top = FirstCentre(rect.y, box.top, box.bottom);
     const int bottom = FirstCentre(static_cast<double>(rect.y) + rect.height, box.top, box.bottom);
+    if (left >= right) return;
+    std::vector<std::pair<int, int>> cuts;
     for (int y = top; y < bottom; ++y) {
-        uint32_t* row = Row(y);
-        if (src >> 24 == 255)
-            std::fill(row + left, row + right, src);
-        else
-            for (int x = left; x < right; ++x) row[x] = Over(src, row[x]);
+        uint32_t* row = Row(y) + left;
+        ForUncovered(y, left, right, hidden, cuts,
+                     [&](int begin, int end) { OverSpan(row + begin, end - begin, src); });
     }
 }
 
 void SoftwareRasterizer::DrawQuad(const PremultipliedImage& image, const RectF& source,
                                   const QuadCorners& corners, Color tint, const std::optional<RectF>& clip,
-                                  Rows rows, std::span<const Box> hidden) {
+                                  Rows rows, std::span<const Box> hidden, std::optional<uint32_t> uniform) {
     if (!(tint.a > 0) || image.Width() <= 0 || image.Height() <= 0) return;
     for (const Vector2& corner : corners)
         if (!Finite(corner.x) || !Finite(corner.y)) return;
@@ -210,13 +265,13 @@ void SoftwareRasterizer::DrawQuad(const PremultipliedImage& image, const RectF& 
     Mapping mapping;
     if (Parallelogram(corners)) {
         if (map(0, 1, 3, mapping))
-            DrawPolygon(image, texels, mapping, corners.data(), 4, factors, box, hidden);
+            DrawPolygon(image, texels, mapping, corners.data(), 4, factors, box, hidden, uniform);
         return;
     }
     const Vector2 first[3] = {corners[0], corners[1], corners[2]};
     const Vector2 second[3] = {corners[0], corners[2], corners[3]};
-    if (map(0, 1, 2, mapping)) DrawPolygon(image, texels, mapping, first, 3, factors, box, hidden);
-    if (map(0, 2, 3, mapping)) DrawPolygon(image, texels, mapping, second, 3, factors, box, hidden);
+    if (map(0, 1, 2, mapping)) DrawPolygon(image, texels, mapping, first, 3, factors, box, hidden, uniform);
+    if (map(0, 2, 3, mapping)) DrawPolygon(image, texels, mapping, second, 3, factors, box, hidden, uniform);
 }
 
 std::optional<SoftwareRasterizer::Box> SoftwareRasterizer::OpaqueCover(
@@ -228,10 +283,14 @@ std::optional<SoftwareRasterizer::Box> SoftwareRasterizer::OpaqueCover(
         if (!Finite(corner.x) || !Finite(corner.y) || std::abs(corner.x) > 1e7f || std::abs(corner.y) > 1e7f)
             return std::nullopt;
     // Sample points whose four taps are all opaque, as fractions of the source region (a hair inside for
-    // the rounding of the texel steps when the region has a see-through border).
-    const double margin = inset > 0 ? 0.05 : 0;
-    const double u0 = (inset + 0.5 + margin) / source.width, u1 = 1 - u0;
-    const double v0 = (inset + 0.5 + margin) / source.height, v1 = 1 - v0;
+    // the rounding of the texel steps when the region has a see-through border). A region opaque to its
+    // edges is opaque wherever it is sampled, since filtering never reads past it: the whole quad but a
+    // sliver, however few texels are stretched over it (the middle of a nine-sliced shape).
+    const auto lead = [inset](double texels) {
+        return inset > 0 ? (inset + 0.55) / texels : std::min(0.5 / texels, kOpaqueSliver);
+    };
+    const double u0 = lead(source.width), u1 = 1 - u0;
+    const double v0 = lead(source.height), v1 = 1 - v0;
     if (u0 > u1 || v0 > v1) return std::nullopt;
     const auto at = [&](double u, double v) {
         const double x = corners[0].x + u * (corners[1].x - corners[0].x) + v * (corners[3].x - corners[0].x);
@@ -300,7 +359,8 @@ SoftwareRasterizer::Span SoftwareRasterizer::Within(int64_t start, int64_t step,
 
 void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const TexelRange& texels,
                                      const Mapping& mapping, const Vector2* vertices, int count,
-                                     const Tint& tint, const Box& box, std::span<const Box> hidden) {
+                                     const Tint& tint, const Box& box, std::span<const Box> hidden,
+                                     std::optional<uint32_t> uniform) {
     double minY = std::numeric_limits<double>::infinity(), maxY = -minY;
     for (int i = 0; i < count; ++i) {
         minY = std::min(minY, static_cast<double>(vertices[i].y));
@@ -314,8 +374,11 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
                        mapping.s0 == std::floor(mapping.s0) && mapping.t0 == std::floor(mapping.t0);
     const bool tinted = !tint.White();
     constexpr double kOne = 65536;  // texel coordinates step in 16.16 fixed point
-    std::vector<Span> cuts;
+    std::vector<std::pair<int, int>> cuts;
     if (!hidden.empty()) cuts.reserve(hidden.size());
+    // Filtering among equal texels gives that texel wherever it samples: one colour for every pixel.
+    const bool flat = uniform.has_value();
+    const uint32_t solid = flat ? (tinted ? Modulate(*uniform, tint) : *uniform) : 0;
 
     for (int y = top; y < bottom; ++y) {
         const double centreY = y + 0.5;
@@ -335,10 +398,15 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
         const int x1 = FirstCentre(right, box.left, box.right);
         if (x0 >= x1) continue;
 
+        uint32_t* out = Row(y) + x0;
+        if (flat) {
+            ForUncovered(y, x0, x1, hidden, cuts,
+                         [&](int begin, int end) { OverSpan(out + begin, end - begin, solid); });
+            continue;
+        }
         // Texel steps count from the span's start, whatever part of it is drawn, so a pixel's sample does
         // not depend on what covers its neighbours. The sample point sits half a texel back so texel
         // centres weigh fully.
-        uint32_t* out = Row(y) + x0;
         const double px = x0 + 0.5;
         const double s = mapping.sx * px + mapping.sy * centreY + mapping.s0 - 0.5;
         const double t = mapping.tx * px + mapping.ty * centreY + mapping.t0 - 0.5;
@@ -402,17 +470,7 @@ void SoftwareRasterizer::DrawPolygon(const PremultipliedImage& image, const Texe
         };
 
         // The span less what later opaque draws cover on this row.
-        cuts.clear();
-        for (const Box& cover : hidden)
-            if (y >= cover.top && y < cover.bottom && cover.right > x0 && cover.left < x1)
-                cuts.push_back({std::max(cover.left, x0) - x0, std::min(cover.right, x1) - x0});
-        std::sort(cuts.begin(), cuts.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
-        int at = 0;
-        for (const Span& cut : cuts) {
-            if (cut.first > at) piece(at, cut.first);
-            at = std::max(at, cut.end);
-        }
-        if (at < x1 - x0) piece(at, x1 - x0);
+        ForUncovered(y, x0, x1, hidden, cuts, piece);
     }
 }
 

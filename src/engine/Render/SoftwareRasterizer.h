@@ -49,8 +49,11 @@ public:
 
     // `hidden`: boxes that later draws cover with opaque pixels; what lies under them is not drawn.
     void Clear(Color color, Rows rows, std::span<const Box> hidden = {});
+    // `uniform`: the texel that every texel of the source region holds, when the caller knows it
+    // (PremultipliedImage::UniformTexel); the quad is then filled with it, as filtering would give.
     void DrawQuad(const PremultipliedImage& image, const RectF& source, const QuadCorners& corners,
-                  Color tint, const std::optional<RectF>& clip, Rows rows, std::span<const Box> hidden = {});
+                  Color tint, const std::optional<RectF>& clip, Rows rows, std::span<const Box> hidden = {},
+                  std::optional<uint32_t> uniform = std::nullopt);
     // Whether a quad steps through its source region's rows faster than along them as it goes across the
     // screen (a card a quarter turned): reading it through PremultipliedImage::Transposed is then faster.
     static bool WalksColumns(const RectF& source, const QuadCorners& corners);
@@ -59,7 +62,8 @@ public:
     // None when the quad is turned, see-through or tinted with some transparency.
     std::optional<Box> OpaqueCover(const RectF& source, int inset, const QuadCorners& corners, Color tint,
                                    const std::optional<RectF>& clip) const;
-    void FillRect(const RectF& rect, Color color, const std::optional<RectF>& clip, Rows rows);
+    void FillRect(const RectF& rect, Color color, const std::optional<RectF>& clip, Rows rows,
+                  std::span<const Box> hidden = {});
 
 private:
     // Texture coordinates in texel units as an affine function of target pixel coordinates.
@@ -91,7 +95,7 @@ private:
     Box Bounds(const std::optional<RectF>& clip, Rows rows) const;
     void DrawPolygon(const PremultipliedImage& image, const TexelRange& texels, const Mapping& mapping,
                      const Vector2* vertices, int count, const Tint& tint, const Box& box,
-                     std::span<const Box> hidden);
+                     std::span<const Box> hidden, std::optional<uint32_t> uniform);
     uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
 
     int width_ = 0;

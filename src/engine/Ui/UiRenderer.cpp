@@ -19,6 +19,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
 #include "engine/World.h"
+#include "platform/LogSink.h"
 
 namespace Engine::Ui {
 
@@ -156,6 +157,8 @@ void UiRenderer::DrawImage(const Image& image, const Target& target) {
     const float left = local.x, bottom = local.y, right = local.x + local.width, top = local.y + local.height;
     const auto& sprite = image.GetSprite();
     std::shared_ptr<Texture> texture = sprite && lookup_ ? lookup_(sprite->Texture) : nullptr;
+    if (sprite && lookup_ && !texture && missing_.insert(sprite->Texture).second)
+        Platform::LogSink::Instance().Error("UI picture '" + sprite->Texture + "' is missing; drawn as a plain tile");
     if (texture) {
         const float texBorder[4] = {sprite->BorderLeft, sprite->BorderBottom, sprite->BorderRight,
                                     sprite->BorderTop};

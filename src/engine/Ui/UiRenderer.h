@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/Render/Renderer.h"
@@ -30,7 +31,8 @@ class Text;
 
 class UiRenderer {
 public:
-    // Sprite textures by name; none draws sprites as their tint.
+    // Sprite textures by name; none draws sprites as their tint. A picture the lookup does not find is
+    // drawn as a plain tile of the image's colour, and logged once.
     using TextureLookup = std::function<std::shared_ptr<Texture>(const std::string& name)>;
 
     explicit UiRenderer(TextureLookup lookup = {});
@@ -59,6 +61,7 @@ private:
     std::shared_ptr<Texture> white_;
     std::map<int, std::shared_ptr<Texture>> rounded_;
     std::map<std::string, std::shared_ptr<Texture>> textCache_;
+    std::set<std::string> missing_;  // pictures already logged as missing
 };
 
 }  // namespace Engine::Ui

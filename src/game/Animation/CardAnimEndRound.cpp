@@ -12,6 +12,7 @@
 #include "game/GameController.h"
 #include "game/View/HandView.h"
 #include "game/View/HandsProvider.h"
+#include "game/View/IPlayerBadge.h"
 #include "rules/GameLogic.h"
 #include "ui_toolkit/SpriteLayout/SpriteLayoutElement.h"
 
@@ -84,6 +85,10 @@ float CardAnimEndRound::ShortfallToSafeArea(const std::vector<CardView*>& cards,
     return shortfall;
 }
 
+std::vector<IPlayerBadge*> CardAnimEndRound::Badges() const {
+    return IPlayerBadge::OfLayout(PortraitBadges, LandscapetBadges);
+}
+
 void CardAnimEndRound::OnScaleTime() {
     currentMotionTime = Pick(MotionTime, SlowMotionTime);
     currentShowTime = Pick(ShowTime, SlowShowTime);
@@ -106,6 +111,8 @@ void CardAnimEndRound::OnStartAnimation() {
                                   (1 + (more + SafeAreaMargin) / hand->CollectionShowOffset.Length()));
             CardAnimHelper::MoveToHand(points, *hand, currentMotionTime, false);
         }
+    for (IPlayerBadge* plate : Badges())
+        CardAnimHelper::MovePlate(*plate, plate->OffsetToShowCollection(), currentMotionTime);
     FinishAnimationIn(currentMotionTime + currentShowTime);
 }
 

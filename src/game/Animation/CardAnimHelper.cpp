@@ -1,12 +1,14 @@
 #include "game/Animation/CardAnimHelper.h"
 
 #include "engine/GameObject.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/World/Transform.h"
 #include "game/Animation/TableTweens.h"
 #include "game/CardView.h"
 #include "game/GameController.h"
 #include "game/View/HandView.h"
 #include "game/View/HandsProvider.h"
+#include "game/View/IPlayerBadge.h"
 #include "ui_toolkit/SpriteLayout/SpriteLayoutElement.h"
 
 namespace Hearts {
@@ -95,6 +97,18 @@ void CardAnimHelper::AfterMove(CardView& card, float time, std::function<void()>
         return;
     }
     card.AddMove(tweens->DelayedCall(&card, time, std::move(call)));
+}
+
+void CardAnimHelper::MovePlate(IPlayerBadge& plate, Engine::Ui::Vec2 to, float time) {
+    Engine::Ui::RectTransform* body = plate.BackgroundRect();
+    if (!body) return;
+    Engine::Tweener* tweens = TableTweens::Get();
+    if (!tweens) {
+        body->SetAnchoredPosition(to);
+        return;
+    }
+    tweens->Kill(*body);
+    tweens->MoveAnchored(*body, to, time);
 }
 
 }  // namespace Hearts

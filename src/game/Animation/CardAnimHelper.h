@@ -1,11 +1,12 @@
 #pragma once
-// The card motions that several table animations share: flying cards into the slots of a hand, sliding a
-// card's lift inside its hand, and one card's flight to a point.
+// The motions that several table animations share: flying cards into the slots of a hand, sliding a
+// card's lift inside its hand, one card's flight to a point, and the slide of a seat's name plate.
 #include <functional>
 #include <vector>
 
 #include "engine/Math/Vector3.h"
 #include "engine/Tween/Ease.h"
+#include "engine/Ui/Vec2.h"
 
 namespace Engine {
 class GameObject;
@@ -16,6 +17,7 @@ namespace Hearts {
 
 class CardView;
 class HandView;
+class IPlayerBadge;
 
 class CardAnimHelper {
 public:
@@ -35,6 +37,8 @@ public:
     static void SettleAt(CardView& card, Engine::Transform& anchor, bool keepDepth = false);
     // After `time`, unless a later move claims the card first.
     static void AfterMove(CardView& card, float time, std::function<void()> call);
+    // Slides the plate's body to an anchored position (linear), ending a slide of it still running.
+    static void MovePlate(IPlayerBadge& plate, Engine::Ui::Vec2 to, float time);
 };
 
 }  // namespace Hearts

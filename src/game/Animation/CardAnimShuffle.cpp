@@ -4,6 +4,7 @@
 #include "game/Animation/CardAnimHelper.h"
 #include "game/CardViewRegistry.h"
 #include "game/PlayerController.h"
+#include "game/View/IPlayerBadge.h"
 
 namespace Hearts {
 
@@ -21,9 +22,14 @@ void CardAnimShuffle::Update() {
     OnStartAnimation();
 }
 
+std::vector<IPlayerBadge*> CardAnimShuffle::Badges() const {
+    return IPlayerBadge::OfLayout(PortraitBadges, LandscapetBadges);
+}
+
 void CardAnimShuffle::OnStartAnimation() {
-    PlaySound(UiToolkit::AudioTag::CardMove);
     const float time = currentMotionBeginTime;
+    for (IPlayerBadge* plate : Badges()) CardAnimHelper::MovePlate(*plate, {0, 0}, time);
+    PlaySound(UiToolkit::AudioTag::CardMove);
     const Engine::Vector3 deck = ShufflePosition ? ShufflePosition->Position() : Engine::Vector3{};
     if (auto* registry = CardViewRegistry::Instance()) {
         float i = 0;

@@ -32,10 +32,7 @@ void GameView::Start() {
 }
 
 std::vector<IPlayerBadge*> GameView::Badges() const {
-    std::vector<IPlayerBadge*> plates;
-    for (const auto& plate : UiToolkit::AdjusterDataProvider::IsLandscape() ? LandscapetBadges : PortraitBadges)
-        if (auto* badge = dynamic_cast<IPlayerBadge*>(plate.Get())) plates.push_back(badge);
-    return plates;
+    return IPlayerBadge::OfLayout(PortraitBadges, LandscapetBadges);
 }
 
 void GameView::UpdateBadges() {

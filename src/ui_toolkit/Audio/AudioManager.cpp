@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "Tarrow/Framework/ServiceLocator.h"
-#include "Tarrow/Logging/Debug.h"
 #include "ui_toolkit/Services/ISoundSetting.h"
 
 namespace UiToolkit {
@@ -14,10 +13,7 @@ std::vector<AudioManager::SoundRef> AudioManager::LoadSounds(Engine::AudioSystem
     for (size_t tag = 0; tag < kAudioTagNames.size(); ++tag) {
         const std::string path = (std::filesystem::path(folder) / kAudioTagNames[tag]).string() + ".wav";
         const int clip = audio.Clip(path);
-        if (clip < 0) {
-            Tarrow::Debug::LogError("[Audio] Sound effect missing: " + path);
-            continue;
-        }
+        if (clip < 0) continue;  // the audio system has logged why, once for the file
         sounds.push_back({static_cast<AudioTag>(tag), {clip}});
     }
     return sounds;

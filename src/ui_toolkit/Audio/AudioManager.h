@@ -26,7 +26,8 @@ public:
         std::vector<int> Clips;  // clip numbers of the audio system
     };
 
-    // One entry per tag from `folder`/<tag name>.wav; tags without a file are left out (logged).
+    // One entry per tag from `folder`/<tag name>.wav; tags without a file are left out (the audio system
+    // logs each such file once), and their plays stay silent.
     static std::vector<SoundRef> LoadSounds(Engine::AudioSystem& audio, const std::string& folder);
 
     Engine::Handle<Engine::AudioSource> Source;
