@@ -223,7 +223,6 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     if (!GameData::Instance()) {
         auto& data = world.CreateObject("Scene").AddComponent<GameData>();
         data.Config = GameConfig::Load(options.ConfigFile);
-        data.InventoryItemIds = options.InventoryItemIds;
         if (!gated) data.InitializeState();
     }
     world.CreateObject("Settings").AddComponent<Settings>();
