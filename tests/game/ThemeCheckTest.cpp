@@ -2,6 +2,8 @@
 // inventory change, over the real inventory and coin store.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "StoreFixture.h"
 #include "Tarrow/Modules/DataCloud/MockDataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
@@ -159,6 +161,21 @@ TEST_F(ThemeCheckTest, AnInventoryChangeAnnouncesOnlyTheChoiceItReplaces) {
     Frame();
     EXPECT_EQ(*data.State->CardBackItem, "item_cardback_blue");
     EXPECT_EQ(events->Take(), std::vector<std::string>{"card back"});
+}
+
+// A counted entry spent down to 0 stays listed in the inventory: the repair must not pick it again.
+TEST_F(ThemeCheckTest, ARepairSkipsAnItemSpentDownToNothing) {
+    servicesReady = true;
+    inventory->AddItem("item_cardback_red", 1);
+    inventory->RemoveItem("item_cardback_red", 1);
+    GameData& data = MakeGameData();
+    data.InitializeState();
+    auto& backs = data.Config.Items.CardBacks;
+    std::stable_partition(backs.begin(), backs.end(), [](const auto& item) { return item.ItemId == "item_cardback_red"; });
+    data.State->CardBackItem = "item_cardback_gone";
+    data.FixLoadedState();
+    Frame();
+    EXPECT_EQ(*data.State->CardBackItem, "item_cardback_blue");
 }
 
 TEST_F(ThemeCheckTest, SetThemeItemRoutesByKindAndIgnoresOtherIds) {
