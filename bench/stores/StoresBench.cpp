@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "StoreFolder.h"
 #include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
@@ -56,24 +57,6 @@ Record MakeRecord() {
     for (int i = 0; i < 52; ++i) record.Cards.push_back(i);
     return record;
 }
-
-class StoreFolder {
-public:
-    StoreFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hearts-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-        Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(
-            std::make_shared<Platform::PreferenceStore>(path_ + "/prefs.sqlite3"));
-    }
-    ~StoreFolder() {
-        Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
-        std::filesystem::remove_all(path_);
-    }
-
-private:
-    std::string path_;
-};
 
 void SaveDataWithKeyList(benchmark::State& state) {
     StoreFolder folder;

@@ -23,6 +23,8 @@
 #include "Tarrow/Modules/Store/StoreModule.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTime.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTimeProxy.h"
+#include "Tarrow/Modules/VipStatus/SdkSubscriptionState.h"
+#include "Tarrow/Modules/VipStatus/VipStatus.h"
 #include "Tarrow/Time/TimeProvider.h"
 #include "Tarrow/Versioning/Version.h"
 #include "Tarrow/WebResources/WebResources.h"
@@ -244,9 +246,22 @@ void TarrowInitializer::RegisterLibraryModules() {
                 std::shared_ptr<Modules::Store::IStore>(), &store));
         },
         {}, async);
-    // Switched off in the declination: registered all the same, does nothing and ends Ready.
-    AddModule(
-        "VIP Status", declination_.VipEnabled ? NotBuiltYet("VIP Status") : [] {}, {}, {}, async);
+    // Switched off in the declination: registered all the same, does nothing; the first client that asks
+    // then gets an uninitialised service with every perk off.
+    if (!declination_.VipEnabled) {
+        AddModule("VIP Status", [] {}, {}, {}, async);
+    } else {
+        AddModule<Modules::VipStatus::VipStatus>(
+            "VIP Status", [] { return Modules::VipStatus::VipStatus::Instance(); },
+            [] {
+                Require(Modules::VipStatus::VipStatus::Instance(), "VIP Status")
+                    .Initialize(RemoteConfigSystem::Instance(),
+                                std::make_shared<Modules::VipStatus::SdkSubscriptionState>(),
+                                Modules::Inventory::Inventory::Instance(),
+                                std::make_shared<Modules::OnlineTime::OnlineTimeProxy>());
+            },
+            {}, async);
+    }
     AddModule(
         "Sharing", declination_.SharingEnabled ? NotBuiltYet("Sharing") : [] {}, {}, {}, async);
     AddModule<Engine::Component>("CrossPromo", NoInstanceYet, NotBuiltYet("CrossPromo"), {}, async);

@@ -13,6 +13,7 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
+#include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
 #include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
 #include "Tarrow/Native/NativeAndroid.h"
@@ -25,8 +26,10 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/World/WorldRenderer.h"
 #include "game/Adapters/SettingsSoundSetting.h"
+#include "game/Adapters/InventoryNoAdsSource.h"
+#include "game/Adapters/VipNoAdsSource.h"
 #include "game/GameController.h"
-#include "game/IInventory.h"
+#include "game/InventoryHookAnyBackground.h"
 #include "game/View/CardViewSprites.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
@@ -46,6 +49,7 @@
 #include "platform/sdk/FirebaseInstallations.h"
 #include "platform/sdk/FirebaseRemoteConfig.h"
 #include "platform/sdk/SdkRecorder.h"
+#include "platform/sdk/Subscriptions.h"
 #include "ui_toolkit/Audio/AudioManager.h"
 #include "ui_toolkit/EscButton/EscButton.h"
 #include "ui_toolkit/Services/ISoundSetting.h"
@@ -74,6 +78,11 @@ Platform::DataFolderLock LockFor(const Platform::DataFolders& folders) {
     Platform::DataFolderLock lock(folders.DataPath());
     if (lock.InUse()) throw DataFolderInUse(folders.DataPath(), lock.HolderProcessId());
     return lock;
+}
+
+// The subscription service's player type; the two enumerations share their values.
+Hearts::PlayerType PlayerTypeOfSubscriptions() {
+    return static_cast<Hearts::PlayerType>(Sdk::Subscriptions::Instance().PlayerType());
 }
 
 }  // namespace
@@ -109,6 +118,7 @@ void App::FillServices() {
     Sdk::FirebaseInstallations::Instance().SetDataFolder(folders_.DataPath());
     // Answers its start with <data>/sdk/appsflyer-conversion.json when present, else an organic report.
     Sdk::AppsFlyer::Instance().SetDataFolder(folders_.DataPath());
+    Sdk::Subscriptions::Instance().SetDataFolder(folders_.DataPath());
 
     // Texts in the stored or device language, English where a language has none.
     Loc::LocalizationController::SetPlatform(preferences_, device_->Language, "Hearts");
@@ -116,9 +126,9 @@ void App::FillServices() {
         configFolder + "/LocalizationSettings.json", setup_.SourceAssets + "/localization"));
 
     config_ = Hearts::GameConfig::Load(configFolder + "/GameConfig.json");
-    inventory_ = std::make_shared<AppInventory>(config_.Items);
-    ServiceLocator<Hearts::IInventory>::SetInstance(inventory_);
     ServiceLocator<Tarrow::IRewardedAd>::SetInstance(std::make_shared<NoVideoRewardedAd>());
+    // The inventory builds its hook table from the known kinds when the configuration applies.
+    Hearts::InventoryHookAnyBackground::Register();
 
     // The records the library reads from the first frame on.
     libraryConfig_ = Tarrow::TarrowConfig::Load(configFolder);
@@ -175,7 +185,7 @@ void App::BuildWorld() {
     world_->AddScene(std::string(FirstScene::Name), [this](Engine::World& world) {
         FirstScene::Options options;
         options.Config = config_;
-        options.InventoryItemIds = [inventory = inventory_] { return inventory->ItemIds(); };
+        options.PlayerTypeSource = PlayerTypeOfSubscriptions;
         options.Font = font_.get();
         options.Device = *device_;
         consent_ = FirstScene::Build(world, options);
@@ -186,8 +196,7 @@ void App::BuildWorld() {
         options.Assets = assets_.get();
         options.Device = *device_;
         options.ConfigFile = setup_.SourceAssets + "/config/GameConfig.json";
-        options.InventoryItemIds = [inventory = inventory_] { return inventory->ItemIds(); };
-        options.PlayerTypeSource = [this] { return playerType_; };
+        options.PlayerTypeSource = PlayerTypeOfSubscriptions;
         options.StartUpGate = true;
         const auto built = Hearts::TableScene::Build(world, options);
         const auto panels =
@@ -206,6 +215,7 @@ void App::BuildWorld() {
             if (sink) renderer_->PollEvents(*sink);
         }
         Platform::MainThreadQueue::Instance().Drain();
+        ConnectItemServices();
     });
     world_->SetHook(Engine::FrameHook::Render, [this] { Draw(); });
     // Minimised, the loop sleeps in the window's event wait between the frames timed work needs.
@@ -213,6 +223,14 @@ void App::BuildWorld() {
         world_->SetIdleWait([this, window](std::chrono::nanoseconds until) {
             window->WaitForEvents(until - world_->GetClock().Now());
         });
+}
+
+// The layout switching follows the item services from the frame the library has created them on.
+void App::ConnectItemServices() {
+    if (itemServicesConnected_ || !Tarrow::Modules::Inventory::Inventory::Instance()) return;
+    ServiceLocator<UiToolkit::INoAdsItemSource>::SetInstance(std::make_shared<Hearts::InventoryNoAdsSource>());
+    ServiceLocator<UiToolkit::IVipNoAdsSource>::SetInstance(std::make_shared<Hearts::VipNoAdsSource>());
+    itemServicesConnected_ = true;
 }
 
 // The sound player and the back-key stack serve every scene.
@@ -250,6 +268,7 @@ App::~App() {
     Loc::LocalizationController::Reset();
     Sdk::FirebaseRemoteConfig::Instance().Reset();
     Sdk::FirebaseInstallations::Instance().Reset();
+    Sdk::Subscriptions::Instance().Reset();
     Sdk::FirebaseApp::Instance().Reset();
     Tarrow::Analytics::ResetForTests();
     Tarrow::AnalyticsSystem::Data::ResetForTests();
@@ -260,9 +279,10 @@ App::~App() {
     Sdk::SdkRecorder::Instance().SetDataFolder({});
     ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(nullptr);
     ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr);
+    ServiceLocator<UiToolkit::INoAdsItemSource>::SetInstance(nullptr);
+    ServiceLocator<UiToolkit::IVipNoAdsSource>::SetInstance(nullptr);
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(nullptr);
     ServiceLocator<Engine::AssetStore>::SetInstance(nullptr);
-    ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);
     ServiceLocator<Tarrow::IRewardedAd>::SetInstance(nullptr);
     ServiceLocator<Tarrow::DebugMenu::DebugMenuRemoteConfig>::SetInstance(nullptr);
     ServiceLocator<Tarrow::IDebugDeviceGate>::SetInstance(nullptr);

@@ -1,14 +1,13 @@
 #pragma once
 // The app as the desktop player runs it: the process-wide services the scenes need (the preference store
 // behind both of its slots, the device, the data folders, the Android side, the SDK stand-ins' folders,
-// localization, the library's records, the inventory stand-in, the asset store), the world with the first
+// localization, the library's records, the asset store), the world with the first
 // scene and the game scene, and the frame hooks that feed the input and draw. Without a window it runs on
 // a manual clock, so a test or a benchmark can step a whole start-up. Destroying it tears the services
 // down in the reverse order and leaves the process as a fresh one would find it.
 #include <memory>
 #include <string>
 
-#include "AppInventory.h"
 #include "ConsentScreen.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/Audio/AudioSystem.h"
@@ -20,7 +19,6 @@
 #include "engine/Ui/UiRenderer.h"
 #include "engine/World.h"
 #include "game/GameConfig.h"
-#include "game/PlayerType.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DataFolders.h"
 #include "platform/DeviceProfile.h"
@@ -94,6 +92,7 @@ private:
     void FillServices();
     void BuildWorld();
     void MakeSceneServices();
+    void ConnectItemServices();
     void Draw();
     Engine::GameObject* ShownAcceptButton() const;
 
@@ -104,7 +103,6 @@ private:
     std::shared_ptr<Platform::DeviceProfile> device_;
     std::shared_ptr<Platform::PreferenceStore> preferences_;
     Hearts::GameConfig config_;
-    std::shared_ptr<AppInventory> inventory_;
     std::unique_ptr<Tarrow::TarrowConfig> libraryConfig_;
     std::unique_ptr<Tarrow::Modules::RemoteConfigSystem::RemoteConfigDefaults> remoteDefaults_;
     std::shared_ptr<Engine::AssetStore> assets_;
@@ -114,11 +112,10 @@ private:
     std::unique_ptr<Engine::Renderer> renderer_;
     std::unique_ptr<Engine::RedrawFilter> frames_;  // draws through to renderer_ only what changed
     std::unique_ptr<Engine::AudioSystem> audio_;
-    // Free until the item services tell the app otherwise.
-    Hearts::PlayerType playerType_ = Hearts::PlayerType::Free;
     std::unique_ptr<Engine::Ui::UiRenderer> ui_;
     Engine::ManualClock* manualClock_ = nullptr;
     std::unique_ptr<Engine::World> world_;
+    bool itemServicesConnected_ = false;
     ConsentScreen::Parts consent_;
 };
 

@@ -21,7 +21,7 @@ ConsentScreen::Parts FirstScene::Build(Engine::World& world, const Options& opti
     auto& data = dataObject.AddComponent<Hearts::GameData>();
     data.DontDestroyOnSceneLoad = true;
     data.Config = options.Config;
-    data.InventoryItemIds = options.InventoryItemIds;
+    data.PlayerTypeSource = options.PlayerTypeSource;
     dataObject.SetActive(true);
 
     Tarrow::TarrowInitializer::CreateForFirstScene(world);

@@ -9,6 +9,7 @@
 
 #include "ConsentScreen.h"
 #include "game/GameConfig.h"
+#include "game/PlayerType.h"
 
 namespace HeartsApp {
 
@@ -18,7 +19,7 @@ public:
 
     struct Options {
         Hearts::GameConfig Config;
-        std::function<std::vector<std::string>()> InventoryItemIds;
+        std::function<Hearts::PlayerType()> PlayerTypeSource;  // who the player is; none: Free
         const Engine::Font* Font = nullptr;
         Platform::DeviceProfile Device = Platform::DeviceProfile::Default();
     };

@@ -8,8 +8,9 @@
 #include "game/GameData.h"
 #include "game/GameEventsDispatcher.h"
 #include "game/GameTasks.h"
-#include "game/IInventory.h"
+#include "game/InventoryHelper.h"
 #include "game/Settings.h"
+#include "game/VirtualGoodsGiver.h"
 
 namespace Hearts {
 
@@ -30,8 +31,10 @@ ActorController* ActorOf(HeartsLogic::Player& player) {
     return registry ? registry->Find(&player) : nullptr;
 }
 
+using Tarrow::Modules::Inventory::IInventory;
+
 IInventory* Inventory() {
-    return Tarrow::ServiceLocator<IInventory>::Instance().get();
+    return InventoryHelper::Current();
 }
 
 void MarkFirstRoundFinished() {
@@ -104,17 +107,17 @@ bool GameController::IsUndoFree() const {
 bool GameController::CanChargeUndo() const {
     if (IsUndoFree()) return true;
     IInventory* inventory = Inventory();
-    return inventory && (inventory->GetItemCount(UndoItem) > 0 || inventory->GetItemCount(UndoFreeItem) > 0);
+    return inventory && (inventory->GetItemsCount(std::string(UndoItem)) > 0 || inventory->GetItemsCount(std::string(UndoFreeItem)) > 0);
 }
 
 void GameController::ChargeUndo() {
     if (IsUndoFree()) return;
     IInventory* inventory = Inventory();
     if (!inventory) return;
-    if (inventory->GetItemCount(UndoItem) > 0)
-        inventory->RemoveItem(UndoItem, 1);
-    else if (inventory->GetItemCount(UndoFreeItem) > 0)
-        inventory->RemoveItem(UndoFreeItem, 1);
+    if (inventory->GetItemsCount(std::string(UndoItem)) > 0)
+        inventory->RemoveItem(std::string(UndoItem), 1);
+    else if (inventory->GetItemsCount(std::string(UndoFreeItem)) > 0)
+        inventory->RemoveItem(std::string(UndoFreeItem), 1);
 }
 
 void GameController::UndoStep() {
@@ -127,7 +130,7 @@ void GameController::UndoStep() {
 
 void GameController::StartGameImmediately() {
     IInventory* inventory = Inventory();
-    if (!inventory || inventory->GetItemCount(UndoItem) == 0) StartRoutine(AwardDelayed());
+    if (!inventory || inventory->GetItemsCount(std::string(UndoItem)) == 0) StartRoutine(AwardDelayed());
 
     if (logic && logic->Handler == this) logic->Handler = nullptr;
     logic = std::make_shared<HeartsLogic::GameLogic>();
@@ -158,13 +161,15 @@ void GameController::LoadGame() {
 
 Engine::Routine GameController::AwardDelayed() {
     Engine::Handle<GameController> self(this);
-    co_await Engine::Wait::Until([self] {
-        const Tarrow::Modules::RemoteConfigSystem::IRemoteConfigSystem* remote =
-            self ? self->RemoteConfig : nullptr;
-        if (!remote) remote = Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystem::Instance();
+    const auto remoteOf = [self]() -> const Tarrow::Modules::RemoteConfigSystem::IRemoteConfigSystem* {
+        if (self && self->RemoteConfig) return self->RemoteConfig;
+        return Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystem::Instance();
+    };
+    co_await Engine::Wait::Until([remoteOf] {
+        const auto* remote = remoteOf();
         return remote && remote->InitialFetchDone();
     });
-    if (GameStartAward) GameStartAward();
+    if (self) VirtualGoodsGiver::AwardGameStart(remoteOf());
 }
 
 void GameController::KeepGame() {

@@ -28,9 +28,7 @@ public:
 
     // Who the player is, from outside the game; Free until told.
     std::function<PlayerType()> PlayerTypeSource;
-    // Grants the game-start award (the virtual goods giver); none set: nothing is granted.
-    std::function<void()> GameStartAward;
-    // The remote configuration the award waits for; the library's module when none is set.
+    // The remote configuration the game-start award waits for and reads; the library's module when none.
     const Tarrow::Modules::RemoteConfigSystem::IRemoteConfigSystem* RemoteConfig = nullptr;
     // The deal's randomness for the games this controller starts; the process-wide source when none.
     HeartsLogic::IRandomSource* RandomSource = nullptr;

@@ -5,6 +5,13 @@
 #include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Logging/Debug.h"
 #include "game/GameEventsDispatcher.h"
+#include "game/InventoryHelper.h"
+#include "game/StoreHelper.h"
+#include "Tarrow/Modules/Inventory/InventoryExtension.h"
+#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
+#include "Tarrow/Modules/Store/Store.h"
+#include "Tarrow/Modules/VipStatus/VipStatus.h"
+#include "engine/Handle.h"
 #include "game/StoredRecordBackup.h"
 
 namespace Hearts {
@@ -23,6 +30,7 @@ void GameData::InitializeState() {
         SaveState();
     }
     Config.Items.MergeEventCardBacks();
+    SubscribeInventory();
 }
 
 bool GameData::ExistSavedState() const {
@@ -46,6 +54,7 @@ void GameData::LoadState() {
         return;
     }
     State = std::make_unique<GameState>(std::move(*loaded));
+    CheckAndFixThemeItems();
 }
 
 std::optional<GameState> GameData::ReadStoredState() const {
@@ -179,8 +188,125 @@ void GameData::OnDestruction() {
     SaveState();
 }
 
-std::vector<std::string> GameData::InventoryIds() const {
-    return InventoryItemIds ? InventoryItemIds() : std::vector<std::string>{};
+PlayerType GameData::CurrentPlayerType() const {
+    return PlayerTypeSource ? PlayerTypeSource() : PlayerType::Free;
+}
+
+template <class Item>
+bool GameData::CanUseItem(const std::vector<Item>& items, const std::string& itemId) const {
+    if (itemId.empty()) return false;
+    if (std::ranges::none_of(items, [&](const Item& item) { return item.ItemId == itemId; })) return false;
+    if (!StoreHelper::IsForVipOnly(StoreHelper::RegularPriceList, itemId)) return true;
+    if (CurrentPlayerType() != PlayerType::Free) return true;
+    const auto* inventory = InventoryHelper::Current();
+    return inventory && Tarrow::Modules::Inventory::InventoryExtension::HasTemporaryOrPersistentItem(*inventory, itemId);
+}
+
+template bool GameData::CanUseItem(const std::vector<ItemConfigBackground>&, const std::string&) const;
+template bool GameData::CanUseItem(const std::vector<ItemConfigCardBack>&, const std::string&) const;
+template bool GameData::CanUseItem(const std::vector<ItemConfigCardFace>&, const std::string&) const;
+
+bool GameData::DoesBackgroundExist(const std::string& itemId) const {
+    return CanUseItem(Config.Items.Backgrounds, itemId);
+}
+bool GameData::DoesCardBackExist(const std::string& itemId) const {
+    return CanUseItem(Config.Items.CardBacks, itemId);
+}
+bool GameData::DoesCardFaceExist(const std::string& itemId) const {
+    return CanUseItem(Config.Items.CardFaces, itemId);
+}
+
+void GameData::CheckAndFixThemeItems() {
+    StartRoutine(ThemeCheck(true));
+}
+
+void GameData::FixLoadedState() {
+    CheckAndFixThemeItems();
+}
+
+void GameData::OnInventoryChanged() {
+    StartRoutine(ThemeCheck(false));
+}
+
+void GameData::SubscribeInventory() {
+    auto* inventory = InventoryHelper::Current();
+    if (!inventory) return;
+    std::weak_ptr<int> alive = alive_;
+    inventory->InventoryChanged().Subscribe({this, "OnInventoryChanged", [this, alive] {
+                                                 if (!alive.expired()) OnInventoryChanged();
+                                             }});
+}
+
+bool GameData::ThemeServicesReady() {
+    const auto* remote = Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystem::Instance();
+    if (!remote || !remote->Ready() || !Tarrow::Modules::Store::Store::Instance()) return false;
+    const auto* vip = Tarrow::Modules::VipStatus::VipStatus::Instance();
+    return vip && vip->Status() == Tarrow::ModuleStatus::Ready;
+}
+
+Engine::Routine GameData::ThemeCheck(bool reannounce) {
+    if (!State) co_return;
+    if (reannounce) {
+        // Through the setters for their events; a choice that is none stays none in the record.
+        const auto again = [this](std::optional<std::string> GameState::*choice, void (GameData::*setter)(std::string)) {
+            const auto kept = State.get()->*choice;
+            (this->*setter)(kept.value_or(""));
+            State.get()->*choice = kept;
+        };
+        again(&GameState::BackgroundItem, &GameData::SetBackgroundItem);
+        again(&GameState::CardBackItem, &GameData::SetCardBackItem);
+        again(&GameState::CardFaceItem, &GameData::SetCardFaceItem);
+    }
+    Engine::Handle<GameData> self(this);
+    // A load starts this before the record's initialisation has merged the card-back lists.
+    co_await Engine::Wait::NextFrame();
+    co_await Engine::Wait::Until([self] {
+        if (!self) return false;
+        return self->ServicesReady ? self->ServicesReady() : ThemeServicesReady();
+    });
+    if (!self || !State) co_return;
+    if (!DoesBackgroundExist(State->BackgroundItem.value_or(""))) SetBackgroundItem(GetAnyBackgroundFromInventory());
+    if (!DoesCardBackExist(State->CardBackItem.value_or(""))) SetCardBackItem(GetAnyCardBackFromInventory());
+    if (!DoesCardFaceExist(State->CardFaceItem.value_or(""))) SetCardFaceItem(GetAnyCardFaceFromInventory());
+}
+
+void GameData::CheckVipItemsWhenReady() {
+    StartRoutine(VipItemsCheck());
+}
+
+Engine::Routine GameData::VipItemsCheck() {
+    co_await Engine::Wait::Until([] {
+        const auto* remote = Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystem::Instance();
+        return remote && remote->InitialFetchDone() && Tarrow::Modules::Store::Store::Instance();
+    });
+    if (!State || CurrentPlayerType() != PlayerType::Free) co_return;
+    const auto vipOnly = [](const std::optional<std::string>& id) {
+        return id && StoreHelper::IsForVipOnly(StoreHelper::RegularPriceList, *id);
+    };
+    if (vipOnly(State->BackgroundItem)) SetBackgroundItem(Config.Items.DefaultBackgroundItem);
+    if (vipOnly(State->CardBackItem)) SetCardBackItem(Config.Items.DefaultCardBackItem);
+    if (vipOnly(State->CardFaceItem)) SetCardFaceItem(Config.Items.DefaultCardFaceItem);
+}
+
+void GameData::SetThemeItem(const std::string& itemId) {
+    const auto kind = StoreHelper::GetThemeItemType(itemId);
+    if (!kind) return;
+    switch (*kind) {
+        case ThemeItemType::Backgrounds: SetBackgroundItem(itemId); break;
+        case ThemeItemType::CardFaces: SetCardFaceItem(itemId); break;
+        case ThemeItemType::CardBacks: SetCardBackItem(itemId); break;
+    }
+}
+
+std::vector<std::string> GameData::InventoryIds() {
+    std::vector<std::string> ids;
+    const auto* inventory = InventoryHelper::Current();
+    if (!inventory) return ids;
+    // An entry spent down to 0 stays listed; it is not held, so no check may pick it again.
+    for (const auto& item : inventory->GetItems())
+        if (item.Count > 0) ids.push_back(item.ItemId);
+    for (const auto& item : inventory->GetTemporaryItems()) ids.push_back(item.ItemId);
+    return ids;
 }
 
 }  // namespace Hearts

@@ -13,6 +13,8 @@
 #include "Tarrow/Framework/SingletonComponent.h"
 #include "game/GameConfig.h"
 #include "game/GameState.h"
+#include "game/PlayerType.h"
+#include "engine/Routine.h"
 
 namespace Hearts {
 
@@ -22,9 +24,10 @@ class GameData : public Tarrow::SingletonComponent<GameData> {
 public:
     GameConfig Config;
     std::unique_ptr<GameState> State;
-
-    // Ids the inventory holds, its counted items then its timed ones; none set: an empty inventory.
-    std::function<std::vector<std::string>()> InventoryItemIds;
+    // Who the player is, from outside the game; none: Free.
+    std::function<PlayerType()> PlayerTypeSource;
+    // What the theme check waits for; none: the library's services (ThemeServicesReady).
+    std::function<bool()> ServicesReady;
 
     void InitializeState();
     bool ExistSavedState() const;
@@ -51,6 +54,28 @@ public:
     void SetCardFaceItem(std::string itemId);
     void SwitchGoalScore();
 
+    // A theme item may be used when it is configured in `items` and it is not VIP-only, or the player is
+    // above Free, or the inventory holds it.
+    template <class Item>
+    bool CanUseItem(const std::vector<Item>& items, const std::string& itemId) const;
+    bool DoesBackgroundExist(const std::string& itemId) const;
+    bool DoesCardBackExist(const std::string& itemId) const;
+    bool DoesCardFaceExist(const std::string& itemId) const;
+    // Re-announces the three choices, then, once remote configuration, coin store and VIP service are
+    // ready, replaces each choice that is no longer usable by the first owned item of its kind.
+    void CheckAndFixThemeItems();
+    void FixLoadedState();
+    // The same check without the re-announcement: an inventory change raises a skin event only for a
+    // choice it replaces.
+    void OnInventoryChanged();
+    // For a Free player, replaces every VIP-only choice by its kind's default once remote configuration
+    // has fetched and a coin store is registered.
+    void CheckVipItemsWhenReady();
+    // To the setter of the id's theme kind; an id of no kind is ignored.
+    void SetThemeItem(const std::string& itemId);
+    // Remote configuration, coin store and VIP service all ready.
+    static bool ThemeServicesReady();
+
     // The record as it would be stored (compact JSON), and back; the load raises on a record that
     // does not read (see above).
     static std::string SerializeState(const GameState& state);
@@ -63,7 +88,15 @@ protected:
 
 private:
     std::optional<GameState> ReadStoredState() const;
-    std::vector<std::string> InventoryIds() const;
+    PlayerType CurrentPlayerType() const;
+    void SubscribeInventory();
+    Engine::Routine ThemeCheck(bool reannounce);
+    Engine::Routine VipItemsCheck();
+
+    // The inventory may outlive this component: its listener checks this first.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // Ids the inventory holds, its counted entries above 0 then its timed ones; none without an inventory.
+    static std::vector<std::string> InventoryIds();
 };
 
 }  // namespace Hearts

@@ -1,5 +1,6 @@
 #include "InventoryHelper.h"
 
+#include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/Inventory/InventoryHookFirstNotExist.h"
 #include "game/InventoryHookAnyBackground.h"
@@ -8,8 +9,13 @@ namespace Hearts {
 
 using namespace Tarrow::Modules::Inventory;
 
+IInventory* InventoryHelper::Current() {
+    if (IInventory* registered = Tarrow::ServiceLocator<IInventory>::Instance().get()) return registered;
+    return Inventory::Instance();
+}
+
 std::optional<ItemConfig> InventoryHelper::GetItemFromHook(const std::string& itemHookId) {
-    const Inventory* inventory = Inventory::Instance();
+    const IInventory* inventory = Current();
     if (!inventory || itemHookId.empty()) return std::nullopt;
     IInventoryHookHandler* handler = inventory->GetHookHandler(itemHookId);
     if (auto* first = dynamic_cast<InventoryHookFirstNotExist*>(handler)) {

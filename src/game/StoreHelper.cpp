@@ -1,6 +1,7 @@
 #include "StoreHelper.h"
 
 #include "Tarrow/Logging/Debug.h"
+#include "game/InventoryHelper.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/Inventory/InventoryCoinsExtension.h"
 #include "Tarrow/Modules/Store/Store.h"
@@ -58,7 +59,7 @@ bool StoreHelper::IsForVipOnly(std::string_view priceListId, const std::string& 
 
 bool StoreHelper::IsEnoughCoins(std::string_view priceListId, std::string_view itemId) {
     const PriceEntry* entry = GetItemPrice(priceListId, itemId);
-    const auto* inventory = Tarrow::Modules::Inventory::Inventory::Instance();
+    const auto* inventory = InventoryHelper::Current();
     return entry && inventory &&
            Tarrow::Modules::Inventory::InventoryCoinsExtension::IsEnoughCoins(*inventory, entry->Price);
 }

@@ -1,13 +1,13 @@
 #include "VirtualGoodsGiver.h"
 
 #include "Tarrow/Logging/Debug.h"
-#include "Tarrow/Modules/Inventory/Inventory.h"
+#include "game/InventoryHelper.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 
 namespace Hearts {
 
 using Tarrow::Debug;
-using Tarrow::Modules::Inventory::Inventory;
+using Tarrow::Modules::Inventory::IInventory;
 
 std::optional<VirtualGoodsGiver::AwardData>& VirtualGoodsGiver::Cached() {
     static std::optional<AwardData> config;
@@ -38,13 +38,17 @@ void VirtualGoodsGiver::AwardRewardedVideo() {
 }
 
 void VirtualGoodsGiver::AwardGameStart() {
-    const auto& config = Config();
+    AwardGameStart(Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystem::Instance());
+}
+
+void VirtualGoodsGiver::AwardGameStart(const Tarrow::Modules::RemoteConfigSystem::IRemoteConfigSystem* remote) {
+    const auto& config = Config(remote);
     AwardForType(config ? &config->GameStart : nullptr);
     Debug::Log("User awarded for game start");
 }
 
 void VirtualGoodsGiver::AwardForType(const std::vector<AwardItemConfig>* awardList) {
-    Inventory* inventory = Inventory::Instance();
+    IInventory* inventory = InventoryHelper::Current();
     if (!awardList || !inventory) {
         Debug::LogError("VirtualGoodsGiver: No award list defined!");
         return;

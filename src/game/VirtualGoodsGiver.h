@@ -25,6 +25,8 @@ public:
     static const std::optional<AwardData>& Config(const Tarrow::Modules::RemoteConfigSystem::IRemoteConfigSystem* remote);
     static void AwardRewardedVideo();
     static void AwardGameStart();
+    // The same with the configuration read from the given remote configuration.
+    static void AwardGameStart(const Tarrow::Modules::RemoteConfigSystem::IRemoteConfigSystem* remote);
     static void AwardForType(const std::vector<AwardItemConfig>* awardList);
 
     static void ResetCacheForTests() { Cached().reset(); }

@@ -9,7 +9,7 @@
 #include "Tarrow/Threading/ThreadManager.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
-#include "game/IInventory.h"
+#include "game/InventoryHelper.h"
 #include "game/Settings.h"
 #include "game/VirtualGoodsGiver.h"
 #include "screens/RewardedVideoNotification.h"
@@ -19,9 +19,15 @@ namespace Hearts {
 
 namespace {
 
+using Tarrow::Modules::Inventory::IInventory;
+
 // The same charges the controller spends.
 IInventory* Charges() {
-    return Tarrow::ServiceLocator<IInventory>::Instance().get();
+    return InventoryHelper::Current();
+}
+
+int Count(const IInventory& inventory, std::string_view itemId) {
+    return inventory.GetItemsCount(std::string(itemId));
 }
 
 }  // namespace
@@ -34,7 +40,7 @@ void UiUndoButton::Awake() {
 int UiUndoButton::ChargesLeft() {
     const IInventory* inventory = Charges();
     if (!inventory) return 0;
-    return inventory->GetItemCount(GameController::UndoItem) + inventory->GetItemCount(GameController::UndoFreeItem);
+    return Count(*inventory, GameController::UndoItem) + Count(*inventory, GameController::UndoFreeItem);
 }
 
 void UiUndoButton::Update() {
@@ -61,8 +67,8 @@ void UiUndoButton::Update() {
         _isDepletedStateShown = false;
         if (auto* rect = undoTextRectTransform.Get()) rect->SetAnchoredPosition(_originalTextVerticalPosition);
         const IInventory* inventory = Charges();
-        int next = inventory->GetItemCount(GameController::UndoItem);
-        if (next == 0) next = inventory->GetItemCount(GameController::UndoFreeItem);
+        int next = Count(*inventory, GameController::UndoItem);
+        if (next == 0) next = Count(*inventory, GameController::UndoFreeItem);
         if (next != _cachedUndoCounts) {
             _cachedUndoCounts = next;
             if (text) text->SetText(std::to_string(next));

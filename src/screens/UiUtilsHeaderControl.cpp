@@ -8,7 +8,7 @@
 #include "engine/Ui/CanvasGroup.h"
 #include "game/Animation/TableTweens.h"
 #include "game/GameController.h"
-#include "game/IInventory.h"
+#include "game/InventoryHelper.h"
 #include "screens/UiUtilsBody.h"
 
 namespace Hearts {
@@ -105,9 +105,9 @@ void UiUtilsHeaderControl::Update() {
     auto* items = ItemsContent.Get();
     auto* count = ItemsUndos.Get();
     if (!items || !count || !items->Owner().ActiveSelf()) return;
-    const auto& inventory = Tarrow::ServiceLocator<IInventory>::Instance();
+    const auto* inventory = InventoryHelper::Current();
     if (!inventory) return;
-    count->SetText(std::to_string(inventory->GetItemCount(GameController::UndoItem)));
+    count->SetText(std::to_string(inventory->GetItemsCount(std::string(GameController::UndoItem))));
 }
 
 }  // namespace Hearts

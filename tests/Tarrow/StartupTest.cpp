@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Tarrow/Modules/VipStatus/VipStatus.h"
 #include "StartupFixture.h"
 #include "Tarrow/CustomEventsDataProvider.h"
 #include "Tarrow/Versioning/Version.h"
@@ -306,13 +307,15 @@ TEST_F(StartupTest, CollectingWithoutADeclinationFailsAndCanBeRetried) {
     EXPECT_EQ(Names(initializer.Modules()), kModuleOrder);
 }
 
-TEST_F(StartupTest, SwitchedOnVipAndSharingArePlaceholdersUntilBuilt) {
+TEST_F(StartupTest, SwitchedOnVipStartsTheServiceAndSharingIsAPlaceholderUntilBuilt) {
     declination_->Android.VipEnabled = true;
     declination_->Android.SharingEnabled = true;
     auto& initializer = FirstScene();
     initializer.Initialize();
     ASSERT_TRUE(RunUntil([&] { return initializer.AsyncInitialized(); }));
-    EXPECT_EQ(StatusOf(initializer, "VIP Status"), ModuleStatus::Disabled);
+    EXPECT_EQ(StatusOf(initializer, "VIP Status"), ModuleStatus::Ready) << "the subscriptions answer at once";
+    ASSERT_NE(Modules::VipStatus::VipStatus::UnsafeInstance(), nullptr);
+    EXPECT_EQ(Modules::VipStatus::VipStatus::UnsafeInstance()->Status(), ModuleStatus::Ready);
     EXPECT_EQ(StatusOf(initializer, "Sharing"), ModuleStatus::Disabled);
 }
 

@@ -1,3 +1,5 @@
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Modules/Inventory/MockInventory.h"
 #include "game/GameData.h"
 
 #include <gmock/gmock.h>
@@ -36,14 +38,23 @@ protected:
                                                           std::string("text of ") + seat);
         Loc::LocalizationController::RegisterSettings(settings);
     }
-    ~GameDataTest() override { Loc::LocalizationController::Reset(); }
+    ~GameDataTest() override {
+        Loc::LocalizationController::Reset();
+        Tarrow::ServiceLocator<Tarrow::Modules::Inventory::IInventory>::SetInstance(nullptr);
+    }
 
     GameData& MakeGameData(std::vector<std::string> owned = {}) {
+        inventory->Items.clear();
+        for (const auto& id : owned) inventory->Items[id] = 1;
         GameData& data = World().CreateObject("GameData").AddComponent<GameData>();
         data.Config = GameConfig::Load(kAssetPath);
-        data.InventoryItemIds = [owned] { return owned; };
         return data;
     }
+    std::shared_ptr<Tarrow::Modules::Inventory::MockInventory> inventory = [] {
+        auto mock = std::make_shared<Tarrow::Modules::Inventory::MockInventory>();
+        Tarrow::ServiceLocator<Tarrow::Modules::Inventory::IInventory>::SetInstance(mock);
+        return mock;
+    }();
     // Drops the component as a scene change would, without saving into the next test's way.
     void Destroy(GameData& data) {
         World().Destroy(data.Owner());

@@ -16,24 +16,11 @@
 #include "game/GameEventsDispatcher.h"
 #include "game/GameStatistics.h"
 #include "game/GameTasks.h"
-#include "game/IInventory.h"
+#include "Tarrow/Modules/Inventory/MockInventory.h"
 #include "game/Settings.h"
 #include "rules/RandomSource.h"
 
-class FakeInventory final : public Hearts::IInventory {
-public:
-    int GetItemCount(std::string_view itemId) const override {
-        auto found = counts.find(std::string(itemId));
-        return found == counts.end() ? 0 : found->second;
-    }
-    bool RemoveItem(std::string_view itemId, int count) override {
-        int& held = counts[std::string(itemId)];
-        if (held < count) return false;
-        held -= count;
-        return true;
-    }
-    std::map<std::string, int> counts;
-};
+using FakeInventory = Tarrow::Modules::Inventory::MockInventory;
 
 // Deals the same hands for the same round of any game, whichever app deals it: the seed is the round.
 class RoundSeededRandom final : public HeartsLogic::IRandomSource {
@@ -47,9 +34,11 @@ class TableFixture : public StartupFixture {
 protected:
     TableFixture() {
         inventory = std::make_shared<FakeInventory>();
-        Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(inventory);
+        Tarrow::ServiceLocator<Tarrow::Modules::Inventory::IInventory>::SetInstance(inventory);
     }
-    ~TableFixture() override { Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(nullptr); }
+    ~TableFixture() override {
+        Tarrow::ServiceLocator<Tarrow::Modules::Inventory::IInventory>::SetInstance(nullptr);
+    }
 
     // Builds the scene; the controller starts (resumes or deals) at the first frame.
     void OpenScene(bool confirm = false) {

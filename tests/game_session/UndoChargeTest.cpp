@@ -3,6 +3,7 @@
 #include "TableFixture.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "game/Events/IUndoUse.h"
+#include "game/VirtualGoodsGiver.h"
 
 using namespace Hearts;
 using HeartsLogic::PlayerSeatType;
@@ -28,13 +29,19 @@ public:
     bool InitializationFinished() const override { return done; }
     bool InitialFetchDone() const override { return done; }
     std::vector<std::string> GetKeys() const override { return {}; }
-    std::optional<std::string> GetValueString(std::string_view) const override { return std::nullopt; }
+    // Each game-start award grants one coin, so the coins count the awards.
+    std::optional<std::string> GetValueString(std::string_view key) const override {
+        if (key != Hearts::VirtualGoodsGiver::RemoteConfigKey) return std::nullopt;
+        return R"({"GameStart":[{"ItemId":"item_coin","Count":1}]})";
+    }
     Tarrow::Event<> ready;
     bool done = false;
 };
 
 class UndoChargeTest : public TableFixture {
 protected:
+    UndoChargeTest() { VirtualGoodsGiver::ResetCacheForTests(); }
+    ~UndoChargeTest() override { VirtualGoodsGiver::ResetCacheForTests(); }
     // South's turn again after a trick South played into: undo is allowed and nothing is queued.
     void PlayToAnUndoableTurn() {
         OpenScene();
@@ -47,7 +54,8 @@ protected:
         Frame();
         Frame();
     }
-    int Held(const char* item) { return inventory->GetItemCount(item); }
+    int Held(const char* item) { return inventory->GetItemsCount(item); }
+    int Awards() const { return inventory->GetItemsCount("item_coin"); }
     UndoCounter* counter = nullptr;
     FakeRemoteConfig remote;
 };
@@ -69,7 +77,7 @@ TEST_F(UndoChargeTest, PlayerTypesSpendTheRegularChargeFirstAndVipSpendsNothing)
         Kill();
         PlayToAnUndoableTurn();
         playerType = c.type;
-        inventory->counts = {{"item_undo", c.undo}, {"item_undo_free", c.undoFree}};
+        inventory->Items = {{"item_undo", c.undo}, {"item_undo_free", c.undoFree}};
         const int handBefore = SouthPlayer().Hand().Count();
         UndoAndSettle();
         EXPECT_EQ(counter->uses, c.undone ? 1 : 0);
@@ -82,7 +90,7 @@ TEST_F(UndoChargeTest, PlayerTypesSpendTheRegularChargeFirstAndVipSpendsNothing)
 TEST_F(UndoChargeTest, AnUndoTheRulesRefuseKeepsTheCharge) {
     OpenScene();
     counter = &World().CreateObject("UndoCounter").AddComponent<UndoCounter>();
-    inventory->counts = {{"item_undo", 1}};
+    inventory->Items = {{"item_undo", 1}};
     ASSERT_FALSE(Controller().IsUndoAvailable());  // the pass step: nothing to take back
     UndoAndSettle();
     bool refused = false;
@@ -95,7 +103,7 @@ TEST_F(UndoChargeTest, AnUndoTheRulesRefuseKeepsTheCharge) {
 
 TEST_F(UndoChargeTest, UndoGivesTheTrickBackAndTheGameStillPlaysToItsEnd) {
     PlayToAnUndoableTurn();
-    inventory->counts = {{"item_undo", 5}};
+    inventory->Items = {{"item_undo", 5}};
     const int collectedBefore = static_cast<int>(Game().GetTable().Tricks().size());
     UndoAndSettle();
     EXPECT_LT(static_cast<int>(Game().GetTable().Tricks().size()), collectedBefore);
@@ -105,39 +113,35 @@ TEST_F(UndoChargeTest, UndoGivesTheTrickBackAndTheGameStillPlaysToItsEnd) {
 }
 
 TEST_F(UndoChargeTest, ANewGameWithoutRegularChargesAwardsOnceTheRemoteConfigurationHasFetched) {
-    int awards = 0;
-    inventory->counts = {{"item_undo", 1}};  // the scene's own first game awards nothing
+    inventory->Items = {{"item_undo", 1}};  // the scene's own first game awards nothing
     OpenScene();
-    Controller().GameStartAward = [&] { ++awards; };
     Controller().RemoteConfig = &remote;
     for (int held : {0, 1}) {
         SCOPED_TRACE(held);
-        inventory->counts = {{"item_undo", held}};
-        awards = 0;
+        inventory->Items["item_undo"] = held;
         Controller().StartGame();
         for (int i = 0; i < 20; ++i) Frame();
-        EXPECT_EQ(awards, 0);  // no remote configuration yet
+        EXPECT_EQ(Awards(), 0);  // no remote configuration yet
     }
     // Minutes later the fetch finishes: only the game that started without a regular charge awards.
     for (int i = 0; i < 3000; ++i) Frame();
     remote.done = true;
     Frame();
-    EXPECT_EQ(awards, 1);
+    EXPECT_EQ(Awards(), 1);
 }
 
 TEST_F(UndoChargeTest, AResumedGameNeverStartsTheAward) {
-    int awards = 0;
     OpenScene();
     ASSERT_TRUE(PlayUntil([this] { return Record().IsSavedGame(); }));
     Pause();
     Kill();
+    inventory->Items.clear();
     OpenScene();
-    Controller().GameStartAward = [&] { ++awards; };
     Controller().RemoteConfig = &remote;
     remote.done = true;
     Frame();
     Frame();
-    EXPECT_EQ(awards, 0);
+    EXPECT_EQ(Awards(), 0);
 }
 
 }  // namespace

@@ -38,12 +38,12 @@ protected:
 
     RenderedTableFixture() {
         inventory = std::make_shared<FakeInventory>();
-        inventory->counts[std::string(Hearts::GameController::UndoItem)] = 50;
-        Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(inventory);
+        inventory->Items[std::string(Hearts::GameController::UndoItem)] = 50;
+        Tarrow::ServiceLocator<Tarrow::Modules::Inventory::IInventory>::SetInstance(inventory);
     }
     ~RenderedTableFixture() override {
         world_.reset();
-        Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(nullptr);
+        Tarrow::ServiceLocator<Tarrow::Modules::Inventory::IInventory>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
     }
 

@@ -20,19 +20,6 @@
 #include "Tarrow/Time/TimeProvider.h"
 #include "game/VirtualGoodsGiver.h"
 
-// The controller spends the charges the library inventory holds.
-class LibraryCharges final : public Hearts::IInventory {
-public:
-    int GetItemCount(std::string_view itemId) const override {
-        const auto* inventory = Tarrow::Modules::Inventory::Inventory::Instance();
-        return inventory ? inventory->GetItemsCount(std::string(itemId)) : 0;
-    }
-    bool RemoveItem(std::string_view itemId, int count) override {
-        auto* inventory = Tarrow::Modules::Inventory::Inventory::Instance();
-        return inventory && inventory->RemoveItem(std::string(itemId), count);
-    }
-};
-
 // Keeps the actions of a shown video until the test rewards or cancels it.
 class ScriptedRewarded final : public Tarrow::IRewardedAd {
 public:
@@ -69,7 +56,8 @@ protected:
     using Inventory = Tarrow::Modules::Inventory::Inventory;
 
     RewardsFixture() {
-        Tarrow::ServiceLocator<Hearts::IInventory>::SetInstance(std::make_shared<LibraryCharges>());
+        // The charges come from the library inventory the test starts, not the table's double.
+        Tarrow::ServiceLocator<Tarrow::Modules::Inventory::IInventory>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Tarrow::IRewardedAd>::SetInstance(rewarded);
         Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(notices);
         remoteConfig.Initialize(

@@ -104,7 +104,7 @@ double DateTime::SecondsSince(const DateTime& other) const {
     return static_cast<double>(ticks_ - other.ticks_) / kTicksPerSecond;
 }
 
-std::string DateTime::ToIsoString() const {
+DateTime::Civil DateTime::ToCivil() const {
     using namespace std::chrono;
     const std::int64_t sinceEpoch = ticks_ - kUnixEpochTicks;
     std::int64_t days = sinceEpoch / kTicksPerDay;
@@ -115,13 +115,17 @@ std::string DateTime::ToIsoString() const {
     }
     const year_month_day date{sys_days{std::chrono::days{days}}};
     const std::int64_t seconds = rest / kTicksPerSecond;
-    const std::int64_t fraction = rest % kTicksPerSecond;
+    return Civil{static_cast<int>(date.year()),  static_cast<unsigned>(date.month()),
+                 static_cast<unsigned>(date.day()), static_cast<int>(seconds / 3600),
+                 static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60),
+                 rest % kTicksPerSecond};
+}
+
+std::string DateTime::ToIsoString() const {
+    const Civil civil = ToCivil();
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d.%07lld",
-                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), static_cast<int>(seconds / 3600),
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60),
-                  static_cast<long long>(fraction));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d.%07lld", civil.Year, civil.Month, civil.Day,
+                  civil.Hour, civil.Minute, civil.Second, static_cast<long long>(civil.Fraction));
     std::string text = buffer;
     if (kind_ == DateTimeKind::Utc) {
         text += 'Z';

@@ -42,6 +42,15 @@ public:
     // Seconds from `other` to this, both taken as they stand (no kind conversion).
     double SecondsSince(const DateTime& other) const;
 
+    // The calendar date and the time of day the ticks stand for (no kind conversion); Fraction in ticks.
+    struct Civil {
+        int Year = 1;
+        unsigned Month = 1, Day = 1;
+        int Hour = 0, Minute = 0, Second = 0;
+        std::int64_t Fraction = 0;
+    };
+    Civil ToCivil() const;
+
     // ISO 8601 round-trip text: seven fraction digits, "Z" for UTC, the offset for local time.
     std::string ToIsoString() const;
     // Reads that form (any fraction length up to seven digits); an offset gives local time.

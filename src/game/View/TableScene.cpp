@@ -223,7 +223,7 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     if (!GameData::Instance()) {
         auto& data = world.CreateObject("Scene").AddComponent<GameData>();
         data.Config = GameConfig::Load(options.ConfigFile);
-        data.InventoryItemIds = options.InventoryItemIds;
+        data.PlayerTypeSource = options.PlayerTypeSource;
         if (!gated) data.InitializeState();
     }
     world.CreateObject("Settings").AddComponent<Settings>();

@@ -28,7 +28,6 @@ struct TableSceneOptions {
     Engine::AssetStore* Assets = nullptr;
     Platform::DeviceProfile Device = Platform::DeviceProfile::Default();
     std::string ConfigFile;  // the game configuration JSON, read when no record is kept yet
-    std::function<std::vector<std::string>()> InventoryItemIds;  // for a record made here
     HeartsLogic::IRandomSource* Random = nullptr;
     // Who the player is, as the app learns it; none: Free.
     std::function<PlayerType()> PlayerTypeSource;
