@@ -19,4 +19,8 @@ void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
     RecordCall("SetAnalyticsCollectionEnabled", {std::int64_t{enabled ? 1 : 0}});
 }
 
+void FirebaseAnalytics::LogEvent(std::string_view name) {
+    RecordCall("LogEvent", {std::string(name)});
+}
+
 }  // namespace Platform::Sdk

@@ -1,6 +1,6 @@
 #pragma once
 // Desktop stand-in for Firebase Analytics (SDK name "firebase_analytics"): user properties and the
-// collection switch are recorded. Events come with the analytics subsystem.
+// collection switch are recorded, and events logged by name alone.
 
 #include <string_view>
 
@@ -14,6 +14,8 @@ public:
 
     void SetUserProperty(std::string_view name, std::string_view value);
     void SetAnalyticsCollectionEnabled(bool enabled);
+    // An event with no parameters.
+    void LogEvent(std::string_view name);
 
 private:
     FirebaseAnalytics();
