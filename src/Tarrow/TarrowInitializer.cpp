@@ -10,6 +10,9 @@
 #include "Tarrow/Framework/InitializeModuleException.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/ExceptionText.h"
+#include "Tarrow/Modules/Analytics/Analytics.h"
+#include "Tarrow/Modules/AppsFlyer/AppsFlyerManager.h"
+#include "Tarrow/Modules/Facebook/FacebookManager.h"
 #include "Tarrow/Modules/Firebase/API/FirebaseAPI.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
@@ -200,10 +203,24 @@ void TarrowInitializer::RegisterLibraryModules() {
         "WebResources", [] { return WebResources::CreateInstance(); },
         [] { Require(WebResources::Instance(), "WebResources").Initialize(FileCache::Instance()); });
     AddModule<Engine::Component>("AppRating", NoInstanceYet, NotBuiltYet("AppRating"));
-    AddModule<Engine::Component>("AppsFlyer", NoInstanceYet, NotBuiltYet("AppsFlyer"), {}, async);
-    AddModule("FacebookManager", NotBuiltYet("FacebookManager"));
+    AddModule<Modules::AppsFlyer::AppsFlyerManager>(
+        "AppsFlyer", [] { return Modules::AppsFlyer::AppsFlyerManager::CreateInstance(); },
+        [developerKey = declination_.AppsFlyerTracker] {
+            Require(Modules::AppsFlyer::AppsFlyerManager::Instance(), "AppsFlyer").Initialize(developerKey, std::nullopt);
+        },
+        {}, async);
+    // No status provider: the module is Ready once the action returns.
+    AddModule("FacebookManager", [appId = declination_.FacebookAppId, token = declination_.FacebookClientToken] {
+        auto& facebook = Require(Modules::Facebook::FacebookManager::CreateInstance(), "FacebookManager");
+        facebook.InitParams.AppId = appId;
+        facebook.InitParams.ClientToken = token;
+        facebook.Initialize();
+    });
     AddModule("DefaultFrameworks", NotBuiltYet("DefaultFrameworks"));
-    AddModule("Analytics", NotBuiltYet("Analytics"));
+    AddModule(
+        "Analytics",
+        [] { Analytics::Initialize(RemoteConfigSystem::Instance(), Modules::Facebook::FacebookManager::Instance()); },
+        [] { return Analytics::ModuleSatatusProvider(); });
     AddModule("LocalNotifications", NotBuiltYet("LocalNotifications"));
     AddModule<Modules::DataCloud::DataCloud>(
         "DataCloud", [] { return Modules::DataCloud::DataCloud::CreateInstance(); },

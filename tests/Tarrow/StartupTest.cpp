@@ -52,7 +52,8 @@ const std::vector<std::string> kAsynchronous = {"RemoteConfigSystem", "Store",  
 // Built here, or switched off in the declination; every other module is a placeholder.
 const std::vector<std::string> kReadyModules = {
     "Firebase",    "ThreadManager", "RemoteConfigSystem", "OnlineTime", "FileCache", "DataCloud",
-    "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing"};
+    "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing",   "AppsFlyer",
+    "FacebookManager", "Analytics"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {
     std::vector<std::string> names;
@@ -84,6 +85,8 @@ protected:
         return info ? info->GetStatus() : ModuleStatus::WaitingInitialization;
     }
     void ExpectFinalStatuses(const TarrowInitializer& initializer) {
+        // Analytics is ready once its backends have answered, a few frames after its init action.
+        RunUntil([&] { return StatusOf(initializer, "Analytics") != ModuleStatus::Initializing; });
         for (const auto& name : kModuleOrder)
             EXPECT_EQ(StatusOf(initializer, name),
                       Contains(kReadyModules, name) ? ModuleStatus::Ready : ModuleStatus::Disabled)
