@@ -6,25 +6,10 @@
 
 #include <memory>
 
+#include "CountingPrefs.h"
 #include "LogSearch.h"
 #include "StoreFixture.h"
 #include "game_analytics/ABaseIosMigrator.h"
-#include "game_analytics/MockiOSPrefsSystem.h"
-
-// The sample store with its own record, counting the reads it answers.
-class CountingPrefs : public Hearts::MockiOSPrefsSystem {
-public:
-    explicit CountingPrefs(Data data = {}) { InjectData(std::move(data)); }
-    bool HasKey(std::string_view key) override {
-        ++reads;
-        return MockiOSPrefsSystem::HasKey(key);
-    }
-    std::optional<int> GetPreferenceInt(std::string_view key) override {
-        ++reads;
-        return MockiOSPrefsSystem::GetPreferenceInt(key);
-    }
-    int reads = 0;
-};
 
 class IosImportFixture : public StoreFixture {
 protected:
