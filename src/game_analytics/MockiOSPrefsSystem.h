@@ -27,7 +27,6 @@ public:
 
     MockiOSPrefsSystem();
     void InjectData(Data data) { data_ = std::move(data); }
-    const Data& GetRecord() const { return data_; }
 
     bool HasKey(std::string_view key) override;
     void RemoveKey(std::string_view key) override;
