@@ -13,6 +13,8 @@
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
 #include "engine/Handle.h"
 #include "game/StoredRecordBackup.h"
+#include "game_analytics/GameStateMigrator.h"
+#include "game_analytics/GameStatisticsMigrator.h"
 
 namespace Hearts {
 
@@ -27,10 +29,20 @@ void GameData::InitializeState() {
         // The card-back list is filled only by the merge below, so a new record always takes the configured
         // default card back, and the lookup warns that it found no owned one in the still empty list.
         CreateDefaultState();
+        TryMigrateData();
         SaveState();
     }
     Config.Items.MergeEventCardBacks();
     SubscribeInventory();
+}
+
+void GameData::TryMigrateData(bool androidBuild) {
+    if (androidBuild || !State) return;
+    Tarrow::Debug::Log("Trying to Migrate iOS Data");
+    GameStateMigrator = std::make_unique<Hearts::GameStateMigrator>(*State, Config);
+    if (GameStateMigrator->HasData()) GameStateMigrator->Migrate(false, false);
+    GameStatisticsMigrator = std::make_unique<Hearts::GameStatisticsMigrator>(State->Statistics);
+    if (GameStatisticsMigrator->HasData()) GameStatisticsMigrator->Migrate(false, false);
 }
 
 bool GameData::ExistSavedState() const {
@@ -97,6 +109,9 @@ void GameData::CreateDefaultState() {
     state->SetPlayerName(PlayerSeatType::West, Config.WestPlayerName.ToString());
     state->SetPlayerName(PlayerSeatType::East, Config.EastPlayerName.ToString());
     state->Difficulty.Difficulty = Config.DefaultDifficulty;
+    // The importers fill the record they were made with.
+    GameStateMigrator.reset();
+    GameStatisticsMigrator.reset();
     State = std::move(state);
 }
 

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "Tarrow/Framework/SingletonComponent.h"
+#include "Tarrow/Native/Native.h"
 #include "game/GameConfig.h"
 #include "game/GameState.h"
 #include "game/PlayerType.h"
 #include "engine/Routine.h"
+#include "game_analytics/ABaseIosMigrator.h"
 
 namespace Hearts {
 
@@ -29,7 +31,14 @@ public:
     // What the theme check waits for; none: the library's services (ThemeServicesReady).
     std::function<bool()> ServicesReady;
 
+    // The former iOS app's importers that filled the current record; none until an import was tried.
+    std::unique_ptr<ABaseIosMigrator> GameStateMigrator;
+    std::unique_ptr<ABaseIosMigrator> GameStatisticsMigrator;
+
     void InitializeState();
+    // Off Android, a record just created takes the former iOS app's values; on Android nothing happens
+    // (tests pass false to reach the other builds' path).
+    void TryMigrateData(bool androidBuild = Tarrow::Native::IsAndroid);
     bool ExistSavedState() const;
     void LoadState();
     void CreateDefaultState();

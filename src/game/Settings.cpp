@@ -2,6 +2,7 @@
 
 #include "Tarrow/Data/DataCache.h"
 #include "game/StoredRecordBackup.h"
+#include "game_analytics/GameSettingsMigrator.h"
 
 namespace Hearts {
 
@@ -18,7 +19,14 @@ void Settings::Load() {
         }
     }
     data = SettingsData();
+    TryMigrateData();
     Save();
+}
+
+void Settings::TryMigrateData(bool androidBuild) {
+    if (androidBuild) return;
+    SettingsMigrator = std::make_unique<GameSettingsMigrator>(data);
+    if (SettingsMigrator->HasData()) SettingsMigrator->Migrate(false, false);
 }
 
 void Settings::Save() {

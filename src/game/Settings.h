@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "Tarrow/Framework/SingletonComponent.h"
+#include "Tarrow/Native/Native.h"
 #include "game/SettingsData.h"
+#include "game_analytics/ABaseIosMigrator.h"
 
 namespace Hearts {
 
@@ -17,6 +19,8 @@ public:
     static constexpr std::string_view PlayerPrefsKey = "settings";
 
     SettingsData data;
+    // The former iOS app's importer of the sound switch; set only when an import was tried.
+    std::unique_ptr<ABaseIosMigrator> SettingsMigrator;
 
     bool IsFirstSession() const { return data.IsFirstSession; }
     void SetIsFirstSession(bool value) { data.IsFirstSession = value; }
@@ -41,6 +45,9 @@ public:
 
     void Load();
     void Save();
+    // Off Android, a record just created takes the former iOS app's sound switch; on Android nothing
+    // happens (tests pass false to reach the other builds' path).
+    void TryMigrateData(bool androidBuild = Tarrow::Native::IsAndroid);
     std::string GetDataJson() const;
 
 protected:

@@ -40,6 +40,7 @@
 #include "game/GameTasks.h"
 #include "game/Settings.h"
 #include "game/TarrowInitializationChecker.h"
+#include "game_analytics/AnalyticsGameHandler.h"
 #include "game/View/CardViewSprites.h"
 #include "game/View/GameView.h"
 #include "game/View/HandView.h"
@@ -232,6 +233,7 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     world.CreateObject("GameEventBusBridge").AddComponent<GameEventBusBridge>();
     world.CreateObject("AdjusterTracker").AddComponent<UiToolkit::AdjusterTracker>();
     world.CreateObject("CustomEventsHandler").AddComponent<CustomEventsHandler>();
+    world.CreateObject("AnalyticsGameHandler").AddComponent<AnalyticsGameHandler>();
     world.CreateObject("GameSoundHandler").AddComponent<UiToolkit::GameSoundHandler>();
     world.CreateObject("GameTasks").AddComponent<GameTasks>();
     auto& sprites = world.CreateObject("CardViewSprites").AddComponent<CardViewSprites>();
