@@ -11,6 +11,7 @@
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/TarrowInitializer.h"
+#include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "platform/sdk/Crashlytics.h"
 
@@ -162,6 +163,9 @@ TEST_F(StartupTest, TheCrashLogStartsWithTheLibraryVersionAndOnlyThoseModulesHav
     const auto lines = Platform::Sdk::Crashlytics::Instance().LogLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "QV 4.2.0");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], Modules::InstallationInfo::InstallationInfo::InfoString()) << "the installation summary next";
+    EXPECT_EQ(lines[1].rfind("Launch Type: ", 0), 0u);
 
     const std::vector<std::string> withFactory = {"Firebase",  "RemoteConfigSystem", "OnlineTime", "FileCache",
                                                   "WebResources", "AppRating",       "AppsFlyer",  "DataCloud",
