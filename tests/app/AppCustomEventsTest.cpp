@@ -26,6 +26,19 @@ protected:
         });
     }
     static std::vector<std::string> CrashLog() { return Platform::Sdk::Crashlytics::Instance().LogLines(); }
+    static App::Setup Logic(const TempFolder& data) {
+        App::Setup setup = AppDriver::SetupFor(data);
+        setup.BackEnd = Engine::RenderBackEnd::None;
+        return setup;
+    }
+    // The crash log's line after "QV ...", once the app is at its table with the library started.
+    static std::string LineAfterVersion(App& app) {
+        if (!AppDriver::OpenTable(app) || !LibraryStarted(app)) return "not started";
+        const auto lines = CrashLog();
+        const auto qv = IndexOf(lines, "QV ");
+        if (qv < 0 || qv + 1 >= static_cast<std::ptrdiff_t>(lines.size())) return "no line after the version";
+        return lines[qv + 1];
+    }
     static std::ptrdiff_t IndexOf(const std::vector<std::string>& lines, const std::string& prefix) {
         auto found = std::find_if(lines.begin(), lines.end(),
                                   [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
@@ -38,17 +51,11 @@ protected:
 
 TEST_F(AppCustomEventsTest, TheLaunchTypeIsInTheCrashLogAndRoundsAreCounted) {
     {
-        App::Setup setup = AppDriver::SetupFor(data);
-        setup.BackEnd = Engine::RenderBackEnd::None;
-        App app(setup);
-        ASSERT_TRUE(AppDriver::OpenTable(app));
-        ASSERT_TRUE(LibraryStarted(app));
+        App app(Logic(data));
+        const std::string launch = LineAfterVersion(app);
+        EXPECT_EQ(launch.rfind("Launch Type: FirstLaunch\n\n#1. v", 0), 0u) << launch;
         const auto lines = CrashLog();
-        const auto qv = IndexOf(lines, "QV ");
-        ASSERT_GE(qv, 0);
-        ASSERT_LT(qv + 1, static_cast<std::ptrdiff_t>(lines.size()));
-        EXPECT_EQ(lines[qv + 1].rfind("Launch Type: FirstLaunch\n\n#1. v", 0), 0u) << lines[qv + 1];
-        EXPECT_GT(IndexOf(lines, "Cel init"), qv + 1);
+        EXPECT_GT(IndexOf(lines, "Cel init"), IndexOf(lines, "Launch Type: "));
 
         CustomEventLib* lib = CustomEventLib::Instance();
         ASSERT_TRUE(lib && lib->Inited());
@@ -61,19 +68,13 @@ TEST_F(AppCustomEventsTest, TheLaunchTypeIsInTheCrashLogAndRoundsAreCounted) {
         app.Quit();
     }
     {
-        App::Setup setup = AppDriver::SetupFor(data);
-        setup.BackEnd = Engine::RenderBackEnd::None;
-        App app(setup);
-        ASSERT_TRUE(AppDriver::OpenTable(app));
-        ASSERT_TRUE(LibraryStarted(app));
-        const auto lines = CrashLog();
-        const auto qv = IndexOf(lines, "QV ");
-        ASSERT_GE(qv, 0);
-        EXPECT_EQ(lines.at(qv + 1).rfind("Launch Type: Normal\n\n#1. v", 0), 0u) << lines.at(qv + 1);
+        App app(Logic(data));
+        const std::string launch = LineAfterVersion(app);
+        EXPECT_EQ(launch.rfind("Launch Type: Normal\n\n#1. v", 0), 0u) << launch;
         CustomEventLib* lib = CustomEventLib::Instance();
         ASSERT_TRUE(lib);
         EXPECT_EQ(lib->NumSessionsPlayedSinceInstallation(), 2) << "the record survived the restart";
-        EXPECT_GE(lib->TotalEndGame(), 1);
+        EXPECT_EQ(lib->TotalEndGame(), 1) << "the round played before";
         AppDriver::PastStartUpChecks(app);
         app.Quit();
     }
