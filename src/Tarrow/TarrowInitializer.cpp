@@ -12,9 +12,12 @@
 #include "Tarrow/Framework/InitializeModuleException.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/ExceptionText.h"
+#include "Tarrow/Modules/Analytics/Analytics.h"
+#include "Tarrow/Modules/AppsFlyer/AppsFlyerManager.h"
 #include "Tarrow/Modules/CustomEventLib/CustomEventLib.h"
 #include "Tarrow/Modules/CustomEventLib/DefaultFrameworks.h"
 #include "Tarrow/Modules/CustomEventLib/SdkCustomEventSenders.h"
+#include "Tarrow/Modules/Facebook/FacebookManager.h"
 #include "Tarrow/Modules/Firebase/API/FirebaseAPI.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
@@ -206,9 +209,21 @@ void TarrowInitializer::RegisterLibraryModules() {
         "WebResources", [] { return WebResources::CreateInstance(); },
         [] { Require(WebResources::Instance(), "WebResources").Initialize(FileCache::Instance()); });
     AddModule<Engine::Component>("AppRating", NoInstanceYet, NotBuiltYet("AppRating"));
-    AddModule<Engine::Component>("AppsFlyer", NoInstanceYet, NotBuiltYet("AppsFlyer"), {}, async);
-    AddModule("FacebookManager", NotBuiltYet("FacebookManager"));
-    // Its status is the Facebook wrapper's, as the custom events' senders are ready only with it.
+    AddModule<Modules::AppsFlyer::AppsFlyerManager>(
+        "AppsFlyer", [] { return Modules::AppsFlyer::AppsFlyerManager::CreateInstance(); },
+        [developerKey = declination_.AppsFlyerTracker] {
+            Require(Modules::AppsFlyer::AppsFlyerManager::Instance(), "AppsFlyer").Initialize(developerKey, std::nullopt);
+        },
+        {}, async);
+    // No status provider: the module is Ready once the action returns.
+    AddModule("FacebookManager", [appId = declination_.FacebookAppId, token = declination_.FacebookClientToken] {
+        auto& facebook = Require(Modules::Facebook::FacebookManager::CreateInstance(), "FacebookManager");
+        facebook.InitParams.AppId = appId;
+        facebook.InitParams.ClientToken = token;
+        facebook.Initialize();
+    });
+    // Its status is the Facebook wrapper's, as the custom events' senders are ready only with it; the
+    // senders find the wrapper through its instance at each use.
     AddModule(
         "DefaultFrameworks",
         [] {
@@ -216,7 +231,10 @@ void TarrowInitializer::RegisterLibraryModules() {
                 .Initialize(std::make_shared<CustomEvents::SdkCustomEventSenders>());
         },
         [] { return static_cast<IModuleStatus*>(CustomEvents::DefaultFrameworks::Instance()); });
-    AddModule("Analytics", NotBuiltYet("Analytics"));
+    AddModule(
+        "Analytics",
+        [] { Analytics::Initialize(RemoteConfigSystem::Instance(), Modules::Facebook::FacebookManager::Instance()); },
+        [] { return Analytics::ModuleSatatusProvider(); });
     AddModule("LocalNotifications", NotBuiltYet("LocalNotifications"));
     AddModule<Modules::DataCloud::DataCloud>(
         "DataCloud", [] { return Modules::DataCloud::DataCloud::CreateInstance(); },

@@ -35,6 +35,10 @@
 #include "platform/Files.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/android/DesktopAndroid.h"
+#include "Tarrow/Modules/Analytics/Analytics.h"
+#include "Tarrow/Modules/Analytics/AnalyticsData.h"
+#include "platform/sdk/AppsFlyer.h"
+#include "platform/sdk/Facebook.h"
 #include "platform/sdk/FirebaseApp.h"
 #include "platform/sdk/FirebaseInstallations.h"
 #include "platform/sdk/FirebaseRemoteConfig.h"
@@ -106,6 +110,8 @@ void App::FillServices() {
     Sdk::SdkRecorder::Instance().SetDataFolder(folders_.DataPath());
     Sdk::FirebaseRemoteConfig::Instance().SetDataFolder(folders_.DataPath());
     Sdk::FirebaseInstallations::Instance().SetDataFolder(folders_.DataPath());
+    // Answers its start with <data>/sdk/appsflyer-conversion.json when present, else an organic report.
+    Sdk::AppsFlyer::Instance().SetDataFolder(folders_.DataPath());
 
     // Texts in the stored or device language, English where a language has none.
     Loc::LocalizationController::SetPlatform(preferences_, device_->Language, "Hearts");
@@ -242,6 +248,11 @@ App::~App() {
     Sdk::FirebaseRemoteConfig::Instance().Reset();
     Sdk::FirebaseInstallations::Instance().Reset();
     Sdk::FirebaseApp::Instance().Reset();
+    Tarrow::Analytics::ResetForTests();
+    Tarrow::AnalyticsSystem::Data::ResetForTests();
+    Sdk::Facebook::Instance().Reset();
+    Sdk::AppsFlyer::Instance().Reset();
+    Sdk::AppsFlyer::Instance().SetDataFolder({});
     Sdk::SdkRecorder::Instance().Clear();
     Sdk::SdkRecorder::Instance().SetDataFolder({});
     ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(nullptr);

@@ -1,5 +1,6 @@
 #include "FirstScene.h"
 
+#include "Tarrow/Modules/Firebase/FirebaseDisposer.h"
 #include "Tarrow/TarrowInitializer.h"
 #include "game/ConsentProvider.h"
 #include "game/GameData.h"
@@ -24,6 +25,11 @@ ConsentScreen::Parts FirstScene::Build(Engine::World& world, const Options& opti
     dataObject.SetActive(true);
 
     Tarrow::TarrowInitializer::CreateForFirstScene(world);
+
+    // Releases the Firebase app when the app quits.
+    auto& disposerObject = world.CreateObject("FirebaseDisposer", nullptr, false);
+    disposerObject.AddComponent<Tarrow::Modules::Firebase::FirebaseDisposer>().DontDestroyOnSceneLoad = true;
+    disposerObject.SetActive(true);
 
     ConsentScreen::Parts parts = ConsentScreen::Build(world, *options.Font, options.Device);
     auto& providerObject = world.CreateObject("ConsentProvider", nullptr, false);

@@ -17,6 +17,10 @@
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
 #include "platform/DeviceProfile.h"
 #include "platform/sdk/FirebaseApp.h"
+#include "Tarrow/Modules/Analytics/Analytics.h"
+#include "Tarrow/Modules/Analytics/AnalyticsData.h"
+#include "platform/sdk/AppsFlyer.h"
+#include "platform/sdk/Facebook.h"
 #include "platform/sdk/FirebaseInstallations.h"
 #include "platform/sdk/FirebaseRemoteConfig.h"
 #include "platform/sdk/SdkRecorder.h"
@@ -25,6 +29,7 @@ class StartupFixture : public StoreFixture {
 protected:
     StartupFixture() {
         using namespace Platform::Sdk;
+        ResetAnalytics();
         SdkRecorder::Instance().Clear();
         FirebaseApp::Instance().Reset();
         Installations().Reset();
@@ -47,6 +52,7 @@ protected:
         defaults_->OnEnable();
     }
     ~StartupFixture() override {
+        ResetAnalytics();
         Tarrow::ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Platform::DataFolders>::SetInstance(nullptr);
@@ -55,6 +61,14 @@ protected:
         Platform::Sdk::FirebaseApp::Instance().Reset();
         Installations().Reset();
         RemoteConfig().Reset();
+    }
+
+    // The analytics facade and its SDKs as a new process finds them.
+    static void ResetAnalytics() {
+        Tarrow::Analytics::ResetForTests();
+        Tarrow::AnalyticsSystem::Data::ResetForTests();
+        Platform::Sdk::Facebook::Instance().Reset();
+        Platform::Sdk::AppsFlyer::Instance().Reset();
     }
 
     static Platform::Sdk::FirebaseRemoteConfig& RemoteConfig() {

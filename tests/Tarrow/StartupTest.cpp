@@ -53,7 +53,8 @@ const std::vector<std::string> kAsynchronous = {"RemoteConfigSystem", "Store",  
 // Built here, or switched off in the declination; every other module is a placeholder.
 const std::vector<std::string> kReadyModules = {
     "Firebase",    "ThreadManager", "RemoteConfigSystem", "OnlineTime", "FileCache", "DataCloud",
-    "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing", "CustomEventLib"};
+    "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing",   "AppsFlyer",
+    "FacebookManager", "Analytics", "DefaultFrameworks", "CustomEventLib"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {
     std::vector<std::string> names;
@@ -85,13 +86,12 @@ protected:
         return info ? info->GetStatus() : ModuleStatus::WaitingInitialization;
     }
     void ExpectFinalStatuses(const TarrowInitializer& initializer) {
-        for (const auto& name : kModuleOrder) {
-            // The custom events' senders report the Facebook wrapper's status, and there is no wrapper yet.
-            const ModuleStatus expected = name == "DefaultFrameworks"     ? ModuleStatus::WaitingInitialization
-                                          : Contains(kReadyModules, name) ? ModuleStatus::Ready
-                                                                          : ModuleStatus::Disabled;
-            EXPECT_EQ(StatusOf(initializer, name), expected) << name;
-        }
+        // Analytics is ready once its backends have answered, a few frames after its init action.
+        RunUntil([&] { return StatusOf(initializer, "Analytics") != ModuleStatus::Initializing; });
+        for (const auto& name : kModuleOrder)
+            EXPECT_EQ(StatusOf(initializer, name),
+                      Contains(kReadyModules, name) ? ModuleStatus::Ready : ModuleStatus::Disabled)
+                << name;
     }
 
     std::vector<std::string> events_;

@@ -8,25 +8,11 @@
 #include <vector>
 
 #include "AndroidFixture.h"
-#include "Tarrow/Adapters/IConsentAnalytics.h"
 #include "Tarrow/Data/DataCache.h"
+#include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "TempFolder.h"
 #include "platform/PreferenceStore.h"
-
-class RecordingConsentAnalytics : public Tarrow::IConsentAnalytics {
-public:
-    void SendConsentAnalytic(bool consent) override { Sent.push_back(Text("qv_targeted_ads", consent)); }
-    void SendConsentSettingsAnalytic(bool consent) override {
-        Sent.push_back(Text("qv_targeted_ads_settings", consent));
-    }
-    std::vector<std::string> Sent;
-
-private:
-    static std::string Text(const char* name, bool consent) {
-        return std::string(name) + " " + (consent ? "consent" : "no_consent");
-    }
-};
 
 class ConsentFixture : public AndroidFixture {
 protected:
@@ -34,13 +20,13 @@ protected:
 
     ConsentFixture() {
         OpenStore();
-        Tarrow::ServiceLocator<Tarrow::IConsentAnalytics>::SetInstance(analytics);
+        Tarrow::Analytics::ResetForTests();
         ConsentManager::ResetForTests();
     }
     ~ConsentFixture() override {
         ConsentManager::ResetForTests();
         Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
-        Tarrow::ServiceLocator<Tarrow::IConsentAnalytics>::SetInstance(nullptr);
+        Tarrow::Analytics::ResetForTests();
     }
 
     void Start(const std::string& country) {
@@ -54,17 +40,28 @@ protected:
     void RestartAfterKill(const std::string& country) {
         ConsentManager::ResetForTests();
         OpenStore();
-        analytics->Sent.clear();
+        ClearSentConsent();
         Start(country);
     }
     static bool Has(const char* key) { return Tarrow::DataCache::HasData(key); }
     static int Int(const char* key) { return Tarrow::DataCache::GetInt(key); }
     static void Save(const char* key, const char* text) { Tarrow::DataCache::SaveString(key, text); }
+    // The consent events the analytics facade keeps until it starts: name and "type" value.
+    static std::vector<std::string> SentConsent() {
+        std::vector<std::string> sent;
+        for (const auto& event : Tarrow::Analytics::CachedEvents()) {
+            std::string text = event.EventId;
+            for (const auto& parameter : event.EventParameters)
+                if (parameter.Id == "type" && parameter.StringValue) text += " " + *parameter.StringValue;
+            sent.push_back(text);
+        }
+        return sent;
+    }
+    static void ClearSentConsent() { Tarrow::Analytics::ResetForTests(); }
     std::string ProviderName() const { return ConsentManager::TargetedAds()->TypeName(); }
 
     TempFolder data;
     std::shared_ptr<Platform::PreferenceStore> prefs;
-    std::shared_ptr<RecordingConsentAnalytics> analytics = std::make_shared<RecordingConsentAnalytics>();
 
 private:
     void OpenStore() {

@@ -44,7 +44,7 @@ TEST_F(ConsentManagerTest, FirstStartChoosesTheProviderByCountry) {
         EXPECT_FALSE(ConsentManager::AreTermsAccepted());
         EXPECT_EQ(ConsentManager::IsOptInUser(), std::string(c.Provider) == "OptInConsentProvider");
     }
-    EXPECT_TRUE(analytics->Sent.empty());  // the automatic consent sends nothing
+    EXPECT_TRUE(SentConsent().empty());  // the automatic consent sends nothing
 }
 
 TEST_F(ConsentManagerTest, ProviderChoiceAndAutomaticConsentAreLogged) {
@@ -65,7 +65,7 @@ TEST_F(ConsentManagerTest, OptInTermsOnlyStoresTheRefusalAndAlaterStartAbroadKee
     ConsentManager::OnTermsAccepted().Subscribe([&] { ++accepted; });
     ConsentManager::AcceptTermsOnly();
     EXPECT_EQ(accepted, 1);
-    EXPECT_EQ(analytics->Sent, std::vector<std::string>{"qv_targeted_ads no_consent"});
+    EXPECT_EQ(SentConsent(), std::vector<std::string>{"qv_targeted_ads no_consent"});
     EXPECT_EQ(Int("consent3_terms"), 1);
     ASSERT_TRUE(Has("targeted_ads"));
     EXPECT_EQ(Int("targeted_ads"), 0);
@@ -80,7 +80,7 @@ TEST_F(ConsentManagerTest, OptInTermsOnlyStoresTheRefusalAndAlaterStartAbroadKee
     }
     // Not a first launch any more, so start-up subscribed the settings analytics.
     ConsentManager::TargetedAds()->GiveConsent();
-    EXPECT_EQ(analytics->Sent, std::vector<std::string>{"qv_targeted_ads_settings consent"});
+    EXPECT_EQ(SentConsent(), std::vector<std::string>{"qv_targeted_ads_settings consent"});
     EXPECT_EQ(Int("targeted_ads"), 1);
 }
 
@@ -94,21 +94,21 @@ TEST_F(ConsentManagerTest, AcceptingBothGivesTargetedAdsBeforeTermsAcceptedIsRai
     });
     ConsentManager::AcceptTermsAndTargetedAds();
     EXPECT_EQ(order, (std::vector<std::string>{"targeted ads given", "terms, ads already given"}));
-    EXPECT_EQ(analytics->Sent, std::vector<std::string>{"qv_targeted_ads consent"});
+    EXPECT_EQ(SentConsent(), std::vector<std::string>{"qv_targeted_ads consent"});
     EXPECT_EQ(Int("consent3_terms"), 1);
     EXPECT_EQ(Int("targeted_ads"), 1);
 
     // A second answer is not a first decision and raises nothing new.
-    analytics->Sent.clear();
+    ClearSentConsent();
     ConsentManager::AcceptTermsAndTargetedAds();
-    EXPECT_TRUE(analytics->Sent.empty());
+    EXPECT_TRUE(SentConsent().empty());
     EXPECT_EQ(order.size(), 2u);
 }
 
 TEST_F(ConsentManagerTest, UnitedStatesWithdrawalIsStoredReportedOnceAndHonouredLater) {
     Start("US");
     ConsentManager::AcceptTermsAndTargetedAds();
-    EXPECT_EQ(analytics->Sent, std::vector<std::string>{"qv_targeted_ads consent"});
+    EXPECT_EQ(SentConsent(), std::vector<std::string>{"qv_targeted_ads consent"});
     ConsentManager::TargetedAds()->WithdrawConsent();
     EXPECT_EQ(Int("targeted_ads"), 0);
 
@@ -118,7 +118,7 @@ TEST_F(ConsentManagerTest, UnitedStatesWithdrawalIsStoredReportedOnceAndHonoured
     ConsentManager::AcceptTermsOnly();
     ConsentManager::TargetedAds()->GiveConsent();
     ConsentManager::TargetedAds()->WithdrawConsent();
-    EXPECT_EQ(analytics->Sent, (std::vector<std::string>{"qv_targeted_ads_settings consent",
+    EXPECT_EQ(SentConsent(), (std::vector<std::string>{"qv_targeted_ads_settings consent",
                                                          "qv_targeted_ads_settings no_consent"}));
 }
 

@@ -121,7 +121,7 @@ TEST_F(ConsentScreensTest, ThePanelForwardsTheFirstAnswerOnly) {
     Press(parts.AcceptButton);
     EXPECT_EQ(panelEvents, 1);
     EXPECT_EQ(viewEvents, 2);
-    EXPECT_EQ(analytics->Sent, std::vector<std::string>{"qv_targeted_ads consent"});
+    EXPECT_EQ(SentConsent(), std::vector<std::string>{"qv_targeted_ads consent"});
 }
 
 TEST_F(ConsentScreensTest, OtherCountriesShowOnlyThePlayButtonWhichGivesBoth) {

@@ -1,7 +1,6 @@
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 
-#include "Tarrow/Adapters/IConsentAnalytics.h"
-#include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Modules/Consent/AConsentProvider.h"
 #include "Tarrow/Modules/Consent/ConsentProviderFactory.h"
 #include "Tarrow/Modules/Consent/ConsentUtilities.h"
@@ -19,9 +18,7 @@ Engine::StartupHookRegistrar consentHook(Engine::StartupPhase::BeforeFirstScene,
 const char kSettingsTarget = 0;
 
 void SendSettings(bool consent) {
-    if (const auto& analytics = ServiceLocator<IConsentAnalytics>::Instance()) {
-        analytics->SendConsentSettingsAnalytic(consent);
-    }
+    Analytics::SendConsentSettingsAnalytic(consent);
 }
 
 Delegate<void()> SettingsGiven() {
@@ -96,8 +93,7 @@ void ConsentManager::SubscribeSettingsAnalytics() {
 }
 
 void ConsentManager::SendConsentAnalytic(bool consent) {
-    if (const auto& analytics = ServiceLocator<IConsentAnalytics>::Instance())
-        analytics->SendConsentAnalytic(consent);
+    Analytics::SendConsentAnalytic(consent);
 }
 
 void ConsentManager::ResetForTests() {
