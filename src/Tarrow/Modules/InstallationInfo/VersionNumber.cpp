@@ -26,10 +26,13 @@ std::optional<VersionNumber> VersionNumber::Parse(std::string_view text) {
 }
 
 std::string VersionNumber::ToString() const {
-    std::string text = std::to_string(major_) + "." + std::to_string(minor_);
-    if (build_ != kMissing) {
-        text += "." + std::to_string(build_);
-        if (revision_ != kMissing) text += "." + std::to_string(revision_);
+    // Appended part by part: GCC 12 warns falsely on "." + std::to_string(...) in optimised builds.
+    std::string text = std::to_string(major_);
+    const int parts[] = {minor_, build_, revision_};
+    for (int part : parts) {
+        if (part == kMissing) break;
+        text += '.';
+        text += std::to_string(part);
     }
     return text;
 }
