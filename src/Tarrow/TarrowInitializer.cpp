@@ -4,6 +4,8 @@
 
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Configuration/TarrowConfig.h"
+#include "Tarrow/CustomEventsDataProvider.h"
+#include "Tarrow/Events/EventManager.h"
 #include "Tarrow/FileCache/FileCache.h"
 #include "Tarrow/Framework/DisableModuleException.h"
 #include "Tarrow/Framework/IModuleStatusSetter.h"
@@ -12,8 +14,12 @@
 #include "Tarrow/Logging/ExceptionText.h"
 #include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Modules/AppsFlyer/AppsFlyerManager.h"
+#include "Tarrow/Modules/CustomEventLib/CustomEventLib.h"
+#include "Tarrow/Modules/CustomEventLib/DefaultFrameworks.h"
+#include "Tarrow/Modules/CustomEventLib/SdkCustomEventSenders.h"
 #include "Tarrow/Modules/Facebook/FacebookManager.h"
 #include "Tarrow/Modules/Firebase/API/FirebaseAPI.h"
+#include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/Threading/ThreadManager.h"
@@ -218,7 +224,15 @@ void TarrowInitializer::RegisterLibraryModules() {
         facebook.InitParams.ClientToken = token;
         facebook.Initialize();
     });
-    AddModule("DefaultFrameworks", NotBuiltYet("DefaultFrameworks"));
+    // Its status is the Facebook wrapper's, as the custom events' senders are ready only with it; the
+    // senders find the wrapper through its instance at each use.
+    AddModule(
+        "DefaultFrameworks",
+        [] {
+            Require(CustomEvents::DefaultFrameworks::CreateInstance(), "DefaultFrameworks")
+                .Initialize(std::make_shared<CustomEvents::SdkCustomEventSenders>());
+        },
+        [] { return static_cast<IModuleStatus*>(CustomEvents::DefaultFrameworks::Instance()); });
     AddModule(
         "Analytics",
         [] { Analytics::Initialize(RemoteConfigSystem::Instance(), Modules::Facebook::FacebookManager::Instance()); },
@@ -266,7 +280,13 @@ void TarrowInitializer::RegisterLibraryModules() {
         "Sharing", declination_.SharingEnabled ? NotBuiltYet("Sharing") : [] {}, {}, {}, async);
     AddModule<Engine::Component>("CrossPromo", NoInstanceYet, NotBuiltYet("CrossPromo"), {}, async);
     AddModule<Engine::Component>("ATT", NoInstanceYet, NotBuiltYet("ATT"));
-    AddModule<Engine::Component>("CustomEventLib", NoInstanceYet, NotBuiltYet("CustomEventLib"));
+    AddModule<CustomEvents::CustomEventLib>(
+        "CustomEventLib", [] { return CustomEvents::CustomEventLib::CreateInstance(); },
+        [] {
+            Require(CustomEvents::CustomEventLib::Instance(), "CustomEventLib")
+                .Initialize(RemoteConfigSystem::Instance(), std::make_shared<CustomEventsDataProvider>(),
+                            CustomEvents::DefaultFrameworks::Instance(), EventManager::Instance());
+        });
     AddModule("Ads", NotBuiltYet("Ads"), {}, {}, async);
     AddModule<Engine::Component>("AiLogger", NoInstanceYet, NotBuiltYet("AiLogger"));
 }
@@ -317,8 +337,7 @@ void TarrowInitializer::WriteStartupLines() {
     try {
         auto& crashlytics = Platform::Sdk::Crashlytics::Instance();
         crashlytics.Log("QV " + Versioning::Version::Get());
-        // The installation summary (InstallationInfo::InfoString) is written here, right after the
-        // version, once the installation info exists.
+        crashlytics.Log(Modules::InstallationInfo::InstallationInfo::InfoString());
     } catch (const std::exception& e) {
         Debug::LogError("Crash reporter call failed: " + ExceptionText::Full(e));
     }

@@ -14,6 +14,7 @@
 #include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
+#include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
 #include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
 #include "Tarrow/Native/NativeAndroid.h"
@@ -21,6 +22,7 @@
 #include "engine/Audio/SilentAudio.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/RealClock.h"
+#include "engine/StartupHookRegistrar.h"
 #include "engine/Render/WindowRenderer.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/RectTransform.h"
@@ -72,6 +74,12 @@ std::shared_ptr<Platform::DeviceProfile> DeviceFor(const App::Setup& setup) {
         setup.Device.empty() ? Platform::DeviceProfile::Default()
                              : Platform::DeviceProfile::Load(setup.SourceAssets + "/devices", setup.Device));
 }
+
+// Here rather than in the library, whose unreferenced objects a link may leave out: the launch type must
+// be decided before the first scene of every start.
+const Engine::StartupHookRegistrar installationInfoHook(
+    Engine::StartupPhase::BeforeFirstScene, "InstallationInfo::Initialize",
+    &Tarrow::Modules::InstallationInfo::InstallationInfo::Initialize);
 
 Platform::DataFolderLock LockFor(const Platform::DataFolders& folders) {
     Platform::Files::CreateDirectories(folders.DataPath());

@@ -145,6 +145,24 @@ TEST_F(CustomEventLibTest, APassWhileTheSendersAreNotReadyIsSentOnceAfterARestar
               std::string::npos);
 }
 
+TEST_F(CustomEventLibTest, TheCheckReportWordForWord) {
+    Lib& lib = StartModule();
+    lib.IncreaseEventDebug(CustomEventTrigger::Interstitial, 2, false);
+    lib.ApplyRemoteConfig(RuleSet({LaunchRule("first", 1), LaunchRule("later", 9)}));
+    log_.Take();
+    lib.CheckTriggers();
+    std::vector<std::string> reports;
+    for (const auto& entry : log_.Take())
+        if (entry.Message.rfind("CEL ", 0) == 0) reports.push_back(entry.Message);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0],
+              "CEL IncreaseEvent: Interstitial amount 2 Time 0\n"
+              "EventCounters:\nTotalMinutesPlayed 0\nTotalDailySessions 1\nNumSessionsPlayedSinceInstallation 1\n"
+              "TotalEndGame 0\nNumDaysSinceInstallation 0\nInterstitialRatio 0\nAllAdsRatio 0\n"
+              "Add to awaiting list: first\nSend event: first\n"
+              "Untriggered Conditions 1:\nlater\nPending Conditions 0:\nTriggered Conditions 1:\nfirst\nTrue\n");
+}
+
 TEST_F(CustomEventLibTest, SameNamesPassOnceAndSentNamesLeaveNewRuleSets) {
     RulesAre(RuleSet({LaunchRule("twice", 1), LaunchRule("twice", 1),
                       LaunchRule(std::string(45, 'n'), 1), LaunchRule(std::string(40, 'w'), 1)}));

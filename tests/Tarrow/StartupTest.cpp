@@ -12,6 +12,7 @@
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/TarrowInitializer.h"
+#include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "platform/sdk/Crashlytics.h"
 
@@ -54,7 +55,7 @@ const std::vector<std::string> kAsynchronous = {"RemoteConfigSystem", "Store",  
 const std::vector<std::string> kReadyModules = {
     "Firebase",    "ThreadManager", "RemoteConfigSystem", "OnlineTime", "FileCache", "DataCloud",
     "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing",   "AppsFlyer",
-    "FacebookManager", "Analytics"};
+    "FacebookManager", "Analytics", "DefaultFrameworks", "CustomEventLib"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {
     std::vector<std::string> names;
@@ -163,6 +164,9 @@ TEST_F(StartupTest, TheCrashLogStartsWithTheLibraryVersionAndOnlyThoseModulesHav
     const auto lines = Platform::Sdk::Crashlytics::Instance().LogLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "QV 4.2.0");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], Modules::InstallationInfo::InstallationInfo::InfoString()) << "the installation summary next";
+    EXPECT_EQ(lines[1].rfind("Launch Type: ", 0), 0u);
 
     const std::vector<std::string> withFactory = {"Firebase",  "RemoteConfigSystem", "OnlineTime", "FileCache",
                                                   "WebResources", "AppRating",       "AppsFlyer",  "DataCloud",

@@ -37,6 +37,8 @@ Data InvalidDataFixer::FixData(std::string_view key) {
         fixed.WaitingToBeSentEvents = std::move(partial.WaitingToBeSentEvents);
         fixed.TriggeredConditions = std::move(partial.TriggeredConditions);
         fixed.Events = std::move(partial.Events);
+        // As any record read back would: one daily session when the counters name none.
+        fixed.InitializeDefaults();
         if (auto date = ReadableDate(json, "InstalationDate")) fixed.InstalationDate = *date;
         if (auto date = ReadableDate(json, "DailySessionTimeStamp")) fixed.DailySessionTimeStamp = *date;
         return fixed;

@@ -1,7 +1,7 @@
 #pragma once
-// The senders over the SDKs themselves. Firebase Analytics is always there; the Facebook wrapper and
-// AppsFlyer are not part of the library yet, so there is no Facebook status and the senders never count
-// as ready: passing names wait in the record until the wrapper exists.
+// The senders over the app's own pieces: Firebase Analytics and AppsFlyer directly through their SDKs,
+// Facebook through the Facebook wrapper's app-event queue (handed to its SDK on a later frame). The
+// wrapper is looked up at every call; while there is none, nothing counts as ready.
 
 #include "Tarrow/Modules/CustomEventLib/ICustomEventSenders.h"
 
@@ -9,7 +9,7 @@ namespace Tarrow::CustomEvents {
 
 class SdkCustomEventSenders : public ICustomEventSenders {
 public:
-    std::optional<ModuleStatus> FacebookStatus() override { return std::nullopt; }
+    std::optional<ModuleStatus> FacebookStatus() override;
     void SendToFirebase(const std::string& eventName) override;
     void SendToFacebook(const std::string& eventName) override;
     void SendToAppsFlyer(const std::string& eventName) override;

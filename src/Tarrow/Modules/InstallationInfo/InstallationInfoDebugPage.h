@@ -1,0 +1,16 @@
+#pragma once
+// The "Installation Info" debug page: launch type, previous version and the version history.
+
+#include "Tarrow/DebugMenu/DebugMenuPage.h"
+
+namespace Tarrow::Modules::InstallationInfo {
+
+class InstallationInfoDebugPage : public DebugMenu::DebugMenuPage {
+public:
+    std::string GetPageTitle() const override { return "Installation Info"; }
+
+protected:
+    void OnStart() override;
+};
+
+}  // namespace Tarrow::Modules::InstallationInfo
