@@ -11,8 +11,10 @@ void UiUtilityPlayersNames::Awake() {
                                                                      {NorthPlayer.Get(), PlayerSeatType::North},
                                                                      {WestPlayer.Get(), PlayerSeatType::West},
                                                                      {EastPlayer.Get(), PlayerSeatType::East}};
-    for (const auto& [button, seat] : seats)
-        if (button) button->OnClick().AddListener([this, seat] { OnChangeName(seat); });
+    for (const auto& entry : seats) {
+        const PlayerSeatType seat = entry.second;
+        if (entry.first) entry.first->OnClick().AddListener([this, seat] { OnChangeName(seat); });
+    }
 }
 
 void UiUtilityPlayersNames::OnChangeName(PlayerSeatType seat) {

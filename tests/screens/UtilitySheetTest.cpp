@@ -186,6 +186,13 @@ TEST_F(UtilitySheetTest, ControlPressGoesToTheTopScreenOnly) {
     Sheet().OnPressControl();
     EXPECT_EQ(firstPresses, 1);
     EXPECT_EQ(secondPresses, 1);
+    EXPECT_FALSE(Sheet().Control->Button->Owner().ActiveSelf()) << "the counter form has no button";
+    Open(*third);  // a text button form without text: nothing to press
+    EXPECT_FALSE(Sheet().Control->Button->Owner().ActiveSelf());
+    EXPECT_FALSE(Sheet().Control->ItemsContent->Owner().ActiveSelf());
+    BackKey();
+    Wait(Sheet().MotionTime + 0.1);
+    EXPECT_TRUE(Sheet().Control->ItemsContent->Owner().ActiveSelf());
 }
 
 TEST_F(UtilitySheetTest, UndoCounterFollowsTheInventoryWithinAFrame) {
