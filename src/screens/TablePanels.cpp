@@ -23,7 +23,6 @@
 #include "game/Animation/CardAnimShuffle.h"
 #include "game/View/GameView.h"
 #include "game/View/TableLook.h"
-#include "game/View/UndoButton.h"
 #include "screens/PanelArt.h"
 #include "screens/SettingsScreenArt.h"
 #include "screens/ThemesScreenArt.h"
@@ -543,8 +542,6 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     parts.ThemeButton->Owner().SetSiblingIndex(menu.Owner().SiblingIndex() + 1);
     parts.ThemeButton->Owner().SetActive(true);
     parts.Rewards = TableRewardViews::Build(art, canvas, pass, parts.ThemeButton->Owner());
-    // The canvas's undo button takes over from the table's own.
-    if (built.Undo) built.Undo->Owner().SetActive(false);
     // The sheet stays above the reward views and the tutorial curtains.
     parts.Sheet.Holder->SetAsLastSibling();
     UtilitySheet::Start(parts.Sheet);

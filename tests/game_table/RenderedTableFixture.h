@@ -26,7 +26,6 @@
 #include "game/GameTasks.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
-#include "game/View/UndoButton.h"
 #include "screens/TablePanels.h"
 #include "screens/UiEndRoundPanel.h"
 #include "screens/UiPassPanel.h"

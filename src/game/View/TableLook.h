@@ -15,7 +15,6 @@ namespace Hearts::TableLook {
 inline constexpr float CameraSize = 5.0f;
 inline constexpr float CardWidthShare =
     1.0f / 4.8f;                                 // of the view's width, as the card views size themselves
-inline constexpr float UndoButtonInset = 0.55f;  // from the top-left corner of the safe area
 
 // Where the scene makes the 52 views, before the first deal or resume flies them out.
 inline constexpr Engine::Vector3 InitialCardPosition{0, 0.3f, -4};

@@ -49,7 +49,6 @@
 #include "game/View/TableMetrics.h"
 #include "game/View/TableView.h"
 #include "game/View/UiTable.h"
-#include "game/View/UndoButton.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayout.h"
 #include "ui_toolkit/Adjuster/AdjusterTracker.h"
 #include "ui_toolkit/Audio/GameSoundHandler.h"
@@ -284,13 +283,6 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     auto& tableView = surface.AddComponent<TableView>();
     tableView.CardPlaceholder = &MakePlaceholder(table, *built.Hands[0], sprites, metrics);
     built.Table = &tableView;
-
-    auto& undo = world.CreateObject("UndoButton", &table);
-    Engine::Transform::Of(undo).SetLocalPosition({-metrics.HalfWidth + L::UndoButtonInset,
-                                                  metrics.HalfHeight - metrics.TopInset - L::UndoButtonInset,
-                                                  -0.5f});
-    built.Undo = &undo.AddComponent<UndoButton>();
-    built.Undo->Build(metrics.CardWidth() * 0.6f);
 
     auto& animations = world.CreateObject("Animations", &table);
     auto& view = animations.AddComponent<GameView>();

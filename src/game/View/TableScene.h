@@ -22,7 +22,6 @@ namespace Hearts {
 class GameView;
 class HandView;
 class TableView;
-class UndoButton;
 
 struct TableSceneOptions {
     Engine::AssetStore* Assets = nullptr;
@@ -43,7 +42,6 @@ public:
     struct Built {
         GameView* View = nullptr;
         TableView* Table = nullptr;
-        UndoButton* Undo = nullptr;
         std::array<HandView*, 4> Hands{};
     };
 
