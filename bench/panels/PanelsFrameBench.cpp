@@ -61,14 +61,14 @@ BENCHMARK(BM_ScorePanelOpen)->Unit(benchmark::kMillisecond);
 
 // Ten undo icons in the air at once, as the daily bonus flies them.
 void BM_UndoIconsInFlight(benchmark::State& state) {
-    Table table("icons.sqlite3");
+    PanelsTable table("icons.sqlite3");
     auto& items = *table.parts.Rewards.FlyingItems;
     items.MotionTime = 60;
     items.UndoAnimation.MotionInterval = 0.01f;
     items.Animate({200, 300, 0}, {900, 2000, 0}, "item_undo", 10);
-    for (int i = 0; i < 30; ++i) table.Step(1.0 / 60);
+    for (int i = 0; i < 30; ++i) table.table.Step(1.0 / 60);
     if (items.IconsInFlight() != 10) state.SkipWithError("the icons did not all take off");
-    for (auto _ : state) table.Draw();
+    table.Measure(state);
 }
 BENCHMARK(BM_UndoIconsInFlight)->Unit(benchmark::kMillisecond);
 

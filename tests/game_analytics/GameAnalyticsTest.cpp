@@ -213,7 +213,7 @@ TEST_F(GameAnalyticsTest, EachSkinChangeSetsItsThemePropertyAndAnUndoSendsTheIte
                                     "qv_theme_card_block_item_cardback_set00_02",
                                     "qv_theme_card_face_item_cardface_group1"));
 
-    inventory->counts = {{"item_undo", 1}};
+    inventory->Items = {{"item_undo", 1}};
     ASSERT_TRUE(PlayUntil([this] { return Controller().IsUndoAvailable() && !Tasks().IsFurtherTask(); }));
     Take();
     Controller().Undo();

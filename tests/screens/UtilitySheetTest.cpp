@@ -199,7 +199,7 @@ TEST_F(UtilitySheetTest, UndoCounterFollowsTheInventoryWithinAFrame) {
     Open(*second);
     auto& count = *Sheet().Control->ItemsUndos.Get();
     EXPECT_EQ(count.GetText(), "50");
-    inventory->counts[std::string(Hearts::GameController::UndoItem)] = 7;
+    inventory->Items[std::string(Hearts::GameController::UndoItem)] = 7;
     Frame(FrameTime);
     EXPECT_EQ(count.GetText(), "7");
 }
