@@ -27,6 +27,7 @@
 #include "platform/LogSink.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/PreferenceStore.h"
+#include "rules/RandomSource.h"
 #include "screens/TablePanels.h"
 #include "screens/UiUtilitySettings.h"
 #include "screens/UiUtilityThemes.h"
@@ -78,6 +79,7 @@ struct Scene {
         remoteConfig.Initialize(R"({"StoreConfig":)" + ShippedStoreConfig() + "}");
         Hearts::TableSceneOptions options;
         options.Assets = assets.get();
+        options.Random = &random;
         options.Device = TallPhone();
         options.ConfigFile = std::string(HEARTS_ASSETS_DIR) + "/config/GameConfig.json";
         const auto built = Hearts::TableScene::Build(*world, options);
@@ -113,10 +115,24 @@ struct Scene {
     }};
     Tarrow::Modules::DataCloud::MockDataCloud cloud;
     Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystemFake remoteConfig;
+    HeartsLogic::RandomSource random{1234};  // the same deal each time, so that every frame is alike
     Engine::ManualClock* clock = nullptr;
     std::unique_ptr<Engine::World> world;
     Hearts::TablePanels::Parts parts;
 };
+
+// Fewer under a profiler, which runs the untimed set-up too.
+#ifdef SCREENS_BENCH_ITERATIONS
+constexpr int kIterations = SCREENS_BENCH_ITERATIONS;
+#else
+constexpr int kIterations = 20;
+#endif
+
+// Out of line so that a profiler can single out the measured frame.
+[[gnu::noinline]] void MeasuredFrame(Scene& scene) {
+    scene.Step();
+    scene.Draw();
+}
 
 // The first push fits the sheet to the notches and activates the screen at the end of its frame; the next
 // frame starts the screen (the themes screen builds its thumbnails then) and draws it.
@@ -128,8 +144,7 @@ void FirstFrame(benchmark::State& state, Open open) {
         open(*scene);
         scene->Step();
         state.ResumeTiming();
-        scene->Step();
-        scene->Draw();
+        MeasuredFrame(*scene);
         state.PauseTiming();
         scene.reset();
         state.ResumeTiming();
@@ -139,12 +154,12 @@ void FirstFrame(benchmark::State& state, Open open) {
 void BM_ThemesScreenFirstActivation(benchmark::State& state) {
     FirstFrame(state, [](Scene& scene) { scene.parts.Themes->Show(); });
 }
-BENCHMARK(BM_ThemesScreenFirstActivation)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ThemesScreenFirstActivation)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 void BM_SettingsScreenFirstFrame(benchmark::State& state) {
     FirstFrame(state, [](Scene& scene) { scene.parts.Settings->Show(true); });
 }
-BENCHMARK(BM_SettingsScreenFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SettingsScreenFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "WorldFixture.h"
@@ -128,6 +129,35 @@ TEST_F(OffscreenTest, FillRectAndQuadsKeepToTheirClip) {
     EXPECT_TRUE(Near(renderer.PixelAt(550, 150), Engine::Color::Black()));
     EXPECT_TRUE(Near(renderer.PixelAt(450, 250), Engine::Color::Black()));
     EXPECT_TRUE(Near(renderer.PixelAt(720, 720), Engine::Color::Black()));
+}
+
+TEST_F(OffscreenTest, APictureOutOfSightIsNeverDecoded) {
+    int reads = 0;
+    const auto picture = Engine::Texture::FromSource(8, 8, [&reads] {
+        ++reads;
+        std::vector<uint8_t> pixels(8 * 8 * 4, 255);
+        for (size_t i = 0; i < pixels.size(); i += 4) pixels[i + 1] = pixels[i + 2] = 0;  // red
+        return pixels;
+    });
+    const Engine::RectF whole{0, 0, 8, 8};
+    renderer.BeginFrame(Engine::Color::Black());
+    renderer.DrawQuad(*picture, whole, {{{kWidth + 10.0f, 100}, {kWidth + 90.0f, 100}, {kWidth + 90.0f, 180},
+                                         {kWidth + 10.0f, 180}}},
+                      Engine::Color::White());
+    renderer.DrawQuad(*picture, whole, {{{100, 100}, {180, 100}, {180, 180}, {100, 180}}}, Engine::Color::White(),
+                      Engine::RectF{300, 300, 50, 50});
+    renderer.EndFrame();
+    EXPECT_EQ(reads, 0);
+    EXPECT_TRUE(Near(renderer.PixelAt(140, 140), Engine::Color::Black()));
+
+    // Scrolled into sight, it is read once and drawn.
+    renderer.BeginFrame(Engine::Color::Black());
+    renderer.DrawQuad(*picture, whole, {{{300, 300}, {380, 300}, {380, 380}, {300, 380}}}, Engine::Color::White(),
+                      Engine::RectF{300, 300, 50, 50});
+    renderer.EndFrame();
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(Near(renderer.PixelAt(320, 320), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(renderer.PixelAt(360, 360), Engine::Color::Black()));
 }
 
 TEST_F(OffscreenTest, ResizingKeepsDrawingAndAFreedTextureIsNotReused) {

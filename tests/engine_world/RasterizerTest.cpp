@@ -519,4 +519,55 @@ TEST(RasterizerTest, FlatSlicesAndTranslucentFillsGiveThePlainPathsBytes) {
     EXPECT_FALSE(image.UniformTexel({0.5f, rf, 2, 1})) << "not whole texels";
 }
 
+// The renderer skips (and never decodes) a quad that Reaches says draws nothing, so Reaches must hold for
+// every quad that lights a pixel; along the pixel-centre edges it is exact for upright quads.
+TEST(RasterizerTest, OnlyQuadsThatDrawNothingAreOutOfReach) {
+    const auto texture = Pattern(16, 16, false);
+    const Engine::PremultipliedImage image(*texture);
+    const auto upright = [](float left, float top, float right, float bottom) {
+        return QuadCorners{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    };
+    struct Case {
+        const char* what;
+        QuadCorners corners;
+        std::optional<RectF> clip;
+        bool reached;  // what Reaches gives
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"inside", upright(10, 10, 20, 20), std::nullopt, true},
+        {"left of the target, up to a pixel centre", upright(-30, 10, 0.5f, 20), std::nullopt, false},
+        {"left of the target, just past a centre", upright(-30, 10, 0.51f, 20), std::nullopt, true},
+        {"right of the target, just past its last centre", upright(63.51f, 10, 90, 20), std::nullopt, false},
+        {"right of the target, from its last centre", upright(63.5f, 10, 90, 20), std::nullopt, true},
+        {"above the target", upright(10, -30, 20, 0.5f), std::nullopt, false},
+        {"below the target", upright(10, 63.51f, 20, 90), std::nullopt, false},
+        {"far off", upright(1000, 1000, 1100, 1100), std::nullopt, false},
+        {"outside the clip", upright(10, 10, 20, 20), RectF{30, 30, 10, 10}, false},
+        {"touching the clip's pixels", upright(10, 10, 30.6f, 20), RectF{30.2f, 0, 10, 64}, true},
+        {"an empty clip", upright(10, 10, 20, 20), RectF{15, 15, 0, 0}, false},
+        {"turned, across the target's corner", {{{-10, 5}, {5, -10}, {20, 5}, {5, 20}}}, std::nullopt, true},
+        // Only its bounding box reaches the target: kept, which costs a decoding but no pixel.
+        {"turned, beside the corner", {{{-14, -6}, {-6, -14}, {2, -6}, {-6, 2}}}, std::nullopt, true},
+        {"not finite", upright(nan, 10, 20, 20), std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        Engine::SoftwareRasterizer target;
+        target.Resize(64, 64);
+        target.Clear(Color::Black(), target.AllRows());
+        target.DrawQuad(image, {0, 0, 16, 16}, c.corners, Color::White(), c.clip, target.AllRows());
+        bool lit = false;
+        for (int y = 0; y < 64 && !lit; ++y)
+            for (int x = 0; x < 64 && !lit; ++x) lit = target.PixelAt(x, y) != Color::Black();
+        const bool reached = target.Reaches(c.corners, c.clip);
+        EXPECT_EQ(reached, c.reached) << c.what;
+        if (lit) {
+            EXPECT_TRUE(reached) << c.what << ": it drew";
+        }
+        if (!reached) {
+            EXPECT_FALSE(lit) << c.what;
+        }
+    }
+}
+
 }  // namespace

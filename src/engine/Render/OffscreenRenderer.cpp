@@ -72,6 +72,8 @@ void OffscreenRenderer::DrawQuad(const Texture& texture, const RectF& source, co
                                  Color tint, const std::optional<RectF>& clip) {
     if (!inFrame_ || tint.a <= 0 || texture.Width() <= 0 || texture.Height() <= 0) return;
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+    // Before Find: a picture that stays out of sight (a thumbnail scrolled away) is never decoded.
+    if (!rasterizer_.Reaches(corners, clip)) return;
     Converted* converted = Find(texture);
     if (!converted) return;
     Draw draw{converted->image, source, corners, tint, clip, std::nullopt, std::nullopt};

@@ -274,6 +274,22 @@ void SoftwareRasterizer::DrawQuad(const PremultipliedImage& image, const RectF& 
     if (map(0, 2, 3, mapping)) DrawPolygon(image, texels, mapping, second, 3, factors, box, hidden, uniform);
 }
 
+bool SoftwareRasterizer::Reaches(const QuadCorners& corners, const std::optional<RectF>& clip) const {
+    double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
+    for (const Vector2& corner : corners) {
+        if (!Finite(corner.x) || !Finite(corner.y)) return false;
+        minX = std::min(minX, static_cast<double>(corner.x));
+        maxX = std::max(maxX, static_cast<double>(corner.x));
+        minY = std::min(minY, static_cast<double>(corner.y));
+        maxY = std::max(maxY, static_cast<double>(corner.y));
+    }
+    // Every span DrawPolygon fills lies within the pixel centres of the corners' bounding box.
+    const Box box = Bounds(clip, AllRows());
+    if (box.Empty()) return false;
+    return FirstCentre(minX, box.left, box.right) < FirstCentre(maxX, box.left, box.right) &&
+           FirstCentre(minY, box.top, box.bottom) < FirstCentre(maxY, box.top, box.bottom);
+}
+
 std::optional<SoftwareRasterizer::Box> SoftwareRasterizer::OpaqueCover(
     const RectF& source, int inset, const QuadCorners& corners, Color tint,
     const std::optional<RectF>& clip) const {

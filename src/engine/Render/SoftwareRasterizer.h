@@ -54,6 +54,9 @@ public:
     void DrawQuad(const PremultipliedImage& image, const RectF& source, const QuadCorners& corners,
                   Color tint, const std::optional<RectF>& clip, Rows rows, std::span<const Box> hidden = {},
                   std::optional<uint32_t> uniform = std::nullopt);
+    // Whether a quad could cover any pixel of the target within the clip: false only when it surely draws
+    // nothing, so that a picture wholly out of sight need not even be decoded.
+    bool Reaches(const QuadCorners& corners, const std::optional<RectF>& clip) const;
     // Whether a quad steps through its source region's rows faster than along them as it goes across the
     // screen (a card a quarter turned): reading it through PremultipliedImage::Transposed is then faster.
     static bool WalksColumns(const RectF& source, const QuadCorners& corners);
