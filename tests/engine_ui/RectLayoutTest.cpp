@@ -109,6 +109,51 @@ TEST_F(RectLayoutTest, RotationAndScaleMapScreenPointsBack) {
     EXPECT_FALSE(panel.ContainsScreenPoint({680, 500}));
 }
 
+TEST_F(RectLayoutTest, APlacementMapsPointsThroughEveryLevelUpToTheRootCanvas) {
+    canvas.SetScreenSize({1000, 1000});
+    scaler.SetEnabled(false);
+    auto& panel = Child("Panel", canvasObject);  // canvas (0, 0) to (800, 600)
+    panel.SetAnchors({0, 0}, {1, 1});
+    panel.SetPivot({0, 0});
+    panel.SetSizeDelta({-200, -400});
+    auto& turned = Child("Turned", panel.Owner());  // a nested canvas does not end the walk
+    turned.Owner().AddComponent<Canvas>();
+    turned.SetAnchors({1, 1}, {1, 1});
+    turned.SetSizeDelta({100, 50});
+    turned.SetAnchoredPosition({-100, -50});
+    turned.SetRotationZ(90);
+    auto& leaf = Child("Leaf", turned.Owner());
+    leaf.SetAnchors({0, 0}, {1, 1});
+    leaf.SetSizeDelta({0, 0});
+    leaf.SetLocalScale({2, 1});
+
+    struct Case {
+        const RectTransform* rect;
+        Vec2 local;
+        Vec2 canvasPoint;
+    };
+    const Case cases[] = {
+        {&panel, {0, 0}, {0, 0}},
+        {&panel, {800, 600}, {800, 600}},
+        {&turned, {0, 0}, {700, 550}},
+        {&turned, {50, 0}, {700, 600}},
+        {&leaf, {25, 25}, {675, 600}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 placed = c.rect->Placement().ToCanvas(c.local);
+        EXPECT_NEAR(placed.x, c.canvasPoint.x, 1e-3) << c.rect->Owner().Name();
+        EXPECT_NEAR(placed.y, c.canvasPoint.y, 1e-3) << c.rect->Owner().Name();
+        const Vec2 mapped = c.rect->LocalToCanvas(c.local);
+        EXPECT_EQ(mapped.x, placed.x);
+        EXPECT_EQ(mapped.y, placed.y);
+    }
+    // A placement is taken afresh: the panel's new size moves the turned one at once.
+    panel.SetSizeDelta({-400, -400});
+    const Vec2 moved = turned.Placement().ToCanvas({0, 0});
+    EXPECT_NEAR(moved.x, 500, 1e-3);
+    EXPECT_NEAR(moved.y, 550, 1e-3);
+}
+
 TEST_F(RectLayoutTest, CameraCanvasCornersLieOnThePlaneInFrontOfTheCamera) {
     auto& cameraObject = World().CreateObject("Main Camera");
     cameraObject.AddComponent<Engine::Transform>().SetLocalPosition({0, 0, -10});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Ui/Canvas.h"
@@ -83,12 +84,59 @@ Vec2 RectTransform::LocalPosition() const {
     return anchorsMin + Vec2::Scale(anchorsMax - anchorsMin, pivot_) + anchoredPosition_;
 }
 
+RectTransform::CanvasPlacement RectTransform::Placement() const {
+    // The chain ends at the root canvas or at a rectangle without a parent rectangle.
+    std::vector<const RectTransform*> chain;
+    std::vector<const Canvas*> rootCanvas;
+    for (const RectTransform* at = this; at;) {
+        const Canvas* canvas = at->Owner().GetComponent<Canvas>();
+        const bool root = canvas && canvas->IsRootCanvas();
+        chain.push_back(at);
+        rootCanvas.push_back(root ? canvas : nullptr);
+        if (root) break;
+        at = at->ParentRect();
+    }
+    // Sizes from the top down, by LocalRect's own sums, so that each level's rectangle is worked out once.
+    const size_t count = chain.size();
+    std::vector<Vec2> sizes(count);
+    for (size_t i = count; i-- > 0;) {
+        const RectTransform& at = *chain[i];
+        if (rootCanvas[i])
+            sizes[i] = rootCanvas[i]->CanvasSize();
+        else if (i + 1 < count)
+            sizes[i] = Vec2::Scale(sizes[i + 1], at.anchorMax_ - at.anchorMin_) + at.sizeDelta_;
+        else
+            sizes[i] = at.sizeDelta_;
+    }
+    CanvasPlacement placement;
+    placement.levels.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const RectTransform& at = *chain[i];
+        Vec2 position = at.anchoredPosition_;
+        if (rootCanvas[i]) {
+            position = Vec2::Scale(sizes[i], at.pivot_);
+        } else if (i + 1 < count) {
+            // LocalPosition within the parent's LocalRect.
+            const RectTransform& parent = *chain[i + 1];
+            const Vec2 size = sizes[i + 1];
+            const Rect area{-parent.pivot_.x * size.x, -parent.pivot_.y * size.y, size.x, size.y};
+            const Vec2 anchorsMin = area.Min() + Vec2::Scale(area.Size(), at.anchorMin_);
+            const Vec2 anchorsMax = area.Min() + Vec2::Scale(area.Size(), at.anchorMax_);
+            position = anchorsMin + Vec2::Scale(anchorsMax - anchorsMin, at.pivot_) + at.anchoredPosition_;
+        }
+        placement.levels.push_back({position, at.localScale_, at.rotationZ_});
+    }
+    return placement;
+}
+
+Vec2 RectTransform::CanvasPlacement::ToCanvas(Vec2 local) const {
+    Vec2 point = local;
+    for (const Level& level : levels) point = level.position + Rotate(Vec2::Scale(point, level.scale), level.rotationZ);
+    return point;
+}
+
 Vec2 RectTransform::LocalToCanvas(Vec2 local) const {
-    Vec2 point = LocalPosition() + Rotate(Vec2::Scale(local, localScale_), rotationZ_);
-    const Canvas* canvas = Owner().GetComponent<Canvas>();
-    if (canvas && canvas->IsRootCanvas()) return point;
-    const RectTransform* parent = ParentRect();
-    return parent ? parent->LocalToCanvas(point) : point;
+    return Placement().ToCanvas(local);
 }
 
 Vec2 RectTransform::CanvasToLocal(Vec2 canvasPoint) const {
@@ -102,8 +150,9 @@ Vec2 RectTransform::CanvasToLocal(Vec2 canvasPoint) const {
 
 std::array<Vec2, 4> RectTransform::CanvasCorners() const {
     const Rect r = LocalRect();
-    return {LocalToCanvas({r.x, r.y}), LocalToCanvas({r.x, r.y + r.height}),
-            LocalToCanvas({r.x + r.width, r.y + r.height}), LocalToCanvas({r.x + r.width, r.y})};
+    const CanvasPlacement placement = Placement();
+    return {placement.ToCanvas({r.x, r.y}), placement.ToCanvas({r.x, r.y + r.height}),
+            placement.ToCanvas({r.x + r.width, r.y + r.height}), placement.ToCanvas({r.x + r.width, r.y})};
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {

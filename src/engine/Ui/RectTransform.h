@@ -6,6 +6,7 @@
 // is cached: a parent's change of size is seen by every later query.
 
 #include <array>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math/Vector3.h"
@@ -54,6 +55,20 @@ public:
     float Height() const { return Size().y; }
     // The pivot in the parent's local coordinates.
     Vec2 LocalPosition() const;
+
+    // What LocalToCanvas applies, gathered once: each rectangle's place in its parent from this one up to
+    // the root canvas. A taker of many points of one rectangle (a drawn picture's corners) walks the
+    // hierarchy once instead of once a point.
+    struct CanvasPlacement {
+        struct Level {
+            Vec2 position;  // LocalPosition
+            Vec2 scale;
+            float rotationZ;
+        };
+        std::vector<Level> levels;  // this rectangle first
+        Vec2 ToCanvas(Vec2 local) const;
+    };
+    CanvasPlacement Placement() const;
 
     Vec2 LocalToCanvas(Vec2 local) const;
     Vec2 CanvasToLocal(Vec2 canvasPoint) const;

@@ -43,9 +43,10 @@ struct UiRenderer::Target {
     float height;
     std::optional<RectF> clip;
     bool upright = true;
+    RectTransform::CanvasPlacement placement;  // rect's, gathered once for all the points drawn
 
     Vector2 ToScreen(Vec2 local) const {
-        const Vec2 canvasPoint = rect.LocalToCanvas(local);
+        const Vec2 canvasPoint = placement.ToCanvas(local);
         return {canvasPoint.x * scale, height - canvasPoint.y * scale};
     }
     // Corners top-left, top-right, bottom-right, bottom-left of a local rectangle. Upright ones snap to
@@ -86,7 +87,7 @@ void UiRenderer::Draw(World& world, Renderer& renderer) {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [order, graphic] : items) {
         Target target{renderer, *graphic->Rect(), graphic->GetCanvas()->ScaleFactor(), screen.y,
-                      std::nullopt};
+                      std::nullopt, true, graphic->Rect()->Placement()};
         target.upright = target.AxisAligned();
         for (const GameObject* up = graphic->Owner().Parent(); up; up = up->Parent()) {
             const auto* mask = up->GetComponent<RectMask>();
