@@ -47,7 +47,6 @@
 #include "screens/UiUtilityRules.h"
 #include "screens/UiUtilityStatistics.h"
 #include "screens/UtilityScreens.h"
-#include "screens/UiFlyingItems.h"
 #include "screens/UiUndoButton.h"
 
 namespace Hearts {
@@ -554,14 +553,13 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     parts.ThemeButton = &ThemesScreenArt::BuildButton(art, canvas, *parts.Themes);
     parts.ThemeButton->Owner().SetSiblingIndex(menu.Owner().SiblingIndex() + 1);
     parts.ThemeButton->Owner().SetActive(true);
+    // Under the reward views: the tutorial spotlights and the flying icons lie over the bonus popup.
+    parts.Vip = VipScreenArt::Build(art, canvas, parts.Sheet);
     parts.Rewards = TableRewardViews::Build(art, canvas, pass, parts.ThemeButton->Owner());
-    parts.Vip = VipScreenArt::Build(art, canvas, parts.Sheet,
-                                    parts.Rewards.Undo ? &PanelArt::Rect(parts.Rewards.Undo->Owner()) : nullptr);
+    if (parts.Rewards.Undo) VipScreenArt::FlyUndoTo(parts.Vip, PanelArt::Rect(parts.Rewards.Undo->Owner()));
     parts.Settings->PanelVip = parts.Vip.Screen;
     parts.Themes->vipPanel = parts.Vip.Screen;
     endRound.vipPanel = parts.Vip.Screen;
-    // The bonus's undo icons fly over its popup.
-    if (parts.Rewards.FlyingItems) parts.Rewards.FlyingItems->Owner().SetAsLastSibling();
     // The sheet stays above the reward views and the tutorial curtains.
     parts.Sheet.Holder->SetAsLastSibling();
     UtilitySheet::Start(parts.Sheet);

@@ -176,16 +176,17 @@ UiVipButton& MakeVipButton(PanelArt& art, Engine::GameObject& canvas, UiVipDaily
 
 }  // namespace
 
-VipScreenArt::Parts VipScreenArt::Build(PanelArt& art, Engine::GameObject& canvas, const UtilitySheet::Parts& sheet,
-                                        Engine::Ui::RectTransform* undoTarget) {
+VipScreenArt::Parts VipScreenArt::Build(PanelArt& art, Engine::GameObject& canvas, const UtilitySheet::Parts& sheet) {
     Parts parts;
     parts.Screen = &MakeScreen(art, sheet);
     parts.Popup = &MakePopup(art, canvas);
-    if (undoTarget)
-        if (auto* info = parts.Popup->Panel->Owner().GetComponent<UiVipDailyBonusInfo>())
-            info->UndoAnimationAnchor = undoTarget;
     parts.Button = &MakeVipButton(art, canvas, *parts.Popup);
     return parts;
+}
+
+void VipScreenArt::FlyUndoTo(const Parts& parts, Engine::Ui::RectTransform& target) {
+    if (!parts.Popup) return;
+    if (auto* info = parts.Popup->Panel->Owner().GetComponent<UiVipDailyBonusInfo>()) info->UndoAnimationAnchor = &target;
 }
 
 void VipScreenArt::Start(const Parts& parts) {

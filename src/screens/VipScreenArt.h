@@ -21,9 +21,10 @@ public:
     };
 
     // The screen, inactive until the sheet starts; the popup and the button on `canvas`, inactive until
-    // Start. The popup's undo icons fly to `undoTarget` (the table's undo button) when there is one.
-    static Parts Build(PanelArt& art, Engine::GameObject& canvas, const UtilitySheet::Parts& sheet,
-                       Engine::Ui::RectTransform* undoTarget);
+    // Start.
+    static Parts Build(PanelArt& art, Engine::GameObject& canvas, const UtilitySheet::Parts& sheet);
+    // Where the popup's undo icons fly: the table's undo button.
+    static void FlyUndoTo(const Parts& parts, Engine::Ui::RectTransform& target);
     static void Start(const Parts& parts);
 };
 
