@@ -553,6 +553,7 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     parts.ThemeButton = &ThemesScreenArt::BuildButton(art, canvas, *parts.Themes);
     parts.ThemeButton->Owner().SetSiblingIndex(menu.Owner().SiblingIndex() + 1);
     parts.ThemeButton->Owner().SetActive(true);
+    const std::size_t beforeRewards = canvas.Children().size();
     // Under the reward views: the tutorial spotlights and the flying icons lie over the bonus popup.
     parts.Vip = VipScreenArt::Build(art, canvas, parts.Sheet);
     parts.Rewards = TableRewardViews::Build(art, canvas, pass, parts.ThemeButton->Owner());
@@ -560,8 +561,10 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     parts.Settings->PanelVip = parts.Vip.Screen;
     parts.Themes->vipPanel = parts.Vip.Screen;
     endRound.vipPanel = parts.Vip.Screen;
-    // The sheet stays above the reward views and the tutorial curtains.
-    parts.Sheet.Holder->SetAsLastSibling();
+    // The VIP views, reward views and tutorial curtains go under the sheet, its popups and the dialog.
+    const std::vector<Engine::GameObject*> rewards(canvas.Children().begin() + beforeRewards, canvas.Children().end());
+    const int sheetIndex = parts.Sheet.Holder->SiblingIndex();
+    for (std::size_t i = 0; i < rewards.size(); ++i) rewards[i]->SetSiblingIndex(sheetIndex + static_cast<int>(i));
     UtilitySheet::Start(parts.Sheet);
     VipScreenArt::Start(parts.Vip);
     for (UiPlayerBadge* plate : parts.Badges) plate->PopupChangePlayerName = parts.Screens.Rename;

@@ -19,6 +19,7 @@
 #include "screens/UiEndRoundPanel.h"
 #include "screens/UiPassPanel.h"
 #include "screens/UiTutorialButton.h"
+#include "screens/UiUtilsSwitcher.h"
 
 class AppDriver {
 public:
@@ -91,6 +92,11 @@ public:
                 if (auto* copy = spotlight->CurrentCopy()->GetComponent<Engine::Ui::Button>()) Press(app, *copy);
                 return;
             }
+        // A screen the spotlight opened holds the game: closed by its back arrow, as a person would.
+        if (auto* sheet = app.World().FindObjectOfType<Hearts::UiUtilsSwitcher>(); sheet && sheet->IsOpen()) {
+            if (Pressable(sheet->BackButton.Get())) Press(app, *sheet->BackButton.Get());
+            return;
+        }
         HeartsLogic::GameLogic& game = Game();
         if (game.GameFinished()) {
             if (auto* button = LiveButton(app, &Hearts::UiEndRoundPanel::Continue)) Press(app, *button);

@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "Tarrow/Adapters/Ads.h"
 #include "game/GameData.h"
+#include "screens/UiFallbackDialog.h"
 #include "screens/UiUndoButton.h"
 #include "screens/WeeklyChangePopup.h"
 #include "screens/WeeklyEventsManager.h"
@@ -40,7 +41,6 @@ TEST(AppRewardsTest, TheWeeklyPopupsAreMadeAtStartAndOfferTheWeeksBackAtTheTable
 }
 
 TEST(AppRewardsTest, UndoSpendsTheRunsChargesDownToADAndThenTellsThereIsNoVideo) {
-    LogCapture log;
     TempFolder data;
     HeartsApp::App app(AppDriver::SetupFor(data));
     ASSERT_TRUE(AppDriver::OpenTable(app));
@@ -63,13 +63,18 @@ TEST(AppRewardsTest, UndoSpendsTheRunsChargesDownToADAndThenTellsThereIsNoVideo)
     ASSERT_TRUE(AppDriver::PlayUntil(app, offered));
     app.Step(0.05);
     EXPECT_EQ(undo->countText->GetText(), "AD");
-    // The one-time spotlight's copy, tapped at the first offer, spent the first of the run's five.
-    EXPECT_THAT(shown, ::testing::ElementsAre("4", "3", "2", "1"));
-    log.Take();
+    // The one-time spotlight's copy, tapped at the first offer, spent the first of the run's three (the
+    // initial charges, topped up by the game-start award).
+    EXPECT_THAT(shown, ::testing::ElementsAre("2", "1"));
     AppDriver::Press(app, *undo->button.Get());
-    bool told = false;
-    for (const auto& entry : log.Take()) told |= entry.Message.find(Hearts::UiUndoButton::NoVideoText) != std::string::npos;
-    EXPECT_TRUE(told) << "no video is ever loaded in this build";
+    app.Step(0.05);
+    auto* dialog = app.World().FindObjectOfType<Hearts::UiFallbackDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsOpen()) << "no video is ever loaded in this build";
+    EXPECT_EQ(dialog->Message->GetText(), Hearts::UiUndoButton::NoVideoText);
+    AppDriver::Press(app, *dialog->Positive.Get());
+    app.Step(0.5);
+    EXPECT_FALSE(dialog->IsOpen());
     AppDriver::PastStartUpChecks(app);
     app.Quit();
 }

@@ -65,8 +65,10 @@ protected:
         scene = Hearts::TableScene::Build(World(), options);
         parts = Hearts::TablePanels::Build(World(), scene, font.get(), device.ScreenWidth > device.ScreenHeight);
         Hearts::GameData::Instance()->State->ConfirmCardSelection = confirm;
-        // The undo spotlight would cover the table at the first undo offer.
+        // The undo spotlight would cover the table at the first undo offer, and the themes spotlight at the
+        // fifth round start (its press opens the themes screen, which holds the game).
         Hearts::GameData::Instance()->Config.EnableUndoTutorial = false;
+        Hearts::GameData::Instance()->Config.EnableThemesTutorial = themesTutorial;
         World().SetHook(Engine::FrameHook::Render, [this] {
             if (!drawing) return;
             Engine::OffscreenRenderer& target = Target();
@@ -211,6 +213,7 @@ protected:
         return std::const_pointer_cast<Engine::Texture>(assets.LoadTexture(name));
     }};
     bool drawing = false;
+    bool themesTutorial = false;  // set before OpenScene to keep the themes spotlight on
     Hearts::TableScene::Built scene;
     std::unique_ptr<Engine::Font> font = Engine::Font::DejaVuSans();
     Hearts::TablePanels::Parts parts;

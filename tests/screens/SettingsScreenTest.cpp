@@ -171,7 +171,7 @@ TEST_F(SettingsScreenTest, TheSettingsFooterBanIsLiftedHoweverTheSheetCloses) {
     const Close closes[] = {
         {"close control", [this] { Sheet().OnPressControl(); }},
         {"back arrow", [this] { Sheet().OnPressBack(); }},
-        {"back key", [this] { UiToolkit::EscButton::Instance()->OnPressEscButton(); }},
+        {"back key", [] { UiToolkit::EscButton::Instance()->OnPressEscButton(); }},
     };
     for (const Close& close : closes) {
         SCOPED_TRACE(close.how);

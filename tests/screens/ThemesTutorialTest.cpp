@@ -6,6 +6,8 @@
 #include "screens/UiItemRewardPanel.h"
 #include "screens/UiMenuPanel.h"
 #include "screens/UiPassPanel.h"
+#include "screens/UiThemeButton.h"
+#include "screens/UiUtilsSwitcher.h"
 #include "screens/UiTutorialButton.h"
 #include "screens/UiTutorialThemes.h"
 
@@ -14,13 +16,14 @@ namespace {
 class ThemesTutorialTest : public RewardsFixture {
 protected:
     ThemesTutorialTest() {
+        themesTutorial = true;
         OpenWith({});
         Settle();
     }
     Hearts::UiTutorialThemes& Tutorial() { return *parts.Rewards.ThemesTutorial; }
     Hearts::UiTutorialButton& Spotlight() { return *parts.Rewards.ThemesSpotlight; }
     Hearts::Settings& Flags() { return *Hearts::Settings::Instance(); }
-    Engine::Ui::Button& ThemeButton() { return *parts.Menu->themesButton.Get(); }
+    Engine::Ui::Button& ThemeButton() { return *parts.ThemeButton->Btn.Get(); }
     bool PassPanelUp() { return parts.Pass->Content->ActiveSelf(); }
     // A round start in the pass step as the game view makes it, with the pass panel down before.
     bool RoundStart() {
@@ -62,6 +65,10 @@ TEST_F(ThemesTutorialTest, AFreshInstallTakesTheFourthRoundStartForTheRewardAndT
     Wait(0.5);
     EXPECT_EQ(themesOpened, 1);
     EXPECT_FALSE(Spotlight().IsVisible());
+    // The real button opened the themes screen, which holds the table until it closes.
+    parts.Sheet.Switcher->HideAll();
+    Settle();
+    Wait(1);
     EXPECT_TRUE(PassPanelUp());
 
     EXPECT_FALSE(RoundStart()) << "each step once";
@@ -71,12 +78,13 @@ TEST_F(ThemesTutorialTest, AFreshInstallTakesTheFourthRoundStartForTheRewardAndT
 TEST_F(ThemesTutorialTest, WithoutAnActiveThemeButtonTheSpotlightClosesAtOnceAndIsNotRetried) {
     Flags().SetFinishedRoundsForThemesTutorial(4);
     Flags().SetHasGivenFreeRewardForThemesTutorial(true);
+    parts.ThemeButton->Owner().SetActive(false);
     ASSERT_FALSE(ThemeButton().Owner().ActiveInHierarchy());
     EXPECT_TRUE(RoundStart());
     EXPECT_FALSE(Spotlight().IsVisible());
     EXPECT_TRUE(PassPanelUp()) << "the close action ran at once";
     EXPECT_TRUE(Flags().HasShownThemesTutorial());
-    ThemeButton().Owner().SetActive(true);
+    parts.ThemeButton->Owner().SetActive(true);
     EXPECT_FALSE(RoundStart());
 }
 
