@@ -47,6 +47,7 @@
 #include "screens/UiUtilityRules.h"
 #include "screens/UiUtilityStatistics.h"
 #include "screens/UtilityScreens.h"
+#include "screens/UiUndoButton.h"
 
 namespace Hearts {
 
@@ -317,10 +318,20 @@ UiEndRoundPanel& MakeEndRoundPanel(PanelArt& art, Engine::GameObject& canvas, Ui
     auto& content = Backdrop(art, "Content", holder);
     auto& board = MakeBoard(art, content, Text("end_round_title"));
     auto& placeholder = art.Box("BannerPlaceholder", board, {0.5f, 0}, {600, 100}, {0, 210});
-    auto& continueButton = BottomButton(art, board, "Continue", Text("button_continue"), 0, 520);
-    auto& removeAds = BottomButton(art, board, "RemoveAds", Text("button_remove_ads"), 0, 520,
-                                   PanelArt::Secondary, PanelArt::Ink);
-    removeAds.Owner().SetActive(false);  // the VIP screen's issue shows it
+    // One row: Continue stays in the middle while the remove-ads button is off.
+    auto& buttons = art.Box("Buttons", board, {0.5f, 0}, {BoardWidth - 80, ButtonHeight}, {0, 50});
+    PanelArt::Rect(buttons).SetPivot({0.5f, 0});
+    auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(40);
+    row.SetChildAlignment(TextAnchor::MiddleCenter);
+    row.SetChildControlSize(true, true);
+    row.SetChildForceExpand(false, true);
+    auto& removeAds = art.MakeButton("RemoveAds", buttons, Text("button_remove_ads"), PanelArt::Secondary,
+                                     PanelArt::Ink, ButtonTextSize);
+    removeAds.Owner().AddComponent<LayoutElement>().SetPreferredWidth(400);
+    auto& continueButton = art.MakeButton("Continue", buttons, Text("button_continue"), PanelArt::Accent,
+                                          PanelArt::OnAccent, ButtonTextSize);
+    continueButton.Owner().AddComponent<LayoutElement>().SetPreferredWidth(440);
 
     auto& animation = holder.AddComponent<UiEndRoundPanelAnim>();
     auto& rowEnds = holder.AddComponent<UiEndRoundPlayerRowElements>();
@@ -338,6 +349,7 @@ UiEndRoundPanel& MakeEndRoundPanel(PanelArt& art, Engine::GameObject& canvas, Ui
     animation.ContentCanvas = content.GetComponent<CanvasGroup>();
     animation.Panel = &PanelArt::Rect(board);
     animation.ContinueButton = &continueButton.Owner();
+    animation.removeAdsButton = &removeAds.Owner();
     animation.PlayersRowsEndElements = &rowEnds;
     panel.Animation = &animation;
     panel.BannerPlaceholder = &PanelArt::Rect(placeholder);
@@ -542,12 +554,19 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     parts.ThemeButton->Owner().SetSiblingIndex(menu.Owner().SiblingIndex() + 1);
     parts.ThemeButton->Owner().SetActive(true);
     const std::size_t beforeRewards = canvas.Children().size();
+    // Under the reward views: the tutorial spotlights and the flying icons lie over the bonus popup.
+    parts.Vip = VipScreenArt::Build(art, canvas, parts.Sheet);
     parts.Rewards = TableRewardViews::Build(art, canvas, pass, parts.ThemeButton->Owner());
-    // The reward views and tutorial curtains go under the sheet, its popups and the dialog.
+    if (parts.Rewards.Undo) VipScreenArt::FlyUndoTo(parts.Vip, PanelArt::Rect(parts.Rewards.Undo->Owner()));
+    parts.Settings->PanelVip = parts.Vip.Screen;
+    parts.Themes->vipPanel = parts.Vip.Screen;
+    endRound.vipPanel = parts.Vip.Screen;
+    // The VIP views, reward views and tutorial curtains go under the sheet, its popups and the dialog.
     const std::vector<Engine::GameObject*> rewards(canvas.Children().begin() + beforeRewards, canvas.Children().end());
     const int sheetIndex = parts.Sheet.Holder->SiblingIndex();
     for (std::size_t i = 0; i < rewards.size(); ++i) rewards[i]->SetSiblingIndex(sheetIndex + static_cast<int>(i));
     UtilitySheet::Start(parts.Sheet);
+    VipScreenArt::Start(parts.Vip);
     for (UiPlayerBadge* plate : parts.Badges) plate->PopupChangePlayerName = parts.Screens.Rename;
     if (built.View) {
         built.View->PassPanel = &pass;

@@ -9,6 +9,7 @@
 #include "screens/TableRewardViews.h"
 #include "screens/UtilityScreens.h"
 #include "screens/UtilitySheet.h"
+#include "screens/VipScreenArt.h"
 
 namespace Engine {
 class Font;
@@ -49,6 +50,7 @@ public:
         UiUtilitySettings* Settings = nullptr;
         UiUtilityThemes* Themes = nullptr;
         UiThemeButton* ThemeButton = nullptr;
+        VipScreenArt::Parts Vip;
     };
 
     static Parts Build(Engine::World& world, const TableScene::Built& built, const Engine::Font* font,

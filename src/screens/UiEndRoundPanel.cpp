@@ -7,6 +7,9 @@
 #include "game/GameController.h"
 #include "game/GameEventsDispatcher.h"
 #include "game/GameTasks.h"
+#include "game/InventoryHelper.h"
+#include "Tarrow/Modules/Inventory/InventoryAdsExtension.h"
+#include "screens/VipService.h"
 #include "ui_toolkit/EscButton/EscButton.h"
 
 namespace Hearts {
@@ -25,9 +28,32 @@ void Announce(bool visible) {
 
 void UiEndRoundPanel::Awake() {
     if (auto* button = Continue.Get()) button->OnClick().AddListener([this] { OnContinue(); });
+    if (auto* button = RemoveAds.Get()) button->OnClick().AddListener([this] { OnRemoveAds(); });
+    RefreshRemoveAds();
+}
+
+bool UiEndRoundPanel::AreAdsAllowed() {
+    const auto* vip = VipService::Current();
+    if (!vip || vip->IsNoAds()) return false;
+    const auto* inventory = InventoryHelper::Current();
+    return inventory && !Tarrow::Modules::Inventory::InventoryAdsExtension::HasNoAdsItem(*inventory);
+}
+
+void UiEndRoundPanel::RefreshRemoveAds() {
+    if (auto* button = RemoveAds.Get()) button->Owner().SetActive(AreAdsAllowed());
+}
+
+// The panel comes in again when the VIP screen goes, without the button if ads are gone now.
+void UiEndRoundPanel::OnRemoveAds() {
+    if (auto* mrec = Tarrow::Ads::Mrec()) mrec->Hide();
+    if (auto* vip = vipPanel.Get()) vip->Show([this] { Appear(); });
 }
 
 void UiEndRoundPanel::Start() {
+    if (auto* vip = vipPanel.Get()) {
+        subscribedVip_ = vip;
+        vipHideToken_ = vip->OnHide.Subscribe([this] { RefreshRemoveAds(); });
+    }
     if (auto* body = EndPanelRectTransform.Get())
         for (auto& element : PlayersLayoutElements)
             if (auto* layout = element.Get())
@@ -35,10 +61,12 @@ void UiEndRoundPanel::Start() {
 }
 
 void UiEndRoundPanel::OnDestroy() {
+    if (auto* vip = subscribedVip_.Get()) vip->OnHide.Unsubscribe(vipHideToken_);
     Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
 }
 
 void UiEndRoundPanel::Show() {
+    RefreshRemoveAds();
     GetWorld().InvokeAfter(
         InitialDelay,
         [this] {
@@ -48,7 +76,9 @@ void UiEndRoundPanel::Show() {
 }
 
 void UiEndRoundPanel::ResultsStep() {
-    if (auto* button = Continue.Get()) button->SetInteractable(true);
+    RefreshRemoveAds();
+    for (auto* button : {Continue.Get(), RemoveAds.Get()})
+        if (button) button->SetInteractable(true);
     const auto* controller = GameController::Instance();
     UpdateRows(controller && controller->Logic() ? &controller->Logic()->Score() : nullptr);
     if (auto* interstitial = Tarrow::Ads::Interstitial())
@@ -74,6 +104,7 @@ void UiEndRoundPanel::OnContinue() {
     auto* button = Continue.Get();
     if (button && !button->Interactable()) return;
     if (button) button->SetInteractable(false);
+    if (auto* removeAds = RemoveAds.Get()) removeAds->SetInteractable(false);
     const auto* controller = GameController::Instance();
     const bool finished = controller && controller->Logic() && controller->Logic()->GameFinished();
     Hide();

@@ -10,6 +10,7 @@
 #include "screens/UiEndGamePanel.h"
 #include "screens/UiEndRoundPanelAnim.h"
 #include "screens/UiPlayersTablePanel.h"
+#include "screens/UiUtilityVip.h"
 #include "ui_toolkit/EscButton/IEscButtonHandler.h"
 
 namespace Hearts {
@@ -25,8 +26,9 @@ public:
     Engine::Handle<UiEndRoundPanelAnim> Animation;
     Engine::Handle<Engine::Ui::RectTransform> BannerPlaceholder;
     Engine::Handle<Engine::Ui::Button> Continue;
-    // Shown by the VIP screen's issue; kept hidden until then.
+    // Shown only while ads can still be removed; opens the VIP screen.
     Engine::Handle<Engine::Ui::Button> RemoveAds;
+    Engine::Handle<UiUtilityVip> vipPanel;
     Engine::Handle<UiEndGamePanel> EndGamePanel;
     Engine::Handle<Engine::Ui::RectTransform> EndPanelRectTransform;
     std::vector<Engine::Handle<Engine::Ui::LayoutElement>> PlayersLayoutElements;
@@ -37,6 +39,10 @@ public:
     // The results swallow the back key.
     void OnEscButtonPressed() override {}
     const Tarrow::AdVisibilityBan& FooterBan() const { return _footerBan; }
+    // A VIP service (VIP on) that removes no ads and no no-ads item in the inventory.
+    static bool AreAdsAllowed();
+    void RefreshRemoveAds();
+    void OnRemoveAds();
 
 protected:
     void Awake() override;
@@ -51,6 +57,8 @@ private:
     void NextRoundStep();
 
     Tarrow::AdVisibilityBan _footerBan{BanReason};
+    Engine::Handle<UiUtilityVip> subscribedVip_;
+    int vipHideToken_ = -1;
 };
 
 }  // namespace Hearts

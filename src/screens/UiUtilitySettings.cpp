@@ -15,6 +15,11 @@
 #include "screens/StoreReadyWait.h"
 #include "screens/UiUtilsSwitcher.h"
 #include "screens/UiUtilityThemes.h"
+#include "screens/UiUtilityVip.h"
+#include "screens/WeeklyChangePopup.h"
+#include "screens/WeeklyEventsManager.h"
+#include "Tarrow/Logging/Debug.h"
+#include "game/GameTasks.h"
 #include "ui_toolkit/Widgets/UiToggleAnimation.h"
 
 namespace Hearts {
@@ -44,6 +49,8 @@ void UiUtilitySettings::Awake() {
         if (auto* toggle = handle.Get()) toggle->OnValueChanged().AddListener(action);
     };
     bind(Themes, [this] { OnThemes(); });
+    bind(RemoveAds, [this] { OnStore(); });
+    bind(WeeklyThemes, [this] { OnWeeklyThemes(); });
     bind(ContactUs, [this] { OnContactUs(); });
     bind(ChangePlayersNames, [this] {
         if (auto* panel = PanelPlayersNames.Get()) panel->Show();
@@ -65,8 +72,6 @@ void UiUtilitySettings::Awake() {
     bindToggle(ConfirmCardSelection, [this](bool value) { OnConfirmCardSelection(value); });
     bindToggle(SlowCardAnimation, [this](bool value) { OnSlowCardAnimation(value); });
     if (auto* button = Themes.Get()) button->Owner().SetActive(true);
-    for (auto* hidden : {WeeklyThemes.Get(), RemoveAds.Get()})
-        if (hidden) hidden->Owner().SetActive(false);
 }
 
 void UiUtilitySettings::Start() {
@@ -78,6 +83,8 @@ void UiUtilitySettings::Start() {
         {Statistics.Get(), static_cast<bool>(PanelStatistics)},
         {Rules.Get(), static_cast<bool>(PanelRules)},
         {Legal.Get(), static_cast<bool>(PanelLeagl)},
+        {RemoveAds.Get(), static_cast<bool>(PanelVip)},
+        {WeeklyThemes.Get(), WeeklyEventsManager::weeklyChangeController() != nullptr},
         {Share.Get(), static_cast<bool>(Tarrow::ServiceLocator<Tarrow::ISharing>::Instance())}};
     for (const auto& [button, available] : entries)
         if (button) button->Owner().SetActive(available);
@@ -89,6 +96,13 @@ void UiUtilitySettings::OnEnable() {
     StartRoutine(StoreReadyWait::Run({RemoveAds, Themes}));
     // The mini store it waits for never comes: more games stays off.
     if (auto* button = MoreGamesButton.Get()) button->SetInteractable(false);
+}
+
+void UiUtilitySettings::OnDestroy() {
+    if (weeklyListened_)
+        if (auto* popup = WeeklyEventsManager::weeklyChangeController())
+            popup->onWeeklyEventAccepted.RemoveListener(weeklyToken_);
+    UiUtilityPanel::OnDestroy();
 }
 
 void UiUtilitySettings::Show(bool resetScrolling) {
@@ -166,6 +180,75 @@ void UiUtilitySettings::OnThemes() {
 Engine::Routine UiUtilitySettings::ShowAfter(double seconds, Engine::Handle<UiUtilityPanel> panel) {
     co_await Engine::Wait::Seconds(seconds);
     if (auto* screen = panel.Get()) screen->Show();
+}
+
+void UiUtilitySettings::OnStore() {
+    ShowIndicator();
+    StartRoutine(ShowVipAfter(FollowUpDelay));
+}
+
+// From here the VIP screen leads nowhere: an end-of-round hide action must not run on its hiding.
+Engine::Routine UiUtilitySettings::ShowVipAfter(double seconds) {
+    co_await Engine::Wait::Seconds(seconds);
+    if (auto* screen = PanelVip.Get()) screen->Show(nullptr);
+}
+
+void UiUtilitySettings::OnWeeklyThemes() {
+    OnClose();
+    auto* popup = WeeklyEventsManager::weeklyChangeController();
+    auto* tasks = GameTasks::Instance();
+    if (!popup) {
+        Tarrow::Debug::LogError("UiUtilitySettings: no weekly popup to show");
+        return;
+    }
+    ListenToWeeklyPopup();
+    if (tasks) tasks->Pause();
+    auto resumed = std::make_shared<bool>(false);
+    auto token = std::make_shared<int>(-1);
+    const auto resume = [resumed] {
+        if (*resumed) return;
+        *resumed = true;
+        if (auto* queue = GameTasks::Instance()) queue->Resume();
+    };
+    Engine::Handle<WeeklyChangePopup> held(popup);
+    *token = popup->onClosed.AddListener([resume, token, held] {
+        resume();
+        if (auto* weekly = held.Get()) weekly->onClosed.RemoveListener(*token);
+    });
+    std::vector<std::string> images;
+    std::string face;
+    if (auto* data = GameData::Instance()) {
+        images = data->Config.Items.GetEventSprites();
+        if (const auto* config = data->GetCardFaceConfig()) face = config->Icon;
+    }
+    // A popup that cannot show would leave the table paused for good.
+    if (!popup->TrySetupView(images, face)) {
+        popup->onClosed.RemoveListener(*token);
+        resume();
+    }
+}
+
+// Once per screen: the popup lives for the whole process, the screen for the scene.
+void UiUtilitySettings::ListenToWeeklyPopup() {
+    if (weeklyListened_) return;
+    auto* popup = WeeklyEventsManager::weeklyChangeController();
+    if (!popup) return;
+    weeklyListened_ = true;
+    weeklyToken_ = popup->onWeeklyEventAccepted.AddListener([](ThumbnailData accepted) {
+        OnWeeklyEventAccepted(accepted);
+    });
+}
+
+void UiUtilitySettings::OnWeeklyEventAccepted(const ThumbnailData& accepted) {
+    auto* data = GameData::Instance();
+    if (!data) return;
+    const auto& backs = data->Config.Items.EventCardBacks;
+    for (const auto& back : backs)
+        if (back.CardBack == accepted.ThumbnailSprite) {
+            data->SetCardBackItem(back.ItemId);
+            return;
+        }
+    Tarrow::Debug::LogError("UiUtilitySettings: no event card back with the image " + accepted.ThumbnailSprite);
 }
 
 void UiUtilitySettings::OnRules() {

@@ -21,6 +21,8 @@
 namespace Hearts {
 
 class UiUtilityThemes;
+class UiUtilityVip;
+struct ThumbnailData;
 
 class UiUtilitySettings : public UiUtilityPanel {
     ENGINE_TYPE_NAME("Hearts.UiUtilitySettings")
@@ -34,7 +36,6 @@ public:
     Engine::Handle<Engine::Ui::Image> ThemesBackgroundsImg;
     Engine::Handle<ConstructedThumbnail> ThemesCardBacksImg;
     Engine::Handle<Engine::Ui::Image> ThemesCardFacesImg;
-    // Hidden: weekly themes and the VIP screen are not part of the game yet.
     Engine::Handle<Engine::Ui::Button> WeeklyThemes;
     Engine::Handle<Engine::Ui::Button> ContactUs;
     Engine::Handle<Engine::Ui::Button> ChangePlayersNames;
@@ -55,6 +56,7 @@ public:
     // Stays off: the cross-promotion mini store is not part of the game.
     Engine::Handle<Engine::Ui::Button> MoreGamesButton;
     Engine::Handle<Engine::Ui::ScrollRect> _scrollRect;
+    Engine::Handle<UiUtilityVip> PanelVip;
     Engine::Handle<UiUtilityThemes> PanelThemes;
     Engine::Handle<UiUtilityPanel> PanelPlayersNames;
     Engine::Handle<UiUtilityPanel> PanelLeagl;
@@ -70,6 +72,10 @@ public:
 
     void OnClose();
     void OnThemes();
+    void OnStore();
+    void OnWeeklyThemes();
+    // Makes the accepted weekly card back the chosen one.
+    static void OnWeeklyEventAccepted(const ThumbnailData& accepted);
     void OnContactUs();
     void OnSounds(bool value);
     void OnShootTheMoon(bool value);
@@ -84,6 +90,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     void ShowStoredValues();
@@ -92,11 +99,15 @@ private:
     void LiftFooterBan();
     void ShowIndicator();
     Engine::Routine ShowAfter(double seconds, Engine::Handle<UiUtilityPanel> panel);
+    Engine::Routine ShowVipAfter(double seconds);
+    void ListenToWeeklyPopup();
     Engine::Routine ShareAfterDelay();
     Engine::Routine RulesAtEndOfFrame();
 
     Tarrow::AdVisibilityBan _footerBan{"Settings"};
     ThemeIcons icons_;
+    bool weeklyListened_ = false;
+    int weeklyToken_ = -1;
 };
 
 }  // namespace Hearts

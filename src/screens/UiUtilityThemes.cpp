@@ -10,6 +10,8 @@
 #include "game/StoreHelper.h"
 #include "screens/ThemeIcons.h"
 
+#include "screens/UiUtilityVip.h"
+
 namespace Hearts {
 
 void UiUtilityThemes::Awake() {
@@ -97,10 +99,10 @@ void UiUtilityThemes::OnOpenTab(const TabButton& tab) {
     }
 }
 
-// The VIP screen that sells a locked item is not part of the game yet: the pick is undone at once, so the
-// selection mark stays on the item in use.
+// The pick is undone at once, so the selection mark stays on the item in use behind the VIP screen.
 void UiUtilityThemes::OnBuyItem(const std::string&, ThemeItemType) {
     RefreshAllPages();
+    if (auto* vip = vipPanel.Get()) vip->Show(nullptr);
 }
 
 void UiUtilityThemes::OnUseItem(const std::string& itemId, ThemeItemType itemType) {

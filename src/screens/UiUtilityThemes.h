@@ -24,6 +24,7 @@
 namespace Hearts {
 
 class ThemeIcons;
+class UiUtilityVip;
 
 class UiUtilityThemes : public UiUtilityPanel {
     ENGINE_TYPE_NAME("Hearts.UiUtilityThemes")
@@ -41,6 +42,8 @@ public:
     };
 
     std::vector<TabButton> Tabs;
+    // Sells what a locked thumbnail holds.
+    Engine::Handle<UiUtilityVip> vipPanel;
     // The tab buttons' looks: our tabs are plain shapes, so a colour each.
     Engine::Ui::Color TabActiveIcon{1, 1, 1, 1};
     Engine::Ui::Color TabInactiveIcon{1, 1, 1, 0.4f};

@@ -8,6 +8,9 @@
 #include "game/Animation/TableTweens.h"
 #include "screens/DynamicCanvasScaler.h"
 #include "screens/DynamicChangePopup.h"
+#include "screens/UiUtilitySettings.h"
+#include "screens/UiUtilsSwitcher.h"
+#include "game/GameData.h"
 #include "screens/WeeklyChangePopup.h"
 #include "screens/WeeklyEventsManager.h"
 #include "screens/WeeklyPopupTemplates.h"
@@ -175,6 +178,54 @@ TEST_F(WeeklyThemesTest, AnImageFitsInsideItsBoundsKeepingItsAspect) {
     auto& grid = *Hearts::WeeklyEventsManager::dynamicChangeController();
     EXPECT_THAT([&] { grid.SetupThumbnails({}, 0, false, false); },
                 ::testing::ThrowsMessage<std::runtime_error>(::testing::StrEq("No thumbnails found for selection.")));
+}
+
+// The settings entry: the sheet closes, the table waits for the offer, OK makes its back the chosen one.
+TEST_F(WeeklyThemesTest, TheSettingsEntryHoldsTheTableUntilTheOfferClosesAndOkSetsTheOfferedBack) {
+    OpenPanels();
+    Settle();
+    auto& settings = *parts.Settings;
+    ASSERT_TRUE(settings.WeeklyThemes->Owner().ActiveSelf());
+    On(2026y / March / 17);  // week 11
+    settings.Show(true);
+    Wait(1);
+    settings.OnWeeklyThemes();
+    Wait(1);
+    EXPECT_FALSE(parts.Sheet.Switcher->IsOpen());
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(Paused());
+    Press(*Weekly().okButton.Get());
+    Wait(1);
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(Paused()) << "the close lets the table go on";
+    auto* data = Hearts::GameData::Instance();
+    const auto* chosen = data->GetCardBackConfig();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->CardBack, data->Config.Items.GetEventSprites().at(10)) << "week 11's back";
+
+    // Once more: the table is held and let go once per opening, the back set once per OK.
+    settings.OnWeeklyThemes();
+    Wait(1);
+    Press(*Weekly().noButton.Get());
+    Wait(1);
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(WeeklyThemesTest, AnOfferThatCannotShowFromSettingsLeavesTheTableGoing) {
+    OpenPanels();
+    Settle();
+    auto* data = Hearts::GameData::Instance();
+    const auto before = data->State->CardBackItem;
+    // A holiday whose image is not among the event images.
+    ASSERT_TRUE(Weekly().fixedEvents.has_value());
+    auto& holiday = Weekly().fixedEvents->holidays.at(0);
+    holiday.asset = "CardBacks/missing";
+    On(2026y / std::chrono::month(static_cast<unsigned>(holiday.month)) / holiday.day);
+    parts.Settings->OnWeeklyThemes();
+    Wait(1);
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(data->State->CardBackItem, before);
 }
 
 }  // namespace
