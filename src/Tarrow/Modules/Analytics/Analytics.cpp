@@ -85,6 +85,18 @@ Modules::AppsFlyer::AppsFlyerManager* StoreLinkListener() {
     return Modules::AppsFlyer::AppsFlyerManager::Instance();
 }
 
+
+// The impression and the click carry the same parameters.
+Analytics::Parameters CrossPromotionParameters(const std::string& appId, const std::string& trackId,
+                                               const std::string& campaign) {
+    Analytics::Parameters parameters;
+    if (Native::IsIos) parameters.emplace_back("trackID", trackId);
+    parameters.emplace_back("appID", appId);
+    parameters.emplace_back("media", campaign);
+    parameters.emplace_back("compaign", campaign);
+    return parameters;
+}
+
 }  // namespace
 
 // --- set-up
@@ -337,14 +349,7 @@ void Analytics::CrossPromotionResourceImpression(const std::string& appId, const
     std::string campaign = CampaignName(media);
     if (campaign.empty()) campaign = "Unknown";
     Platform::Sdk::AppsFlyer::Instance().recordCrossPromoteImpression(target, campaign, std::nullopt);
-    if (manager_) {
-        Parameters parameters;
-        if (Native::IsIos) parameters.emplace_back("trackID", trackId);
-        parameters.emplace_back("appID", appId);
-        parameters.emplace_back("media", campaign);
-        parameters.emplace_back("compaign", campaign);
-        Send(kGroupCrossPromotion, "qv_cp_impression", parameters);
-    }
+    if (manager_) Send(kGroupCrossPromotion, "qv_cp_impression", CrossPromotionParameters(appId, trackId, campaign));
     Debug::Log("Dispatch qv_cp_impression Impression for: " + appId + " in media " + campaign);
 }
 
@@ -357,14 +362,7 @@ void Analytics::CrossPromotionResourceClick(const std::string& appId, const std:
     if (campaign.empty()) campaign = "Unknown";
     if (openStore)
         Platform::Sdk::AppsFlyer::Instance().attributeAndOpenStore(target, campaign, std::nullopt, StoreLinkListener());
-    if (manager_) {
-        Parameters parameters;
-        if (Native::IsIos) parameters.emplace_back("trackID", trackId);
-        parameters.emplace_back("appID", appId);
-        parameters.emplace_back("media", campaign);
-        parameters.emplace_back("compaign", campaign);
-        Send(kGroupCrossPromotion, "qv_cp_click", parameters);
-    }
+    if (manager_) Send(kGroupCrossPromotion, "qv_cp_click", CrossPromotionParameters(appId, trackId, campaign));
     Debug::Log("Dispatch qv_cp_click Click for: " + appId + " in media " + campaign);
 }
 
