@@ -29,13 +29,16 @@
 #include "screens/TablePanels.h"
 #include "screens/UiEndRoundPanel.h"
 #include "screens/UiPassPanel.h"
+#include "ui_toolkit/Banner/BannerHeightProvider.h"
 #include "ui_toolkit/EscButton/EscButton.h"
 
 class RenderedTableFixture : public StoreFixture {
 protected:
     static constexpr double FrameTime = 1.0 / 30;
 
+    // Each test stands for a fresh launch: the footer height and device kind are kept per process.
     RenderedTableFixture() {
+        UiToolkit::BannerHeightProvider::ResetForNewProcess();
         inventory = std::make_shared<FakeInventory>();
         inventory->Items[std::string(Hearts::GameController::UndoItem)] = 50;
         Tarrow::ServiceLocator<Tarrow::Modules::Inventory::IInventory>::SetInstance(inventory);
@@ -44,6 +47,7 @@ protected:
         world_.reset();
         Tarrow::ServiceLocator<Tarrow::Modules::Inventory::IInventory>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
+        UiToolkit::BannerHeightProvider::ResetForNewProcess();
     }
 
     void OpenScene(bool confirm = false) {
