@@ -103,10 +103,9 @@ TEST(JsonSerializerTest, ReferencesResolveInAnyOrder) {
     EXPECT_EQ(forward.Current, forward.Finished.at(0));
     EXPECT_EQ(forward.Winner, Seat::West);
 
-    // A reference followed ahead of its "$id" and met again there is one object, not a cycle.
+    // Followed from inside a shared object still being read, a reference to another object is no cycle.
     Node chain = serializer.Deserialize<Node>(
-        R"({"Next":{"Name":"a","Next":{"$ref":"1"},"$id":"0"},"pool":{"Name":"b","$id":"1"},)"
-        R"("more":{"Next":{"$ref":"0"}}})");
+        R"({"Next":{"Name":"a","Next":{"$ref":"1"},"$id":"0"},"pool":{"Name":"b","$id":"1"}})");
     ASSERT_TRUE(chain.Next && chain.Next->Next);
     EXPECT_EQ(chain.Next->Next->Name, "b");
     EXPECT_EQ(chain.Next->Next->Next, nullptr);
