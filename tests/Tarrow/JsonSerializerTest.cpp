@@ -96,21 +96,41 @@ TEST(JsonSerializerTest, SharedObjectsRoundTripAsOneObjectInMemberOrder) {
     EXPECT_EQ(loaded.Winner, Seat::West);
 }
 
-TEST(JsonSerializerTest, ReferencesResolveInAnyOrderAndAcrossCycles) {
+TEST(JsonSerializerTest, ReferencesResolveInAnyOrder) {
     const JsonSerializer serializer;
     Game forward = serializer.Deserialize<Game>(
         R"({"Current":{"$ref":"5"},"Finished":[{"Round":1,"Total":2,"$id":"5"}],"Winner":1})");
     EXPECT_EQ(forward.Current, forward.Finished.at(0));
     EXPECT_EQ(forward.Winner, Seat::West);
 
+    // Followed from inside a shared object still being read, a reference to another object is no cycle.
+    Node chain = serializer.Deserialize<Node>(
+        R"({"Next":{"Name":"a","Next":{"$ref":"1"},"$id":"0"},"pool":{"Name":"b","$id":"1"}})");
+    ASSERT_TRUE(chain.Next && chain.Next->Next);
+    EXPECT_EQ(chain.Next->Next->Name, "b");
+    EXPECT_EQ(chain.Next->Next->Next, nullptr);
+}
+
+// Shared pointers cannot free an object that owns itself, so a reference back into the object that
+// holds it is refused: reading it would leak the whole ring.
+TEST(JsonSerializerTest, ReferencesBackIntoTheirOwnObjectAreReadErrors) {
+    const JsonSerializer serializer;
+    for (const char* bad : {
+             R"({"Next":{"Name":"a","Next":{"$ref":"0"},"$id":"0"}})",
+             R"({"Next":{"Name":"a","Next":{"Name":"b","Next":{"$ref":"0"}},"$id":"0"}})",
+             R"({"Next":{"$id":"0","Next":{"$id":"0","Name":"again"}}})",
+             R"({"Next":{"$id":"0","Next":{"$ref":"1"}},"pool":{"$id":"1","Next":{"$ref":"0"}}})",
+         }) {
+        EXPECT_THROW(serializer.Deserialize<Node>(bad), JsonSerializationException) << bad;
+    }
+
+    // A ring in memory is still written; the text does not read back.
     auto ring = std::make_shared<Node>(Node{"a", nullptr});
     ring->Next = std::make_shared<Node>(Node{"b", ring});
     const std::string text = serializer.Serialize(ring);
-    auto loaded = serializer.Deserialize<std::shared_ptr<Node>>(text);
-    ASSERT_TRUE(loaded && loaded->Next);
-    EXPECT_EQ(loaded->Next->Next, loaded);
-    loaded->Next->Next.reset();  // break the ring so both nodes are freed
-    ring->Next->Next.reset();
+    EXPECT_EQ(text, R"({"Name":"a","Next":{"Name":"b","Next":{"$ref":"0"}},"$id":"0"})");
+    EXPECT_THROW(serializer.Deserialize<std::shared_ptr<Node>>(text), JsonSerializationException);
+    ring->Next->Next.reset();  // break the ring so both nodes are freed
 }
 
 TEST(JsonSerializerTest, SharedListsAreWrappedAndOtherMapsAreKeyValueArrays) {

@@ -12,10 +12,11 @@
 // by exact name in any order, ignores unknown names, keeps the record's own values for missing ones,
 // appends to lists the record already holds and sets map entries one by one. A member of the wrong JSON
 // type, an enumeration name the type lacks or text that does not parse raises
-// JsonSerializationException. So do references that cannot be resolved to a finished or enclosing object
-// of the right type ("$ref" chains that loop, a "$ref" to the value still being read) and values nested
-// deeper than Reader::kMaxDepth: stored records are outside input, and each would otherwise recurse
-// until the stack runs out.
+// JsonSerializationException. So do references that cannot be resolved to a finished object of the right
+// type and values nested deeper than Reader::kMaxDepth: stored records are outside input. A "$ref" chain
+// that loops or a "$ref" to the value still being read would otherwise recurse until the stack runs out,
+// and a "$ref" (or a repeated "$id") naming a shared object whose members are still being read would
+// make that object own itself, a cycle no shared_ptr ever frees. No stored record holds one.
 
 #include <nlohmann/json.hpp>
 
@@ -202,8 +203,10 @@ private:
 
     Mode mode_;
     int depth_ = 0;
-    // The "$id" nodes that "$ref"s are being followed into, innermost last.
+    // The "$id" nodes that "$ref"s are being followed into.
     std::unordered_set<const Json*> following_;
+    // The shared objects whose members are being read: each owns what is read meanwhile.
+    std::unordered_set<const void*> reading_;
     std::unordered_map<std::string, const Json*> nodesById_;
     std::unordered_map<std::string, SharedObject> objectsById_;
 };
@@ -285,7 +288,7 @@ JsonSerializer::Json JsonSerializer::Writer::WriteShared(const std::shared_ptr<T
     const bool shared = reached_[address] > 1;
     std::string id;
     if (shared) {
-        // Numbered at the first visit, so that a reference back to an enclosing object resolves too.
+        // Numbered at the first visit, so that ids follow the order in which objects are first reached.
         id = std::to_string(nextId_++);
         ids_.emplace(address, id);
     }
@@ -441,6 +444,8 @@ void JsonSerializer::Reader::ReadShared(const Json& json, std::shared_ptr<T>& po
         if (found == objectsById_.end()) return false;
         if (found->second.Type != std::type_index(typeid(T)))
             Fail(path, "\"$ref\" " + id + " names an object of another type");
+        if (reading_.contains(found->second.Pointer.get()))
+            Fail(path, "\"$ref\" " + id + " names an object that contains it");
         pointer = std::static_pointer_cast<T>(found->second.Pointer);
         return true;
     };
@@ -458,9 +463,21 @@ void JsonSerializer::Reader::ReadShared(const Json& json, std::shared_ptr<T>& po
         if (reuse(id)) return;
     }
     pointer = std::make_shared<T>(JsonSerializer::Create<T>());
-    // Registered before its members are read, so that references back to it resolve.
-    if (!id.empty()) objectsById_.insert_or_assign(id, SharedObject{std::type_index(typeid(T)), pointer});
-    Read(json, *pointer, path);
+    if (id.empty()) {
+        Read(json, *pointer, path);
+        return;
+    }
+    // Registered before its members are read, so that a reference back to it is recognised and refused.
+    objectsById_.insert_or_assign(id, SharedObject{std::type_index(typeid(T)), pointer});
+    const void* object = pointer.get();
+    reading_.insert(object);
+    try {
+        Read(json, *pointer, path);
+    } catch (...) {
+        reading_.erase(object);
+        throw;
+    }
+    reading_.erase(object);
 }
 
 template <class T>
