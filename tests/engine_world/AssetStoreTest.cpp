@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "WorldFixture.h"
@@ -299,6 +301,10 @@ struct BadBytes {
     std::vector<uint8_t> bytes;
     const char* logged;
 };
+
+void PrintTo(const BadBytes& bad, std::ostream* out) {
+    *out << bad.name;
+}
 
 // A palette PNG whose transparency chunk claims 7.7 MB past the end of the data.
 const std::vector<uint8_t> kPngChunkPastTheEnd = {
