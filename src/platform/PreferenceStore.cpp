@@ -20,6 +20,9 @@ constexpr const char* kCreateSchema =
     "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
     "PRAGMA user_version = 1;"
     "COMMIT;";
+// The one schema row of a file of ours, as SQLite keeps the statement above (without IF NOT EXISTS).
+constexpr const char* kEntriesSql =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
 // SQLite's companions of the main file; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
@@ -173,6 +176,15 @@ PreferenceStore::Outcome PreferenceStore::TryOpen(std::string& error) {
     const bool fresh = version == 0 && tables == 0;
     if (!fresh && version != kSchemaVersion)
         return Failed(SQLITE_NOTADB, error, "unknown schema version " + std::to_string(version));
+    // Anything beside or instead of our one table (a view, a trigger, other columns or constraints)
+    // could refuse or swallow the saves while they report success.
+    if (!fresh && tables != 1) return Failed(SQLITE_NOTADB, error, "unknown schema");
+    if (!fresh) {
+        Statement schema = Prepare(db, "SELECT type = 'table' AND name = 'entries' AND sql = ?1 FROM sqlite_schema");
+        if (!schema || !BindText(schema.get(), 1, kEntriesSql)) return failedHere();
+        if (sqlite3_step(schema.get()) != SQLITE_ROW) return failedHere();
+        if (sqlite3_column_int(schema.get(), 0) != 1) return Failed(SQLITE_NOTADB, error, "unknown schema");
+    }
     if (!fresh) {
         if (Outcome loaded = LoadEntries(error); loaded != Outcome::Opened) return loaded;
     }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "WorldFixture.h"
@@ -250,6 +252,84 @@ INSTANTIATE_TEST_SUITE_P(
                      return std::string(Platform::Files::WriteText(file, PngHeaderOnly(0, 4)) ? "" : "not written");
                  },
                  "0 x 4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A baseline grey JPEG whose 8 x 8 blocks are all mid grey: each codes DC difference 0 and end-of-block,
+// both as the one-bit code 0 of single-symbol tables. `blocks` below the declared count ends the scan
+// early, for a declared size far beyond the data.
+std::vector<uint8_t> GreyJpeg(uint16_t width, uint16_t height, size_t blocks) {
+    std::vector<uint8_t> out{0xFF, 0xD8};
+    auto segment = [&](uint8_t marker, std::vector<uint8_t> data) {
+        const size_t length = data.size() + 2;
+        out.insert(out.end(), {0xFF, marker, uint8_t(length >> 8), uint8_t(length)});
+        out.insert(out.end(), data.begin(), data.end());
+    };
+    std::vector<uint8_t> quantization(65, 1);
+    quantization[0] = 0;
+    segment(0xDB, quantization);
+    segment(0xC0, {8, uint8_t(height >> 8), uint8_t(height), uint8_t(width >> 8), uint8_t(width), 1, 1, 0x11, 0});
+    std::vector<uint8_t> oneCode(17, 0);
+    oneCode[1] = 1;
+    oneCode.push_back(0);
+    segment(0xC4, oneCode);
+    oneCode[0] = 0x10;
+    segment(0xC4, oneCode);
+    segment(0xDA, {1, 1, 0, 0, 0x3F, 0});
+    // Two zero bits a block, padded with ones.
+    std::vector<uint8_t> scan((2 * blocks + 7) / 8, 0);
+    if ((2 * blocks) % 8) scan.back() = uint8_t(0xFF >> ((2 * blocks) % 8));
+    out.insert(out.end(), scan.begin(), scan.end());
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+TEST_F(AssetStoreTest, AJpegInMemoryDecodesToItsSize) {
+    const auto texture = Engine::AssetStore::DecodeImage(GreyJpeg(16, 8, 2));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 16);
+    EXPECT_EQ(texture->Height(), 8);
+    EXPECT_NEAR(texture->PixelAt(15, 7).r, 128 / 255.0f, 1 / 255.0f);
+    EXPECT_TRUE(Errors().empty());
+}
+
+struct BadBytes {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* logged;
+};
+
+void PrintTo(const BadBytes& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+// A palette PNG whose transparency chunk claims 7.7 MB past the end of the data.
+const std::vector<uint8_t> kPngChunkPastTheEnd = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+    0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x03, 0x00, 0x00, 0x00, 0x45, 0x68, 0xfd, 0x16, 0x00,
+    0x00, 0x00, 0x06, 0x50, 0x4c, 0x54, 0x45, 0xff, 0x00, 0x00, 0x00, 0x00, 0xff, 0x6c, 0xa1, 0xfd, 0x8e,
+    0x00, 0x76, 0x00, 0x01, 0x74, 0x52, 0x4e, 0x53, 0x80, 0xad, 0x5e, 0x5b, 0x46, 0x00, 0x00, 0x00, 0x0e,
+    0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0x60, 0x64, 0x60, 0x65, 0x04, 0x00, 0x00, 0x0b, 0x00,
+    0x03, 0x52, 0x29, 0x78, 0x8f, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+class RefusedInMemory : public AssetStoreTest, public ::testing::WithParamInterface<BadBytes> {};
+
+// Refused before the decoder allocates the declared size, or fails at the end of the data.
+TEST_P(RefusedInMemory, AnswersNoneWithOneLoggedError) {
+    EXPECT_EQ(Engine::AssetStore::DecodeImage(GetParam().bytes), nullptr);
+    ExpectOneErrorSaying(GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedInMemory,
+    ::testing::Values(BadBytes{"PngDeclaringHugeSides", Bytes(PngHeaderOnly(60000, 60000)), "60000 x 60000"},
+                      BadBytes{"PngWiderThanTheLimit", Bytes(PngHeaderOnly(8193, 1)), "the limit is 8192"},
+                      BadBytes{"JpegDeclaringHugeSides", GreyJpeg(60000, 60000, 4), "60000 x 60000"},
+                      BadBytes{"JpegWithoutAFrame", {0xFF, 0xD8, 0xFF, 0xD9}, "its size cannot be read"},
+                      BadBytes{"PngChunkPastTheEnd", kPngChunkPastTheEnd, "Cannot read the image in memory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AssetStoreTest, AnImageAtTheSizeLimitLoads) {

@@ -1,10 +1,14 @@
 // The keyed stores reading what the preference store holds. Each input line sets one entry:
 // "key=value" the raw stored text, "key:text" text stored as the store writes it (Base64), "key#n" an
 // int. Then every read a start or the debug pages make runs over them: the int migration, the key list,
-// the snapshot, each key as text, record, int and long through both stores, the settings record and the
-// consent migration. Reads documented to raise may raise; the record loaders never do.
+// the snapshot, each key as text, record, int and long through both stores, the settings record, the
+// installation marks, and each consent's start with its migrations. Reads documented to raise may
+// raise; the record loaders never do. A consent reads 1 as given and anything else as not, and a second
+// start reads back what the first one left.
 
 #include <charconv>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +17,11 @@
 #include "Tarrow/Data/DataCacheIntMigrator.h"
 #include "Tarrow/Data/DataCacheLite.h"
 #include "Tarrow/Modules/Consent/ConsentData.h"
+#include "Tarrow/Modules/Consent/DefaultConsentProvider.h"
+#include "Tarrow/Modules/Consent/TermsConsentProvider.h"
+#include "Tarrow/Modules/InstallationInfo/FirstInstallationTimeMigrator.h"
 #include "engine/GameObject.h"
+#include "game/AppProperties.h"
 #include "game/Settings.h"
 
 namespace {
@@ -45,12 +53,30 @@ std::vector<std::string> Fill(Platform::PreferenceStore& prefs, std::string_view
     return keys;
 }
 
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
 template <class Read>
 void MayRaise(Read&& read) {
     try {
         read();
     } catch (const std::exception&) {
     }
+}
+
+template <class Provider>
+void StartTwice(const Platform::PreferenceStore& prefs) {
+    Provider first;
+    const std::int32_t stored = prefs.GetInt(first.DataPrefsKey());  // a text entry reads 0
+    bool firstLaunch = false;
+    first.Initialize(firstLaunch);
+    if (!firstLaunch) Require(first.IsConsentGiven() == (stored == 1));
+    Provider second;
+    bool again = false;
+    second.Initialize(again);
+    Require(!again || firstLaunch);
+    Require(second.IsConsentGiven() == first.IsConsentGiven());
 }
 
 Hearts::Settings& SettingsHolder() {
@@ -79,6 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)DataCache::GetLong(key);
     }
     settings.Load();
+    Tarrow::DateTime installed;
+    (void)Tarrow::Modules::InstallationInfo::FirstInstallationTimeMigrator::MigrateInstallationTime(installed);
+    (void)Hearts::AppProperties::HasCustomEventData();
+    StartTwice<Tarrow::Modules::Consent::TermsConsentProvider>(store.Prefs());
+    StartTwice<Tarrow::Modules::Consent::OptInConsentProvider>(store.Prefs());
+    StartTwice<Tarrow::Modules::Consent::DefaultConsentProvider>(store.Prefs());
     bool given = false;
     for (const std::string& key : keys) Tarrow::Modules::Consent::ConsentData::TakeFromStore(key, given);
     return 0;

@@ -1,7 +1,8 @@
 // Localization files as a start reads them: reader 0 the settings record (beside the shipped English
-// texts), reader 1 the English texts, reader 2 another language's texts on a device in that language.
-// Loading never raises; once registered, every text the files hold is read through the controller,
-// with wildcards, parameters and the date patterns.
+// texts), reader 1 the English texts, reader 2 another language's texts on a device in that language,
+// reader 3 the stored language choice beside the shipped files. Loading never raises; once
+// registered, every text the files hold is read through the controller, with wildcards, parameters and
+// the date patterns.
 
 #include <filesystem>
 #include <memory>
@@ -55,19 +56,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string settingsFile = folder.Write("settings.json", shippedSettings);
     folder.Write("texts/en.json", shippedEnglish);
     DeviceLanguage device = DeviceLanguage::English;
-    switch (input.Reader(3)) {
+    prefs->DeleteAll();
+    switch (input.Reader(4)) {
         case 0:
             folder.Write("settings.json", input.Text());
             break;
         case 1:
             folder.Write("texts/en.json", input.Text());
             break;
-        default:
+        case 2:
             folder.Write("texts/fr.json", input.Text());
             device = DeviceLanguage::French;
             break;
+        default:
+            prefs->SetString(Loc::LocalizationController::CurrentLanguageKey, input.Text());
+            break;
     }
-    prefs->DeleteAll();
     Loc::LocalizationController::SetPlatform(prefs, device, "Hearts");
     auto settings = Loc::LocalizationSettings::Load(settingsFile, folder / "texts");
     Loc::LocalizationController::RegisterSettings(settings);

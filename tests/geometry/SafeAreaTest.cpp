@@ -90,6 +90,9 @@ TEST_F(SafeAreaTest, RawNotchFileTurnsWithTheScreen) {
     ASSERT_TRUE(Platform::Files::WriteText(file, R"({"Top": 80, "Rig)"));
     EXPECT_FALSE(RawDataProvider(folder).IsInitialized());
     EXPECT_FALSE(Errors().empty());
+    // Past float's range: an infinite inset would push the content off the screen.
+    ASSERT_TRUE(Platform::Files::WriteText(file, R"({"Top": 1e39, "Bottom": 30})"));
+    EXPECT_FALSE(RawDataProvider(folder).IsInitialized());
     ASSERT_TRUE(Platform::Files::WriteText(file, ""));
     EXPECT_FALSE(RawDataProvider(folder).IsInitialized());
     ASSERT_TRUE(Platform::Files::Delete(file));

@@ -303,6 +303,24 @@ const Corruption kCorruptions[] = {
      [](const std::string& path) {
          RunSql(path, "CREATE TABLE other (x INTEGER); PRAGMA user_version = 1;");
      }},
+    // Shapes that read like ours but would refuse or swallow every save while it reports success.
+    {"EntriesIsAView",
+     [](const std::string& path) {
+         RunSql(path,
+                "CREATE TABLE rows (key TEXT, value); CREATE VIEW entries AS SELECT key, value FROM rows;"
+                "PRAGMA user_version = 1;");
+     }},
+    {"TriggerDropsWrites",
+     [](const std::string& path) {
+         MakeValidStore(path, 1);
+         RunSql(path, "CREATE TRIGGER swallow AFTER INSERT ON entries BEGIN DELETE FROM entries; END;");
+     }},
+    {"EntriesWithAnotherColumn",
+     [](const std::string& path) {
+         RunSql(path,
+                "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL, extra NOT NULL) WITHOUT ROWID;"
+                "PRAGMA user_version = 1;");
+     }},
 };
 
 class PreferenceStoreCorruptionTest : public PreferenceStoreTest,

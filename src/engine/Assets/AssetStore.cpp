@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/Assets/JpegHeader.h"
 #include "engine/Assets/PngHeader.h"
 #include "engine/Guard.h"
 #include "engine/World.h"
@@ -30,6 +31,15 @@ void LogError(const std::string& text) {
 std::string LastPart(std::string_view path) {
     const auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// Whether a declared size is one the store takes; logged when it is not.
+bool SizeTaken(uint32_t width, uint32_t height, const std::string& what) {
+    constexpr auto kLimit = static_cast<uint32_t>(AssetStore::MaxImageSide);
+    if (width != 0 && height != 0 && width <= kLimit && height <= kLimit) return true;
+    LogError("Image " + what + " refused: " + std::to_string(width) + " x " + std::to_string(height) +
+             " pixels, the limit is " + std::to_string(AssetStore::MaxImageSide) + " a side");
+    return false;
 }
 
 // Takes the surface; an RGBA texture of its pixels, null (logged) when it cannot be converted or holds
@@ -91,12 +101,11 @@ std::optional<std::string> AssetStore::FileFor(std::string_view path, std::strin
 namespace {
 
 // Straight into the texture's own buffer: no decoded surface and converted copy on the way, which for
-// the face atlas were 32 MB each and a third of its decoding time. Empty (logged) when it cannot.
-std::vector<uint8_t> DecodePixels(const std::string& file, int* width = nullptr, int* height = nullptr) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
+// the face atlas were 32 MB each and a third of its decoding time. Finishes the reading `begun` opened
+// (libpng's own readers refuse a stream that ends early); empty (logged) when it cannot.
+std::vector<uint8_t> FinishPng(png_image& image, bool begun, const std::string& what, int* width, int* height) {
     std::vector<uint8_t> pixels;
-    if (png_image_begin_read_from_file(&image, file.c_str())) {
+    if (begun) {
         image.format = PNG_FORMAT_RGBA;
         pixels.resize(PNG_IMAGE_SIZE(image));
         if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
@@ -105,9 +114,15 @@ std::vector<uint8_t> DecodePixels(const std::string& file, int* width = nullptr,
             return pixels;
         }
     }
-    LogError("Cannot read the image '" + file + "': " + image.message);
+    LogError("Cannot read the image " + what + ": " + image.message);
     png_image_free(&image);
     return {};
+}
+
+std::vector<uint8_t> DecodePixels(const std::string& file, int* width = nullptr, int* height = nullptr) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    return FinishPng(image, png_image_begin_read_from_file(&image, file.c_str()), "'" + file + "'", width, height);
 }
 
 // The size from the file's header alone, checked against the store's limit before anything is
@@ -122,13 +137,7 @@ std::optional<std::pair<int, int>> PngSize(const std::string& file) {
         LogError("Cannot read the image '" + file + "': not a PNG file");
         return std::nullopt;
     }
-    constexpr auto kLimit = static_cast<uint32_t>(AssetStore::MaxImageSide);
-    if (header->Width == 0 || header->Height == 0 || header->Width > kLimit || header->Height > kLimit) {
-        LogError("Image '" + file + "' refused: " + std::to_string(header->Width) + " x " +
-                 std::to_string(header->Height) + " pixels, the limit is " +
-                 std::to_string(AssetStore::MaxImageSide) + " a side");
-        return std::nullopt;
-    }
+    if (!SizeTaken(header->Width, header->Height, "'" + file + "'")) return std::nullopt;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, file.c_str())) {
@@ -177,10 +186,35 @@ std::shared_ptr<Texture> AssetStore::DecodeImage(std::span<const uint8_t> bytes)
         return nullptr;
     }
     // Only the two formats outside content may come in; other decoders never see it.
-    if (!IMG_isPNG(source) && !IMG_isJPG(source)) {
+    const bool png = IMG_isPNG(source);
+    if (!png && !IMG_isJPG(source)) {
         SDL_RWclose(source);
         LogError("Cannot decode the image in memory: neither PNG nor JPEG");
         return nullptr;
+    }
+    // The decoders allocate the whole declared size before reading a pixel: a few bytes may ask for
+    // gigabytes.
+    std::optional<std::pair<uint32_t, uint32_t>> size;
+    if (png) {
+        if (const auto header = PngHeader::Read(bytes)) size.emplace(header->Width, header->Height);
+    } else if (const auto header = JpegHeader::Read(bytes)) {
+        size.emplace(header->Width, header->Height);
+    }
+    if (!size || !SizeTaken(size->first, size->second, "in memory")) {
+        SDL_RWclose(source);
+        if (!size) LogError("Cannot decode the image in memory: its size cannot be read");
+        return nullptr;
+    }
+    if (png) {
+        // SDL_image's PNG reader ignores a short read and loops on the stale bytes of a truncated chunk.
+        SDL_RWclose(source);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        int width = 0, height = 0;
+        auto pixels = FinishPng(image, png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()),
+                                "in memory", &width, &height);
+        if (pixels.empty()) return nullptr;
+        return Texture::Create(width, height, std::move(pixels));
     }
     SDL_Surface* loaded = IMG_Load_RW(source, 1);
     if (!loaded) {

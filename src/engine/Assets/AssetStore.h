@@ -64,7 +64,8 @@ public:
     // Decodes a PNG file into an RGBA texture; null (logged) when it cannot, when the file is another
     // format whatever its name, or when a side is 0 or above MaxImageSide.
     static std::shared_ptr<Texture> DecodePng(const std::string& file);
-    // Decodes a PNG or JPEG image held in memory; null (logged) for empty or undecodable bytes.
+    // Decodes a PNG or JPEG image held in memory; null (logged) for empty or undecodable bytes, and for
+    // a picture whose declared size is 0 or above MaxImageSide a side, refused before it is decoded.
     static std::shared_ptr<Texture> DecodeImage(std::span<const uint8_t> bytes);
     // A relative path of non-empty parts without "." or "..".
     static bool IsSafePath(std::string_view path);

@@ -1,6 +1,9 @@
 #include "Tarrow/Utilities/SafeArea/RawDataProvider.h"
 
+#include <cmath>
 #include <exception>
+#include <limits>
+#include <stdexcept>
 
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
@@ -9,16 +12,28 @@
 
 namespace Tarrow::Utilities::DeviceNotchUtility::NotchProviders {
 
+namespace {
+
+// A number past float's range would become an infinite inset.
+float Inset(const nlohmann::ordered_json& json, const char* name) {
+    const double value = json.value(name, 0.0);
+    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+        throw std::out_of_range(std::string(name) + " is outside the range of an inset");
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
 RawDataProvider::RawDataProvider(const std::string& dataFolder) {
     const auto text = Platform::Files::ReadText(Platform::Files::Join(dataFolder, NotchesFilePath));
     if (!text || text->empty()) return;
     try {
         const auto json = Platform::JsonText::Parse(*text);
         RawNotchData data;
-        data.Top = json.value("Top", 0.0f);
-        data.Right = json.value("Right", 0.0f);
-        data.Bottom = json.value("Bottom", 0.0f);
-        data.Left = json.value("Left", 0.0f);
+        data.Top = Inset(json, "Top");
+        data.Right = Inset(json, "Right");
+        data.Bottom = Inset(json, "Bottom");
+        data.Left = Inset(json, "Left");
         data_ = data;
     } catch (const std::exception& error) {
         Debug::LogError(std::string("Unreadable ") + NotchesFilePath + ": " + error.what());
