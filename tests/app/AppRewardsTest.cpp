@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "Tarrow/Adapters/Ads.h"
 #include "game/GameData.h"
+#include "game/Settings.h"
 #include "screens/UiFallbackDialog.h"
 #include "screens/UiUndoButton.h"
 #include "screens/WeeklyChangePopup.h"
@@ -46,15 +47,20 @@ TEST(AppRewardsTest, UndoSpendsTheRunsChargesDownToADAndThenTellsThereIsNoVideo)
     ASSERT_TRUE(AppDriver::OpenTable(app));
     auto* undo = app.World().FindObjectOfType<Hearts::UiUndoButton>();
     ASSERT_NE(undo, nullptr);
+    // The game offers an undo; the button shows it from its next update (it may have run before the
+    // last task of this frame ended), so each check below steps one frame first. The one-time spotlight
+    // comes with the first offer, maybe while a table task still runs: the test presses it itself.
     auto offered = [&] {
+        auto* spotlight = undo->undoTutorialButton.Get();
+        if (spotlight && spotlight->IsVisible()) return true;
         auto* tasks = Hearts::GameTasks::Instance();
-        return undo->button->Owner().ActiveSelf() && tasks && !tasks->IsFurtherTask() &&
-               AppDriver::Game().CurrentPlayerSeat() == HeartsLogic::PlayerSeatType::South;
+        return tasks && !tasks->IsFurtherTask() && Hearts::GameController::Instance()->IsUndoAvailable();
     };
     std::vector<std::string> shown;
     for (int i = 0; i < 10; ++i) {
         ASSERT_TRUE(AppDriver::PlayUntil(app, offered)) << "undo " << i;
         app.Step(0.05);
+        ASSERT_TRUE(undo->button->Owner().ActiveSelf()) << "undo " << i;
         if (undo->countText->GetText() == "AD") break;
         shown.push_back(undo->countText->GetText());
         AppDriver::Press(app, *undo->button.Get());
@@ -62,10 +68,12 @@ TEST(AppRewardsTest, UndoSpendsTheRunsChargesDownToADAndThenTellsThereIsNoVideo)
     }
     ASSERT_TRUE(AppDriver::PlayUntil(app, offered));
     app.Step(0.05);
+    ASSERT_TRUE(undo->button->Owner().ActiveSelf());
     EXPECT_EQ(undo->countText->GetText(), "AD");
-    // The one-time spotlight's copy, tapped at the first offer, spent the first of the run's three (the
-    // initial charges, topped up by the game-start award).
-    EXPECT_THAT(shown, ::testing::ElementsAre("2", "1"));
+    // The run's three charges: the initial ones, topped up by the game-start award; the first press
+    // landed on the spotlight's copy of the button, shown once.
+    EXPECT_THAT(shown, ::testing::ElementsAre("3", "2", "1"));
+    EXPECT_TRUE(Hearts::Settings::Instance()->HasShownUndoTutorial());
     AppDriver::Press(app, *undo->button.Get());
     app.Step(0.05);
     auto* dialog = app.World().FindObjectOfType<Hearts::UiFallbackDialog>();
