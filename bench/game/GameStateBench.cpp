@@ -11,7 +11,7 @@
 #include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "TempFolder.h"
-#include "game/GameData.h"
+#include "game/record/GameData.h"
 #include "platform/PreferenceStore.h"
 
 namespace {

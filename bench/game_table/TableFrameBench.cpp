@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "TableBench.h"
-#include "game/GameController.h"
-#include "game/GameTasks.h"
+#include "game/session/GameController.h"
+#include "game/session/GameTasks.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "TableBench.h"
 #include "engine/Text/Font.h"
 #include "screens/TablePanels.h"
-#include "screens/UiEndRoundPanel.h"
-#include "screens/UiEndRoundPanelAnim.h"
-#include "screens/UiFlyingItems.h"
-#include "screens/UiScorePanel.h"
+#include "screens/panels/UiEndRoundPanel.h"
+#include "screens/panels/UiEndRoundPanelAnim.h"
+#include "screens/rewards/UiFlyingItems.h"
+#include "screens/panels/UiScorePanel.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/Ui/UiRenderer.h"
 #include "engine/World.h"
 #include "engine/World/WorldRenderer.h"
-#include "game/StoreHelper.h"
+#include "game/items/StoreHelper.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
 #include "platform/LogSink.h"
@@ -29,8 +29,8 @@
 #include "platform/PreferenceStore.h"
 #include "rules/RandomSource.h"
 #include "screens/TablePanels.h"
-#include "screens/UiUtilitySettings.h"
-#include "screens/UiUtilityThemes.h"
+#include "screens/sheet/UiUtilitySettings.h"
+#include "screens/themes/UiUtilityThemes.h"
 #include "ui_toolkit/EscButton/EscButton.h"
 
 namespace {

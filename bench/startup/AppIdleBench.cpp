@@ -12,7 +12,7 @@
 
 #include "App.h"
 #include "AppBenchSteps.h"
-#include "game/GameTasks.h"
+#include "game/session/GameTasks.h"
 #include "platform/LogSink.h"
 
 namespace {

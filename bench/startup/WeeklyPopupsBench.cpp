@@ -9,8 +9,8 @@
 #include "engine/Text/Font.h"
 #include "engine/World.h"
 #include "platform/LogSink.h"
-#include "screens/WeeklyEventsManager.h"
-#include "screens/WeeklyPopupTemplates.h"
+#include "screens/weekly/WeeklyEventsManager.h"
+#include "screens/weekly/WeeklyPopupTemplates.h"
 
 namespace {
 

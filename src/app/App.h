@@ -18,7 +18,7 @@
 #include "engine/Text/Font.h"
 #include "engine/Ui/UiRenderer.h"
 #include "engine/World.h"
-#include "game/GameConfig.h"
+#include "game/record/GameConfig.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DataFolders.h"
 #include "platform/DeviceProfile.h"

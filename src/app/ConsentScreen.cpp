@@ -14,11 +14,11 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/VerticalLayoutGroup.h"
-#include "game/ConsentBackgroundsSelector.h"
+#include "game/start/ConsentBackgroundsSelector.h"
 #include "engine/Animator.h"
-#include "game/ConsentScreenArranger.h"
-#include "game/OptOutConsentViewLogoSelector.h"
-#include "game/SplashScreenController.h"
+#include "game/start/ConsentScreenArranger.h"
+#include "game/start/OptOutConsentViewLogoSelector.h"
+#include "game/start/SplashScreenController.h"
 #include <cmath>
 
 #include "localization/Components/LocalizedRichText.h"

@@ -2,9 +2,9 @@
 
 #include "Tarrow/Modules/Firebase/FirebaseDisposer.h"
 #include "Tarrow/TarrowInitializer.h"
-#include "game/ConsentProvider.h"
-#include "game/GameData.h"
-#include "game/SceneLoader.h"
+#include "game/start/ConsentProvider.h"
+#include "game/record/GameData.h"
+#include "game/start/SceneLoader.h"
 #include "game/View/TableScene.h"
 
 namespace HeartsApp {

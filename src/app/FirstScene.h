@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ConsentScreen.h"
-#include "game/GameConfig.h"
-#include "game/PlayerType.h"
+#include "game/record/GameConfig.h"
+#include "game/items/PlayerType.h"
 
 namespace HeartsApp {
 

@@ -1,7 +1,7 @@
 #include "game_analytics/AnalyticsEventsHelper.h"
 
 #include "Tarrow/Modules/Analytics/Analytics.h"
-#include "game/GameData.h"
+#include "game/record/GameData.h"
 
 namespace Hearts {
 

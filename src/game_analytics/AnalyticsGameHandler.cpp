@@ -1,8 +1,8 @@
 #include "game_analytics/AnalyticsGameHandler.h"
 
 #include "Tarrow/Modules/Analytics/Analytics.h"
-#include "game/GameController.h"
-#include "game/GameEventsDispatcher.h"
+#include "game/session/GameController.h"
+#include "game/Events/GameEventsDispatcher.h"
 #include "game_analytics/AnalyticsEventsHelper.h"
 
 namespace Hearts {

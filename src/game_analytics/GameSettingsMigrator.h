@@ -1,7 +1,7 @@
 #pragma once
 // Takes the former iOS app's sound switch into a settings record just created.
 
-#include "game/SettingsData.h"
+#include "game/record/SettingsData.h"
 #include "game_analytics/ABaseIosMigrator.h"
 
 namespace Hearts {

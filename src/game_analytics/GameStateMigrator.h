@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/GameConfig.h"
-#include "game/GameState.h"
+#include "game/record/GameConfig.h"
+#include "game/record/GameState.h"
 #include "game_analytics/ABaseIosMigrator.h"
 
 namespace Hearts {

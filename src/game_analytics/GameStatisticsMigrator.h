@@ -1,7 +1,7 @@
 #pragma once
 // Adds the former iOS app's statistics to those of a game record just created.
 
-#include "game/GameStateStatistics.h"
+#include "game/record/GameStateStatistics.h"
 #include "game_analytics/ABaseIosMigrator.h"
 
 namespace Hearts {

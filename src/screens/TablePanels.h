@@ -6,10 +6,10 @@
 
 #include "engine/GameObject.h"
 #include "game/View/TableScene.h"
-#include "screens/TableRewardViews.h"
-#include "screens/UtilityScreens.h"
-#include "screens/UtilitySheet.h"
-#include "screens/VipScreenArt.h"
+#include "screens/rewards/TableRewardViews.h"
+#include "screens/sheet/UtilityScreens.h"
+#include "screens/sheet/UtilitySheet.h"
+#include "screens/vip/VipScreenArt.h"
 
 namespace Engine {
 class Font;

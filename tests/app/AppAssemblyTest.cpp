@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "AppDriver.h"
-#include "screens/UiQuitPanel.h"
+#include "screens/panels/UiQuitPanel.h"
 #include "LogCapture.h"
 #include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Events/EventManager.h"
@@ -15,9 +15,9 @@
 #include "engine/Audio/SilentAudio.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
-#include "game/GameData.h"
-#include "game/Settings.h"
-#include "game/SettingsData.h"
+#include "game/record/GameData.h"
+#include "game/record/Settings.h"
+#include "game/record/SettingsData.h"
 #include "game/View/TableScene.h"
 #include "platform/DeviceProfile.h"
 #include "engine/Input/InputSystem.h"

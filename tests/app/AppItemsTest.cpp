@@ -9,7 +9,7 @@
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
 #include "Tarrow/TarrowInitializer.h"
 #include "Tarrow/Framework/ServiceLocator.h"
-#include "game/GameData.h"
+#include "game/record/GameData.h"
 #include "platform/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/sdk/Subscriptions.h"

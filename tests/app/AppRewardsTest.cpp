@@ -4,12 +4,12 @@
 #include "AppDriver.h"
 #include "LogCapture.h"
 #include "Tarrow/Adapters/Ads.h"
-#include "game/GameData.h"
-#include "game/Settings.h"
-#include "screens/UiFallbackDialog.h"
-#include "screens/UiUndoButton.h"
-#include "screens/WeeklyChangePopup.h"
-#include "screens/WeeklyEventsManager.h"
+#include "game/record/GameData.h"
+#include "game/record/Settings.h"
+#include "screens/dialogs/UiFallbackDialog.h"
+#include "screens/rewards/UiUndoButton.h"
+#include "screens/weekly/WeeklyChangePopup.h"
+#include "screens/weekly/WeeklyEventsManager.h"
 
 namespace {
 

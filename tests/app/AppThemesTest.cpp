@@ -11,14 +11,14 @@
 #include "engine/Render/OffscreenRenderer.h"
 #include "engine/Ui/Toggle.h"
 #include "engine/World/SpriteRenderer.h"
-#include "game/CardView.h"
-#include "game/CardViewRegistry.h"
-#include "game/GameData.h"
+#include "game/View/CardView.h"
+#include "game/View/CardViewRegistry.h"
+#include "game/record/GameData.h"
 #include "game/View/UiTable.h"
-#include "screens/UiMenuPanel.h"
-#include "screens/UiUtilitySettings.h"
-#include "screens/UiUtilityThemes.h"
-#include "screens/UiUtilsSwitcher.h"
+#include "screens/panels/UiMenuPanel.h"
+#include "screens/sheet/UiUtilitySettings.h"
+#include "screens/themes/UiUtilityThemes.h"
+#include "screens/sheet/UiUtilsSwitcher.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "Tarrow/Utilities/SafeArea/RawDataProvider.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/GameObject.h"
-#include "game/GameData.h"
+#include "game/record/GameData.h"
 #include "ui_toolkit/CanvasSorting/CanvasSortingData.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "FuzzInput.h"
 #include "FuzzStore.h"
 #include "engine/GameObject.h"
-#include "game/GameData.h"
+#include "game/record/GameData.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "Tarrow/Modules/Consent/TermsConsentProvider.h"
 #include "Tarrow/Modules/InstallationInfo/FirstInstallationTimeMigrator.h"
 #include "engine/GameObject.h"
-#include "game/AppProperties.h"
-#include "game/Settings.h"
+#include "game/record/AppProperties.h"
+#include "game/record/Settings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/GameConfig.h"
+#include "game/record/GameConfig.h"
 
 #include <gmock/gmock.h>
 

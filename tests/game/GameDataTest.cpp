@@ -1,6 +1,6 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Modules/Inventory/MockInventory.h"
-#include "game/GameData.h"
+#include "game/record/GameData.h"
 
 #include <gmock/gmock.h>
 
@@ -8,8 +8,8 @@
 #include "LogSearch.h"
 #include "StoreFixture.h"
 #include "Tarrow/Data/DataCache.h"
-#include "game/GameEventsDispatcher.h"
-#include "game/StoredRecordBackup.h"
+#include "game/Events/GameEventsDispatcher.h"
+#include "game/record/StoredRecordBackup.h"
 #include "localization/LocalizationController.h"
 #include "platform/Base64.h"
 

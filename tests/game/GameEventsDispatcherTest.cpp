@@ -1,4 +1,4 @@
-#include "game/GameEventsDispatcher.h"
+#include "game/Events/GameEventsDispatcher.h"
 
 #include <gmock/gmock.h>
 

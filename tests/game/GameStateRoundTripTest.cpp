@@ -3,7 +3,7 @@
 #include "BotTable.h"
 #include "StoreFixture.h"
 #include "Tarrow/Data/DataCache.h"
-#include "game/GameData.h"
+#include "game/record/GameData.h"
 #include "platform/Base64.h"
 #include "rules/GameLogicAccess.h"
 

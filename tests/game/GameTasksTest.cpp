@@ -1,4 +1,4 @@
-#include "game/GameTasks.h"
+#include "game/session/GameTasks.h"
 
 #include <gmock/gmock.h>
 

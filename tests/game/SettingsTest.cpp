@@ -1,12 +1,12 @@
-#include "game/Settings.h"
+#include "game/record/Settings.h"
 
 #include <gmock/gmock.h>
 
 #include "LogSearch.h"
 #include "StoreFixture.h"
 #include "Tarrow/Data/DataCache.h"
-#include "game/AppProperties.h"
-#include "game/StoredRecordBackup.h"
+#include "game/record/AppProperties.h"
+#include "game/record/StoredRecordBackup.h"
 
 using namespace Hearts;
 using Tarrow::DataCache;

@@ -11,9 +11,9 @@
 #include "Tarrow/Modules/Store/Store.h"
 #include "Tarrow/Modules/Store/StoreModule.h"
 #include "Tarrow/Time/TimeProviderMock.h"
-#include "game/GameData.h"
-#include "game/GameEventsDispatcher.h"
-#include "game/StoreHelper.h"
+#include "game/record/GameData.h"
+#include "game/Events/GameEventsDispatcher.h"
+#include "game/items/StoreHelper.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "Tarrow/Modules/Store/Store.h"
 #include "Tarrow/Modules/Store/StoreModule.h"
 #include "Tarrow/Time/TimeProviderMock.h"
-#include "game/GameData.h"
-#include "game/InventoryHelper.h"
-#include "game/InventoryHookAnyBackground.h"
-#include "game/StoreHelper.h"
+#include "game/record/GameData.h"
+#include "game/items/InventoryHelper.h"
+#include "game/items/InventoryHookAnyBackground.h"
+#include "game/items/StoreHelper.h"
 
 namespace {
 

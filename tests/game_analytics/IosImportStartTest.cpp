@@ -3,8 +3,8 @@
 #include "IosImportFixture.h"
 #include "Tarrow/Data/DataCache.h"
 #include "engine/GameObject.h"
-#include "game/GameData.h"
-#include "game/Settings.h"
+#include "game/record/GameData.h"
+#include "game/record/Settings.h"
 
 using namespace Hearts;
 using Platform::LogLevel;

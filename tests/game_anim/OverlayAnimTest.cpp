@@ -13,7 +13,7 @@
 #include "game/Animation/UiTableAnimShootTheMoon.h"
 #include "game/Events/IAnimationBreakHeartsShow.h"
 #include "game/Events/IAnimationShootTheMoonShow.h"
-#include "game/GameEventsDispatcher.h"
+#include "game/Events/GameEventsDispatcher.h"
 
 namespace {
 

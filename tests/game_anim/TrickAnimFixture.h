@@ -7,7 +7,7 @@
 #include "RenderedTableFixture.h"
 #include "SoundLog.h"
 #include "game/Animation/GameAnim.h"
-#include "game/CardView.h"
+#include "game/View/CardView.h"
 #include "game/View/GameView.h"
 #include "game/View/HandView.h"
 #include "rules/GameLogicAccess.h"

@@ -5,8 +5,8 @@
 
 #include "TableFixture.h"
 #include "Tarrow/Events/EventManager.h"
-#include "game/CustomEventsHandler.h"
-#include "game/QVLibWrapperChallenges.h"
+#include "game/session/CustomEventsHandler.h"
+#include "game/session/QVLibWrapperChallenges.h"
 
 using namespace Hearts;
 

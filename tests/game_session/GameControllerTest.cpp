@@ -1,4 +1,4 @@
-#include "game/GameController.h"
+#include "game/session/GameController.h"
 
 #include <gmock/gmock.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "TableFixture.h"
-#include "game/AiController.h"
-#include "game/CardViewSelection.h"
+#include "game/session/AiController.h"
+#include "game/View/CardViewSelection.h"
 #include "game/Events/IGameFinish.h"
 #include "game/Events/IGameResume.h"
 #include "game/Events/IGameStart.h"

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "StartupFixture.h"
-#include "game/ActorControllerRegistry.h"
-#include "game/CardViewRegistry.h"
-#include "game/GameController.h"
-#include "game/GameData.h"
-#include "game/GameDifficulty.h"
-#include "game/GameEventsDispatcher.h"
-#include "game/GameStatistics.h"
-#include "game/GameTasks.h"
+#include "game/session/ActorControllerRegistry.h"
+#include "game/View/CardViewRegistry.h"
+#include "game/session/GameController.h"
+#include "game/record/GameData.h"
+#include "game/record/GameDifficulty.h"
+#include "game/Events/GameEventsDispatcher.h"
+#include "game/record/GameStatistics.h"
+#include "game/session/GameTasks.h"
 #include "Tarrow/Modules/Inventory/MockInventory.h"
-#include "game/Settings.h"
+#include "game/record/Settings.h"
 #include "rules/RandomSource.h"
 
 using FakeInventory = Tarrow::Modules::Inventory::MockInventory;

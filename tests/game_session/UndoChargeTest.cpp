@@ -3,7 +3,7 @@
 #include "TableFixture.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "game/Events/IUndoUse.h"
-#include "game/VirtualGoodsGiver.h"
+#include "game/items/VirtualGoodsGiver.h"
 
 using namespace Hearts;
 using HeartsLogic::PlayerSeatType;

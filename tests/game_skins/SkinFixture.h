@@ -7,8 +7,8 @@
 
 #include "StoreFixture.h"
 #include "engine/Assets/AssetStore.h"
-#include "game/GameData.h"
-#include "game/GameEventsDispatcher.h"
+#include "game/record/GameData.h"
+#include "game/Events/GameEventsDispatcher.h"
 
 class SkinFixture : public StoreFixture {
 protected:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderedTableFixture.h"
-#include "game/DebugFlipCards.h"
+#include "game/session/DebugFlipCards.h"
 #include "game/View/CardViewSprites.h"
 #include "game/View/UiTable.h"
 

@@ -9,7 +9,7 @@
 #include "game/Animation/CardAnimHelper.h"
 #include "game/Animation/GameAnim.h"
 #include "game/View/HandView.h"
-#include "screens/UiUndoButton.h"
+#include "screens/rewards/UiUndoButton.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/Animation/CardAnimShuffle.h"
 #include "game/Animation/CardAnimStartTurn.h"
 #include "game/Animation/CardAnimUpdateSelectedCards.h"
-#include "game/DebugFlipCards.h"
+#include "game/session/DebugFlipCards.h"
 #include "game/View/GameView.h"
 #include "game/View/HandView.h"
 #include "game/View/TableView.h"

@@ -7,7 +7,7 @@
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
 #include "Tarrow/Time/TimeProviderMock.h"
 #include "engine/Ui/Text.h"
-#include "screens/UiCoinsAndUndo.h"
+#include "screens/vip/UiCoinsAndUndo.h"
 
 namespace {
 

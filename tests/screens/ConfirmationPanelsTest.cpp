@@ -3,12 +3,12 @@
 #include "engine/Ui/LayoutElement.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/DesktopAndroid.h"
-#include "screens/UiBottomSlidingPopup.h"
-#include "screens/UiMenuPanel.h"
-#include "screens/UiNewGamePanel.h"
-#include "screens/UiQuitPanel.h"
-#include "screens/UiUtilitySettings.h"
-#include "screens/UiUtilsSwitcher.h"
+#include "screens/panels/UiBottomSlidingPopup.h"
+#include "screens/panels/UiMenuPanel.h"
+#include "screens/panels/UiNewGamePanel.h"
+#include "screens/panels/UiQuitPanel.h"
+#include "screens/sheet/UiUtilitySettings.h"
+#include "screens/sheet/UiUtilsSwitcher.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "PanelsFixture.h"
-#include "screens/UiEndGamePanel.h"
+#include "screens/panels/UiEndGamePanel.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "engine/Ui/CanvasScaler.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/RectTransform.h"
-#include "game/GameData.h"
-#include "game/GameEventsDispatcher.h"
-#include "game/PlayerType.h"
-#include "game/StoreHelper.h"
+#include "game/record/GameData.h"
+#include "game/Events/GameEventsDispatcher.h"
+#include "game/items/PlayerType.h"
+#include "game/items/StoreHelper.h"
 #include "game/View/TableLook.h"
 
 class ItemServicesFixture : public StoreFixture {

@@ -5,9 +5,9 @@
 #include "SoundLog.h"
 #include "engine/Ui/Image.h"
 #include "platform/LogSink.h"
-#include "screens/UiPassPanel.h"
-#include "screens/UiPlayerBadge.h"
-#include "screens/UiScorePanel.h"
+#include "screens/panels/UiPassPanel.h"
+#include "screens/panels/UiPlayerBadge.h"
+#include "screens/panels/UiScorePanel.h"
 
 namespace {
 

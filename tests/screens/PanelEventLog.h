@@ -12,7 +12,7 @@
 #include "game/Events/IGameStart.h"
 #include "game/Events/IPassPanelShow.h"
 #include "game/Events/IRoundStart.h"
-#include "game/GameEventsDispatcher.h"
+#include "game/Events/GameEventsDispatcher.h"
 
 class PanelEventLog final : public Engine::Component,
                             public Hearts::IPassPanelShow,

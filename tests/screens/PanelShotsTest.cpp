@@ -1,10 +1,10 @@
 #include "PanelsFixture.h"
-#include "screens/UiEndGamePanel.h"
-#include "screens/UiEndRoundPanel.h"
-#include "screens/UiNewGamePanel.h"
-#include "screens/UiPassPanel.h"
-#include "screens/UiQuitPanel.h"
-#include "screens/UiScorePanel.h"
+#include "screens/panels/UiEndGamePanel.h"
+#include "screens/panels/UiEndRoundPanel.h"
+#include "screens/panels/UiNewGamePanel.h"
+#include "screens/panels/UiPassPanel.h"
+#include "screens/panels/UiQuitPanel.h"
+#include "screens/panels/UiScorePanel.h"
 
 namespace {
 

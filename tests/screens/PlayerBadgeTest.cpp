@@ -6,7 +6,7 @@
 #include "game/Animation/CardAnimEndRound.h"
 #include "game/Animation/CardAnimShuffle.h"
 #include "game/View/GameView.h"
-#include "screens/UiPlayerBadge.h"
+#include "screens/panels/UiPlayerBadge.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "PanelsFixture.h"
 #include "engine/Ui/Text.h"
-#include "screens/UiScorePanel.h"
+#include "screens/panels/UiScorePanel.h"
 
 namespace {
 

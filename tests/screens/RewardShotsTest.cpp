@@ -2,15 +2,15 @@
 // and the weekly offer over the table, for a person to look at.
 #include "RewardsFixture.h"
 #include "engine/Assets/AssetStore.h"
-#include "screens/RewardedVideoNotification.h"
-#include "screens/UiFlyingItems.h"
-#include "screens/UiItemRewardPanel.h"
-#include "screens/UiMenuPanel.h"
-#include "screens/UiTutorialButton.h"
-#include "screens/UiUndoButton.h"
-#include "screens/WeeklyChangePopup.h"
-#include "screens/WeeklyEventsManager.h"
-#include "screens/WeeklyPopupTemplates.h"
+#include "screens/rewards/RewardedVideoNotification.h"
+#include "screens/rewards/UiFlyingItems.h"
+#include "screens/rewards/UiItemRewardPanel.h"
+#include "screens/panels/UiMenuPanel.h"
+#include "screens/tutorial/UiTutorialButton.h"
+#include "screens/rewards/UiUndoButton.h"
+#include "screens/weekly/WeeklyChangePopup.h"
+#include "screens/weekly/WeeklyEventsManager.h"
+#include "screens/weekly/WeeklyPopupTemplates.h"
 
 namespace {
 

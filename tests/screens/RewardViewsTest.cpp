@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "RewardsFixture.h"
-#include "screens/RewardedVideoNotification.h"
-#include "screens/UiFlyingItems.h"
-#include "screens/UiItemRewardPanel.h"
+#include "screens/rewards/RewardedVideoNotification.h"
+#include "screens/rewards/UiFlyingItems.h"
+#include "screens/rewards/UiItemRewardPanel.h"
 
 namespace {
 

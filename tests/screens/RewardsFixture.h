@@ -18,7 +18,7 @@
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "Tarrow/Time/TimeProvider.h"
-#include "game/VirtualGoodsGiver.h"
+#include "game/items/VirtualGoodsGiver.h"
 
 // Keeps the actions of a shown video until the test rewards or cancels it.
 class ScriptedRewarded final : public Tarrow::IRewardedAd {

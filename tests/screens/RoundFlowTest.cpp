@@ -5,10 +5,10 @@
 #include "game/View/GameView.h"
 #include "engine/Ui/Text.h"
 #include "platform/LogSink.h"
-#include "screens/UiEndGamePanel.h"
-#include "screens/UiEndRoundPanel.h"
-#include "screens/UiPassPanel.h"
-#include "screens/UiQuitPanel.h"
+#include "screens/panels/UiEndGamePanel.h"
+#include "screens/panels/UiEndRoundPanel.h"
+#include "screens/panels/UiPassPanel.h"
+#include "screens/panels/UiQuitPanel.h"
 #include "ui_toolkit/Widgets/UiActivityIndicator.h"
 
 namespace {

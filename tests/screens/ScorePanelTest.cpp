@@ -1,8 +1,8 @@
 #include "PanelsFixture.h"
 #include "engine/Ui/Text.h"
-#include "screens/UiMenuPanel.h"
-#include "screens/UiScorePanel.h"
-#include "screens/UiScorePanelAnim.h"
+#include "screens/panels/UiMenuPanel.h"
+#include "screens/panels/UiScorePanel.h"
+#include "screens/panels/UiScorePanelAnim.h"
 
 namespace {
 

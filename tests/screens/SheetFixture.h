@@ -11,8 +11,8 @@
 #include "game/Events/IUtilityPanelAllHidden.h"
 #include "game/Events/IUtilityPanelHide.h"
 #include "game/Events/IUtilityPanelShow.h"
-#include "game/GameEventsDispatcher.h"
-#include "screens/UiUtilsSwitcher.h"
+#include "game/Events/GameEventsDispatcher.h"
+#include "screens/sheet/UiUtilsSwitcher.h"
 
 class ScriptedConsent final : public Tarrow::Modules::Consent::IWithdrawableConsentProvider {
 public:

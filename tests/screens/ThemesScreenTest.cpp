@@ -8,14 +8,14 @@
 #include "game/Events/ISkinBackgroundChange.h"
 #include "game/Events/ISkinCardBackChange.h"
 #include "game/Events/ISkinCardFaceChange.h"
-#include "screens/PanelArt.h"
-#include "screens/ThemeIcons.h"
-#include "screens/ThemesScreenArt.h"
-#include "screens/UiThemeButton.h"
-#include "screens/UiUtilityThemes.h"
-#include "screens/UiUtilityThemesCardBackItem.h"
-#include "screens/UiVipSwitchObject.h"
-#include "screens/UtilitySheet.h"
+#include "screens/panels/PanelArt.h"
+#include "screens/themes/ThemeIcons.h"
+#include "screens/themes/ThemesScreenArt.h"
+#include "screens/themes/UiThemeButton.h"
+#include "screens/themes/UiUtilityThemes.h"
+#include "screens/themes/UiUtilityThemesCardBackItem.h"
+#include "screens/themes/UiVipSwitchObject.h"
+#include "screens/sheet/UtilitySheet.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "RewardsFixture.h"
-#include "screens/UiItemRewardPanel.h"
-#include "screens/UiMenuPanel.h"
-#include "screens/UiPassPanel.h"
-#include "screens/UiThemeButton.h"
-#include "screens/UiUtilsSwitcher.h"
-#include "screens/UiTutorialButton.h"
-#include "screens/UiTutorialThemes.h"
+#include "screens/rewards/UiItemRewardPanel.h"
+#include "screens/panels/UiMenuPanel.h"
+#include "screens/panels/UiPassPanel.h"
+#include "screens/themes/UiThemeButton.h"
+#include "screens/sheet/UiUtilsSwitcher.h"
+#include "screens/tutorial/UiTutorialButton.h"
+#include "screens/tutorial/UiTutorialThemes.h"
 
 namespace {
 

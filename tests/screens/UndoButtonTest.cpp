@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "RewardsFixture.h"
-#include "game/GameTaskTag.h"
-#include "screens/RewardedVideoNotification.h"
-#include "screens/UiTutorialButton.h"
-#include "screens/UiUndoButton.h"
+#include "game/session/GameTaskTag.h"
+#include "screens/rewards/RewardedVideoNotification.h"
+#include "screens/tutorial/UiTutorialButton.h"
+#include "screens/rewards/UiUndoButton.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "SheetFixture.h"
 #include "Tarrow/Adapters/NativePopups.h"
-#include "game/GameData.h"
-#include "screens/FallbackNativePopups.h"
-#include "screens/UiFallbackDialog.h"
-#include "screens/UiPopupChangePlayerName.h"
-#include "screens/UiUtilityAcceptSellPersonalDataUS.h"
-#include "screens/UiUtilityLegal.h"
-#include "screens/UiUtilityPlayersNames.h"
-#include "screens/UiUtilityRules.h"
-#include "screens/UiUtilityStatistics.h"
+#include "game/record/GameData.h"
+#include "screens/dialogs/FallbackNativePopups.h"
+#include "screens/dialogs/UiFallbackDialog.h"
+#include "screens/panels/UiPopupChangePlayerName.h"
+#include "screens/sheet/UiUtilityAcceptSellPersonalDataUS.h"
+#include "screens/sheet/UiUtilityLegal.h"
+#include "screens/sheet/UiUtilityPlayersNames.h"
+#include "screens/sheet/UiUtilityRules.h"
+#include "screens/sheet/UiUtilityStatistics.h"
 
 namespace {
 

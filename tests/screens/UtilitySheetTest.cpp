@@ -1,7 +1,7 @@
 #include "SheetFixture.h"
-#include "screens/UiUtilityPanel.h"
-#include "screens/UiUtilsHeaderControl.h"
-#include "screens/UtilitySheet.h"
+#include "screens/sheet/UiUtilityPanel.h"
+#include "screens/sheet/UiUtilsHeaderControl.h"
+#include "screens/sheet/UtilitySheet.h"
 
 namespace {
 

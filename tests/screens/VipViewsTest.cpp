@@ -9,14 +9,14 @@
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
 #include "Tarrow/Modules/VipStatus/VipStatusFake.h"
 #include "platform/sdk/Subscriptions.h"
-#include "screens/UiEndRoundPanel.h"
-#include "screens/UiFlyingItems.h"
-#include "screens/UiUtilitySettings.h"
-#include "screens/UiUtilityThemes.h"
-#include "screens/UiUtilityVip.h"
-#include "screens/UiVipButton.h"
-#include "screens/UiVipDailyBonusInfo.h"
-#include "screens/UiVipDailyBonusPopup.h"
+#include "screens/panels/UiEndRoundPanel.h"
+#include "screens/rewards/UiFlyingItems.h"
+#include "screens/sheet/UiUtilitySettings.h"
+#include "screens/themes/UiUtilityThemes.h"
+#include "screens/vip/UiUtilityVip.h"
+#include "screens/vip/UiVipButton.h"
+#include "screens/vip/UiVipDailyBonusInfo.h"
+#include "screens/vip/UiVipDailyBonusPopup.h"
 
 namespace {
 

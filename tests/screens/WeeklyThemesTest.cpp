@@ -6,14 +6,14 @@
 #include "engine/Assets/AssetStore.h"
 #include "engine/Ui/CanvasScaler.h"
 #include "game/Animation/TableTweens.h"
-#include "screens/DynamicCanvasScaler.h"
-#include "screens/DynamicChangePopup.h"
-#include "screens/UiUtilitySettings.h"
-#include "screens/UiUtilsSwitcher.h"
-#include "game/GameData.h"
-#include "screens/WeeklyChangePopup.h"
-#include "screens/WeeklyEventsManager.h"
-#include "screens/WeeklyPopupTemplates.h"
+#include "screens/weekly/DynamicCanvasScaler.h"
+#include "screens/weekly/DynamicChangePopup.h"
+#include "screens/sheet/UiUtilitySettings.h"
+#include "screens/sheet/UiUtilsSwitcher.h"
+#include "game/record/GameData.h"
+#include "screens/weekly/WeeklyChangePopup.h"
+#include "screens/weekly/WeeklyEventsManager.h"
+#include "screens/weekly/WeeklyPopupTemplates.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/GameEventsDispatcher.h"
+#include "game/Events/GameEventsDispatcher.h"
 #include "ui_toolkit/Services/IAdsAvailableChangeListener.h"
 #include "ui_toolkit/Services/ILandscapeChangeListener.h"
 

@@ -2,7 +2,7 @@
 
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "game/Adapters/GameEventBusAdapter.h"
-#include "game/GameEventsDispatcher.h"
+#include "game/Events/GameEventsDispatcher.h"
 
 namespace Hearts {
 

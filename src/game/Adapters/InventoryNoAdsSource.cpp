@@ -2,7 +2,7 @@
 
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Modules/Inventory/InventoryAdsExtension.h"
-#include "game/InventoryHelper.h"
+#include "game/items/InventoryHelper.h"
 
 namespace Hearts {
 

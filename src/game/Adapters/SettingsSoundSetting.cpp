@@ -1,6 +1,6 @@
 #include "game/Adapters/SettingsSoundSetting.h"
 
-#include "game/Settings.h"
+#include "game/record/Settings.h"
 
 namespace Hearts {
 

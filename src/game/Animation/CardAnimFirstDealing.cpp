@@ -2,7 +2,7 @@
 
 #include "engine/World/Transform.h"
 #include "game/Animation/CardAnimHelper.h"
-#include "game/CardViewRegistry.h"
+#include "game/View/CardViewRegistry.h"
 
 namespace Hearts {
 

@@ -2,9 +2,9 @@
 
 #include "engine/World/Transform.h"
 #include "game/Animation/CardAnimHelper.h"
-#include "game/CardView.h"
-#include "game/CardViewRegistry.h"
-#include "game/GameController.h"
+#include "game/View/CardView.h"
+#include "game/View/CardViewRegistry.h"
+#include "game/session/GameController.h"
 #include "game/View/HandsProvider.h"
 
 namespace Hearts {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "game/Animation/CardAnimHelper.h"
-#include "game/CardView.h"
-#include "game/CardViewRegistry.h"
-#include "game/GameController.h"
+#include "game/View/CardView.h"
+#include "game/View/CardViewRegistry.h"
+#include "game/session/GameController.h"
 #include "game/View/HandsProvider.h"
 
 namespace Hearts {

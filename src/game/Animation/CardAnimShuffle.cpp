@@ -1,9 +1,9 @@
 #include "game/Animation/CardAnimShuffle.h"
 
-#include "game/ActorControllerRegistry.h"
+#include "game/session/ActorControllerRegistry.h"
 #include "game/Animation/CardAnimHelper.h"
-#include "game/CardViewRegistry.h"
-#include "game/PlayerController.h"
+#include "game/View/CardViewRegistry.h"
+#include "game/session/PlayerController.h"
 #include "game/View/IPlayerBadge.h"
 
 namespace Hearts {

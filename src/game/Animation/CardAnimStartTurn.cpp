@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "game/ActorControllerRegistry.h"
-#include "game/CardView.h"
-#include "game/GameController.h"
-#include "game/PlayerController.h"
+#include "game/session/ActorControllerRegistry.h"
+#include "game/View/CardView.h"
+#include "game/session/GameController.h"
+#include "game/session/PlayerController.h"
 
 namespace Hearts {
 

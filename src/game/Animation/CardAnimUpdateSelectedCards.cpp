@@ -1,9 +1,9 @@
 #include "game/Animation/CardAnimUpdateSelectedCards.h"
 
-#include "game/ActorControllerRegistry.h"
+#include "game/session/ActorControllerRegistry.h"
 #include "game/Animation/CardAnimHelper.h"
-#include "game/CardView.h"
-#include "game/PlayerController.h"
+#include "game/View/CardView.h"
+#include "game/session/PlayerController.h"
 
 namespace Hearts {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
-#include "game/IGameTask.h"
+#include "game/session/IGameTask.h"
 #include "ui_toolkit/Audio/AudioTag.h"
 
 namespace Hearts {

@@ -4,7 +4,7 @@
 // The pictures are baked into the asset folder under "Overlays/" from our own drawings.
 #include <string>
 
-#include "game/GameEventsDispatcher.h"
+#include "game/Events/GameEventsDispatcher.h"
 
 #include "engine/Ui/Vec2.h"
 

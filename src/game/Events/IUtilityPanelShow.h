@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Events/GameEventAttribute.h"
-#include "game/UiUtilityPanelType.h"
+#include "game/Events/UiUtilityPanelType.h"
 
 namespace Hearts {
 

@@ -1,6 +1,6 @@
 #include "game/View/CardViewGrayed.h"
 
-#include "game/CardView.h"
+#include "game/View/CardView.h"
 
 namespace Hearts {
 

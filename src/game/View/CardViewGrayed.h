@@ -5,7 +5,7 @@
 #include "engine/Handle.h"
 #include "engine/Render/Color.h"
 #include "engine/World/SpriteRenderer.h"
-#include "game/CardView.h"
+#include "game/View/CardView.h"
 
 namespace Hearts {
 

@@ -2,7 +2,7 @@
 
 #include "Tarrow/Logging/Debug.h"
 #include "engine/Assets/AssetStore.h"
-#include "game/GameData.h"
+#include "game/record/GameData.h"
 
 namespace Hearts {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/PlayerType.h"
+#include "game/items/PlayerType.h"
 #include "platform/DeviceProfile.h"
 #include "rules/IRandomSource.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input/PointerEventData.h"
-#include "game/ActorControllerRegistry.h"
-#include "game/CardView.h"
-#include "game/PlayerController.h"
+#include "game/session/ActorControllerRegistry.h"
+#include "game/View/CardView.h"
+#include "game/session/PlayerController.h"
 #include "game/View/CardViewDrag.h"
 
 namespace Hearts {

@@ -11,8 +11,8 @@
 #include "engine/World/Camera.h"
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
-#include "game/GameData.h"
-#include "game/GameEventsDispatcher.h"
+#include "game/record/GameData.h"
+#include "game/Events/GameEventsDispatcher.h"
 
 namespace Hearts {
 

@@ -1,0 +1,40 @@
+#include "game/record/Settings.h"
+
+#include "Tarrow/Data/DataCache.h"
+#include "game/record/StoredRecordBackup.h"
+#include "game_analytics/GameSettingsMigrator.h"
+
+namespace Hearts {
+
+void Settings::Load() {
+    if (Tarrow::DataCache::HasData(PlayerPrefsKey)) {
+        try {
+            if (auto stored = Tarrow::DataCache::LoadData<SettingsData>(PlayerPrefsKey)) {
+                data = *stored;
+                return;
+            }
+        } catch (const std::exception& error) {
+            StoredRecordBackup::LogReplaced(PlayerPrefsKey, error.what());
+            StoredRecordBackup::KeepAside(PlayerPrefsKey);
+        }
+    }
+    data = SettingsData();
+    TryMigrateData();
+    Save();
+}
+
+void Settings::TryMigrateData(bool androidBuild) {
+    if (androidBuild) return;
+    SettingsMigrator = std::make_unique<GameSettingsMigrator>(data);
+    if (SettingsMigrator->HasData()) SettingsMigrator->Migrate(false, false);
+}
+
+void Settings::Save() {
+    Tarrow::DataCache::SaveData(PlayerPrefsKey, data);
+}
+
+std::string Settings::GetDataJson() const {
+    return Tarrow::DataCache::Serialize(data, true);
+}
+
+}  // namespace Hearts

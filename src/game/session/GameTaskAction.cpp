@@ -1,0 +1,10 @@
+#include "game/session/GameTaskAction.h"
+
+namespace Hearts {
+
+void GameTaskAction::StartTask() {
+    if (action) action();
+    done = true;
+}
+
+}  // namespace Hearts

@@ -1,0 +1,18 @@
+#include "screens/dialogs/QVLibWrapperPopupQuestion.h"
+
+#include "Tarrow/Adapters/NativePopups.h"
+#include "engine/Handle.h"
+
+namespace Hearts {
+
+void QVLibWrapperPopupQuestion::Show() {
+    Engine::Handle<QVLibWrapperPopupQuestion> self(this);
+    Tarrow::NativePopups::Question(
+        Title.LocalizationId.empty() ? "" : Title.ToString(), Message.ToString(), Ok.ToString(),
+        [self] {
+            if (auto* question = self.Get()) question->OnOk.Raise();
+        },
+        Cancel.ToString(), nullptr);
+}
+
+}  // namespace Hearts

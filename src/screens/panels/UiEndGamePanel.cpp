@@ -1,0 +1,169 @@
+#include "screens/panels/UiEndGamePanel.h"
+
+#include <string>
+
+#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Adapters/Ads.h"
+#include "Tarrow/Adapters/DeviceApps.h"
+#include "Tarrow/Adapters/ISharing.h"
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Native/Native.h"
+#include "engine/Tween/Tweener.h"
+#include "engine/World.h"
+#include "game/Animation/TableTweens.h"
+#include "game/Events/IEndGamePanelShow.h"
+#include "game/session/GameController.h"
+#include "game/Events/GameEventsDispatcher.h"
+#include "ui_toolkit/Audio/AudioManager.h"
+#include "ui_toolkit/EscButton/EscButton.h"
+
+namespace Hearts {
+
+using Tarrow::QVAdType;
+
+namespace {
+
+void Announce(bool visible) {
+    if (auto* bus = GameEventsDispatcher::Instance())
+        bus->Emit<IEndGamePanelShow>([visible](IEndGamePanelShow& listener) { listener.OnEndGamePanelShow(visible); });
+}
+
+bool IsLandscape() {
+    const auto device = Tarrow::Native::Device();
+    return device.ScreenWidth > device.ScreenHeight;
+}
+
+}  // namespace
+
+void UiEndGamePanel::Awake() {
+    if (auto* button = PlayAgain.Get()) button->OnClick().AddListener([this] { Hide(); });
+    if (auto* button = ScoreButton.Get())
+        button->OnClick().AddListener([this] {
+            if (auto* panel = ScorePanel.Get()) panel->Show();
+        });
+    if (auto* button = Share.Get())
+        button->OnClick().AddListener([] {
+            if (const auto& sharing = Tarrow::ServiceLocator<Tarrow::ISharing>::Instance()) sharing->Share();
+        });
+}
+
+void UiEndGamePanel::OnDestroy() {
+    Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+}
+
+void UiEndGamePanel::Show() {
+    if (shown) return;
+    shown = true;
+    const bool landscape = IsLandscape();
+    if (auto* light = LightEffectPortrait.Get()) light->Owner().SetActive(!landscape);
+    if (auto* light = LightEffectLandscape.Get()) light->Owner().SetActive(landscape);
+    if (auto* content = Content.Get()) content->SetActive(true);
+    auto* tweens = TableTweens::Instance();
+    if (auto* group = ContentCanvasGroup.Get(); group && tweens) {
+        tweens->Tweens().Kill(*group);
+        group->SetAlpha(0);
+        tweens->Tweens().Alpha(*group, 1, AppearTime);
+    }
+    SetMessengerIcon();
+    if (auto* panel = Panel.Get(); panel && tweens) {
+        tweens->Tweens().Kill(*panel);
+        AnchoredPosition = panel->AnchoredPosition();
+        panel->SetAnchoredPosition({0, -panel->Height()});
+        tweens->Tweens().MoveAnchored(*panel, AnchoredPosition, AppearTime);
+    }
+    const auto* controller = GameController::Instance();
+    const auto* game = controller ? controller->Logic().get() : nullptr;
+    const bool win = game && game->GameWinner() == HeartsLogic::PlayerSeatType::South;
+    if (auto* title = Title.Get()) title->SetText((win ? TitleWin : TitleLose).ToString());
+    if (auto* audio = UiToolkit::AudioManager::Instance())
+        audio->Play(win ? UiToolkit::AudioTag::GameWin : UiToolkit::AudioTag::GameLose);
+    UpdateRows(game ? &game->Score() : nullptr);
+    if (auto* button = PlayAgain.Get()) button->SetInteractable(true);
+    Announce(true);
+    if (auto* esc = UiToolkit::EscButton::Instance()) esc->PushHandler(*this);
+    Tarrow::AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
+    // The more-games strip would open after 1 s; cross promotion is not in the app yet, so it stays shut.
+    if (landscape)
+        GetWorld().InvokeAfter(ScoreButtonFitDelay, [this] { FitScoreButton(); }, Engine::TimeBase::Scaled, &Owner());
+}
+
+void UiEndGamePanel::SetMessengerIcon() {
+    auto* icon = appIcon.Get();
+    const auto& sharing = Tarrow::ServiceLocator<Tarrow::ISharing>::Instance();
+    if (!icon || !sharing) return;
+    const auto config = sharing->Config();
+    if (!config) return;
+    const auto& list = Tarrow::Native::CountryCode() == "US" ? config->SharingAppPriorityUS : config->SharingAppPriority;
+    if (!list) {
+        icon->Owner().SetActive(false);
+        return;
+    }
+    if (list->empty()) return;
+    icon->Owner().SetActive(true);
+    const std::string& first = list->front();
+    const bool messenger = Tarrow::DeviceApps::IsFacebookMessengerInstalled();
+    const bool whatsapp = Tarrow::DeviceApps::IsWhatsappInstalled();
+    if (first.find("facebook") != std::string::npos) {
+        if (messenger)
+            icon->SetSprite(facebookIcon);
+        else if (whatsapp)
+            icon->SetSprite(whatsappIcon);
+    } else if (first.find("whatsapp") != std::string::npos) {
+        if (whatsapp)
+            icon->SetSprite(whatsappIcon);
+        else if (messenger)
+            icon->SetSprite(facebookIcon);
+    }
+}
+
+// In landscape the score button takes the place and size of its holder beside the panel.
+void UiEndGamePanel::FitScoreButton() {
+    auto* holder = ExternalScoreButtonLandscape.Get();
+    auto* button = ScoreButton.Get();
+    auto* rect = button ? button->Owner().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    if (!holder || !rect) return;
+    rect->SetSizeDelta(holder->SizeDelta());
+    rect->SetLocalScale({1, 1});
+    rect->SetPivot(holder->Pivot());
+    const Engine::Ui::Vec2 delta = holder->LocalToCanvas({0, 0}) - rect->LocalToCanvas({0, 0});
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + delta);
+    const auto h = holder->CanvasCorners();
+    const auto b = rect->CanvasCorners();
+    const float bw = b[2].x - b[1].x, bh = b[1].y - b[0].y;
+    if (bw > 0 && bh > 0) rect->SetLocalScale({(h[2].x - h[1].x) / bw, (h[1].y - h[0].y) / bh});
+}
+
+void UiEndGamePanel::Hide() {
+    if (!shown) return;
+    shown = false;
+    if (auto* button = PlayAgain.Get()) button->SetInteractable(false);
+    auto* tweens = TableTweens::Instance();
+    if (auto* group = ContentCanvasGroup.Get(); group && tweens) {
+        tweens->Tweens().Kill(*group);
+        group->SetAlpha(1);
+        tweens->Tweens().Alpha(*group, 0, AppearTime);
+    }
+    auto afterSlide = [this] {
+        if (auto* content = Content.Get()) content->SetActive(false);
+        if (auto* interstitial = Tarrow::Ads::Interstitial())
+            interstitial->Show(Tarrow::InterstitialShowEvent::EndRoundAfterResults, [this] { NewGameStep(); });
+        else
+            NewGameStep();
+    };
+    if (auto* panel = Panel.Get(); panel && tweens) {
+        tweens->Tweens().Kill(*panel);
+        panel->SetAnchoredPosition(AnchoredPosition);
+        tweens->Tweens().MoveAnchored(*panel, {0, -panel->Height()}, AppearTime).OnComplete(afterSlide);
+    } else {
+        afterSlide();
+    }
+    Announce(false);
+    if (auto* esc = UiToolkit::EscButton::Instance()) esc->PopHandler(*this);
+}
+
+void UiEndGamePanel::NewGameStep() {
+    if (auto* controller = GameController::Instance()) controller->StartGame();
+    Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+}
+
+}  // namespace Hearts

@@ -1,0 +1,58 @@
+#include "screens/sheet/UiUtilityLegal.h"
+
+#include "Tarrow/Configuration/AppDeclinationManager.h"
+#include "Tarrow/Logging/Debug.h"
+#include "Tarrow/Modules/Consent/ConsentManager.h"
+#include "Tarrow/Modules/Consent/ConsentUiUtility.h"
+#include "Tarrow/Native/Native.h"
+#include "engine/Ui/Toggle.h"
+
+namespace Hearts::Ui {
+
+namespace {
+
+void OpenLink(bool terms) {
+    const auto* manager = Tarrow::AppDeclinationManager::Instance();
+    if (!manager) {
+        Tarrow::Debug::LogError("UiUtilityLegal: no app declination to read the link from");
+        return;
+    }
+    const auto& android = manager->Android;
+    Tarrow::Native::OpenUrl(terms ? android.UserAgreementLink : android.PrivacyAndPolicyLink, "");
+}
+
+}  // namespace
+
+void UiUtilityLegal::Awake() {
+    if (auto* button = _termsButton.Get()) button->OnClick().AddListener([] { OpenLink(true); });
+    if (auto* button = _policyButton.Get()) button->OnClick().AddListener([] { OpenLink(false); });
+    if (auto* animation = _targetedAdsToggle.Get())
+        if (auto* toggle = animation->Toggle())
+            toggle->OnValueChanged().AddListener([this](bool value) { TargetedAdsValueChanged(value); });
+}
+
+void UiUtilityLegal::OnShown() {
+    UiUtilityPanel::OnShown();
+    const auto& consent = Tarrow::Modules::Consent::ConsentManager::TargetedAds();
+    SetSwitch(consent && consent->IsConsentGiven());
+}
+
+void UiUtilityLegal::TargetedAdsValueChanged(bool value) {
+    if (!Tarrow::Modules::Consent::ConsentManager::TargetedAds()) {
+        Tarrow::Debug::LogError("UiUtilityLegal: no targeted-ads consent to change");
+        return;
+    }
+    Engine::Handle<UiUtilityLegal> self(this);
+    Tarrow::Modules::Consent::ConsentUiUtility::PromptForConsentChange(value, [self] {
+        if (auto* screen = self.Get()) screen->SetSwitch(true);
+    });
+}
+
+void UiUtilityLegal::SetSwitch(bool on) {
+    auto* animation = _targetedAdsToggle.Get();
+    if (!animation) return;
+    if (auto* toggle = animation->Toggle()) toggle->SetIsOnWithoutNotify(on);
+    animation->SetStateInstant(on);
+}
+
+}  // namespace Hearts::Ui

@@ -1,0 +1,316 @@
+#include "screens/sheet/UtilityScreens.h"
+
+#include <array>
+#include <string>
+
+#include "Tarrow/Configuration/LocalizationString.h"
+#include "engine/GameObject.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/HorizontalLayoutGroup.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/InputField.h"
+#include "engine/Ui/LayoutElement.h"
+#include "engine/Ui/RectTransform.h"
+#include "engine/Ui/Text.h"
+#include "engine/Ui/Toggle.h"
+#include "screens/dialogs/QVLibWrapperPopupQuestion.h"
+#include "screens/dialogs/UiFallbackDialog.h"
+#include "screens/panels/UiPopupChangePlayerName.h"
+#include "screens/sheet/UiUtilityAcceptSellPersonalDataUS.h"
+#include "screens/sheet/UiUtilityLegal.h"
+#include "screens/sheet/UiUtilityPlayersNames.h"
+#include "screens/sheet/UiUtilityRules.h"
+#include "screens/sheet/UiUtilityStatistics.h"
+#include "ui_toolkit/Widgets/UiToggleAnimation.h"
+
+namespace Hearts {
+
+using namespace Engine::Ui;
+
+namespace {
+
+constexpr float RowWidth = 960, RowHeight = 120, RowGap = 16, TopMargin = 50;
+constexpr float LabelSize = 40, ValueSize = 42, ButtonTextSize = 44;
+constexpr float DialogWidth = 900, DialogHeight = 560, ButtonHeight = 120;
+constexpr int NameCharacterLimit = 16;
+constexpr Color RowFill{0.13f, 0.15f, 0.18f, 0.06f};
+constexpr Color SwitchOff{0.75f, 0.75f, 0.73f, 1};
+
+std::string Text(const char* key) {
+    return Tarrow::LocalizationString{key}.ToString();
+}
+
+Engine::GameObject& BodyOf(const UiUtilsBody& screen) {
+    return screen.BodyContent->Owner();
+}
+
+// A full-width strip of a screen, counted from its top.
+Engine::GameObject& Row(PanelArt& art, Engine::GameObject& parent, const std::string& name, int index,
+                        float height = RowHeight) {
+    auto& row = art.Box(name, parent, {0.5f, 1}, {RowWidth, height},
+                        {0, -TopMargin - static_cast<float>(index) * (RowHeight + RowGap)});
+    art.Shape(row, RowFill, 24);
+    return row;
+}
+
+Engine::Ui::Text& RowLabel(PanelArt& art, Engine::GameObject& row, const std::string& text, float width = 620) {
+    auto& object = art.Box("Label", row, {0, 0.5f}, {width, RowHeight}, {36, 0});
+    auto& label = art.Caption(object, text, LabelSize, PanelArt::Ink, TextAnchor::MiddleLeft);
+    label.SetAutoSize(true, 24, LabelSize);
+    return label;
+}
+
+Engine::Ui::Text& RowValue(PanelArt& art, Engine::GameObject& row, float width = 300) {
+    auto& object = art.Box("Value", row, {1, 0.5f}, {width, RowHeight}, {-36, 0});
+    auto& value = art.Caption(object, "", ValueSize, PanelArt::Ink, TextAnchor::MiddleRight);
+    value.SetBold(true);
+    return value;
+}
+
+// An on-off switch at the right of a row: a track that takes the press and a sliding knob.
+UiToolkit::UiToggleAnimation& Switch(PanelArt& art, Engine::GameObject& row) {
+    auto& object = art.Box("Switch", row, {1, 0.5f}, {150, 80}, {-36, 0});
+    auto& track = art.Shape(object, SwitchOff, 40, true);
+    auto& toggle = object.AddComponent<Toggle>();
+    toggle.SetIsOnWithoutNotify(false);
+    auto& knob = art.Box("Marker", object, {0.5f, 0.5f}, {64, 64}, {-35, 0});
+    art.Shape(knob, {1, 1, 1, 1}, 32);
+    auto& animation = object.AddComponent<UiToolkit::UiToggleAnimation>();
+    animation.Marker = &PanelArt::Rect(knob);
+    animation.MarkerPosOff = {-35, 0};
+    animation.MarkerPosOn = {35, 0};
+    animation.Background = &track;
+    animation.BackgroundColorOff = SwitchOff;
+    animation.BackgroundColorOn = PanelArt::Accent;
+    animation.SetToggle(&toggle);
+    return animation;
+}
+
+// A dim backdrop over everything with a rounded panel in the middle; the content starts inactive.
+struct Modal {
+    Engine::GameObject* Holder;
+    Engine::GameObject* Content;
+    Engine::GameObject* Panel;
+};
+
+Modal MakeModal(PanelArt& art, Engine::GameObject& canvas, const std::string& name, float height) {
+    auto& holder = art.Node(name, canvas, false);
+    PanelArt::Rect(holder).Stretch();
+    auto& content = art.Node("Content", holder, false);
+    PanelArt::Rect(content).Stretch();
+    content.AddComponent<CanvasGroup>();
+    art.Shape(content, PanelArt::Dim, 0, true);
+    auto& panel = art.Box("Background", content, {0.5f, 0.5f}, {DialogWidth, height});
+    art.Shape(panel, PanelArt::Sheet, 40, true);
+    return {&holder, &content, &panel};
+}
+
+std::array<Button*, 2> ButtonPair(PanelArt& art, Engine::GameObject& panel, const std::string& left,
+                                  const std::string& right) {
+    auto& buttons = art.Box("Buttons", panel, {0.5f, 0}, {DialogWidth - 100, ButtonHeight}, {0, 50});
+    auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(40);
+    row.SetChildControlSize(true, true);
+    row.SetChildForceExpand(true, true);
+    auto& first = art.MakeButton("Cancel", buttons, left, PanelArt::Secondary, PanelArt::Ink, ButtonTextSize);
+    auto& second = art.MakeButton("Ok", buttons, right, PanelArt::Accent, PanelArt::OnAccent, ButtonTextSize);
+    return {&first, &second};
+}
+
+Engine::Ui::Text* CaptionOf(Button& button) {
+    return button.Owner().GetComponentInChildren<Engine::Ui::Text>(true);
+}
+
+UiPopupChangePlayerName& MakeRenamePopup(PanelArt& art, Engine::GameObject& canvas) {
+    auto modal = MakeModal(art, canvas, "PopupChangePlayerName", DialogHeight);
+    auto& panel = *modal.Panel;
+    auto& title = art.Box("Title", panel, {0.5f, 1}, {DialogWidth - 80, 100}, {0, -40});
+    auto& titleText = art.Caption(title, "", 50, PanelArt::Ink);
+    titleText.SetBold(true);
+    titleText.SetAutoSize(true, 28, 50);
+    auto& field = art.Box("Name", panel, {0.5f, 0.5f}, {DialogWidth - 140, 120}, {0, 20});
+    art.Shape(field, {1, 1, 1, 1}, 20, true);
+    auto& input = field.AddComponent<InputField>();
+    input.SetCharacterLimit(NameCharacterLimit);
+    auto& typed = art.Node("Text", field);
+    PanelArt::Rect(typed).Stretch(30, 0, 30, 0);
+    auto& typedText = art.Caption(typed, "", 46, PanelArt::Ink, TextAnchor::MiddleLeft);
+    // Shown as typed: a tag in a name is part of the name.
+    typedText.SetRichTextEnabled(false);
+    typedText.SetWrap(false);
+    input.SetTextComponent(&typedText);
+    auto [cancel, ok] = ButtonPair(art, panel, Text("button_cancel"), Text("misc_ok"));
+
+    auto& popup = modal.Holder->AddComponent<UiPopupChangePlayerName>();
+    popup.Content = modal.Content;
+    popup.ContentCanvasGroup = modal.Content->GetComponent<CanvasGroup>();
+    popup.Background = &PanelArt::Rect(panel);
+    popup.Title = &titleText;
+    popup.Ok = ok;
+    popup.Cancel = cancel;
+    popup.Name = &input;
+    popup.TitleSouth = {"rename_title_south"};
+    popup.TitleWest = {"rename_title_west"};
+    popup.TitleNorth = {"rename_title_north"};
+    popup.TitleEast = {"rename_title_east"};
+    return popup;
+}
+
+UiFallbackDialog& MakeDialog(PanelArt& art, Engine::GameObject& canvas) {
+    auto modal = MakeModal(art, canvas, "FallbackDialog", DialogHeight);
+    auto& panel = *modal.Panel;
+    auto& title = art.Box("Title", panel, {0.5f, 1}, {DialogWidth - 80, 100}, {0, -36});
+    auto& titleText = art.Caption(title, "", 50, PanelArt::Ink);
+    titleText.SetBold(true);
+    titleText.SetAutoSize(true, 28, 50);
+    auto& message = art.Box("Message", panel, {0.5f, 0.5f}, {DialogWidth - 100, 220}, {0, 30});
+    auto& messageText = art.Caption(message, "", 40, PanelArt::Ink);
+    messageText.SetWrap(true);
+    messageText.SetAutoSize(true, 22, 40);
+    auto [negative, positive] = ButtonPair(art, panel, "", "");
+
+    auto& dialog = modal.Holder->AddComponent<UiFallbackDialog>();
+    dialog.Content = modal.Content;
+    dialog.Title = &titleText;
+    dialog.Message = &messageText;
+    dialog.Positive = positive;
+    dialog.PositiveText = CaptionOf(*positive);
+    dialog.Negative = negative;
+    dialog.NegativeText = CaptionOf(*negative);
+    return dialog;
+}
+
+UiUtilityPlayersNames& MakeNames(PanelArt& art, const UtilitySheet::Parts& sheet, UiPopupChangePlayerName& popup) {
+    auto& screen = UtilitySheet::AddScreen<UiUtilityPlayersNames>(art, sheet, "UiUtilityPlayersNames",
+                                                                  "names_title");
+    auto& body = BodyOf(screen);
+    using HeartsLogic::PlayerSeatType;
+    struct Seat {
+        const char* Key;
+        Engine::Handle<Button>* ButtonSlot;
+        Engine::Handle<Engine::Ui::Text>* NameSlot;
+    };
+    const Seat seats[] = {{"seat_south", &screen.SouthPlayer, &screen.SouthPlayerName},
+                          {"seat_west", &screen.WestPlayer, &screen.WestPlayerName},
+                          {"seat_north", &screen.NorthPlayer, &screen.NorthPlayerName},
+                          {"seat_east", &screen.EastPlayer, &screen.EastPlayerName}};
+    int index = 0;
+    for (const Seat& seat : seats) {
+        auto& row = Row(art, body, std::string("Row ") + seat.Key, index++);
+        auto& button = row.AddComponent<Button>();
+        button.SetTargetGraphic(row.GetComponent<Image>());
+        row.GetComponent<Image>()->SetRaycastTarget(true);
+        RowLabel(art, row, Text(seat.Key), 360).SetBold(true);
+        auto& name = RowValue(art, row, 520);
+        name.SetRichTextEnabled(false);
+        name.SetWrap(false);
+        name.SetAutoSize(true, 24, ValueSize);
+        *seat.ButtonSlot = &button;
+        *seat.NameSlot = &name;
+    }
+    screen.PopupChangePlayersName = &popup;
+    return screen;
+}
+
+UiUtilityRules& MakeRules(PanelArt& art, const UtilitySheet::Parts& sheet) {
+    auto& screen = UtilitySheet::AddScreen<UiUtilityRules>(art, sheet, "UiUtilityRules", "rules_title");
+    auto& text = art.Node("RulesText", BodyOf(screen));
+    PanelArt::Rect(text).Stretch(60, 60, 60, 50);
+    auto& rules = art.Caption(text, Text("rules_text"), 36, PanelArt::Ink, TextAnchor::UpperLeft);
+    rules.SetWrap(true);
+    rules.SetAutoSize(true, 20, 36);
+    return screen;
+}
+
+UiUtilityStatistics& MakeStatistics(PanelArt& art, const UtilitySheet::Parts& sheet) {
+    auto& screen = UtilitySheet::AddScreen<UiUtilityStatistics>(art, sheet, "UiUtilityStatistics",
+                                                                "stats_title", UtilsHeaderControlType::Button,
+                                                                "stats_clear");
+    auto& body = BodyOf(screen);
+    struct Line {
+        const char* Key;
+        Engine::Handle<Engine::Ui::Text>* Slot;
+    };
+    const Line lines[] = {{"stats_games_played", &screen.GamesPlayed},
+                          {"stats_games_won", &screen.GamesWon},
+                          {"stats_games_lost", &screen.GamesLost},
+                          {"stats_average_game_score", &screen.AverageGameScore},
+                          {"stats_best_game_score", &screen.BestGameScore},
+                          {"stats_hands_played", &screen.HandsPlayed},
+                          {"stats_shoot_the_moon", &screen.ShootTheMoon},
+                          {"stats_collected_queen_of_spades", &screen.CollectedQueenOfSpades},
+                          {"stats_gave_queen_of_spades", &screen.GaveQueenOfSpades},
+                          {"stats_hearts_collected", &screen.HeartsCollected},
+                          {"stats_average_hand_score", &screen.AverageHandScore}};
+    int index = 0;
+    for (const Line& line : lines) {
+        auto& row = Row(art, body, line.Key, index++, RowHeight - 10);
+        RowLabel(art, row, Text(line.Key));
+        *line.Slot = &RowValue(art, row);
+    }
+    auto& question = screen.Owner().AddComponent<QVLibWrapperPopupQuestion>();
+    question.Title = {"stats_clear_title"};
+    question.Message = {"stats_clear_message"};
+    question.Ok = {"misc_ok"};
+    question.Cancel = {"button_cancel"};
+    screen.PopupClearConfirmation = &question;
+    return screen;
+}
+
+Ui::UiUtilityLegal& MakeLegal(PanelArt& art, const UtilitySheet::Parts& sheet) {
+    auto& screen = UtilitySheet::AddScreen<Ui::UiUtilityLegal>(art, sheet, "UiUtilityLegal", "legal_title");
+    auto& body = BodyOf(screen);
+    auto link = [&](const char* name, const char* key, int index) -> Button& {
+        auto& row = Row(art, body, name, index);
+        auto& button = row.AddComponent<Button>();
+        button.SetTargetGraphic(row.GetComponent<Image>());
+        row.GetComponent<Image>()->SetRaycastTarget(true);
+        RowLabel(art, row, Text(key));
+        auto& arrow = art.Box("Arrow", row, {1, 0.5f}, {80, RowHeight}, {-30, 0});
+        art.Caption(arrow, ">", 48, PanelArt::Ink).SetBold(true);
+        return button;
+    };
+    screen._termsButton = &link("Terms", "legal_terms", 0);
+    screen._policyButton = &link("Policy", "legal_privacy", 1);
+    auto& adsRow = Row(art, body, "TargetedAds", 2);
+    RowLabel(art, adsRow, Text("legal_targeted_ads"));
+    screen._targetedAdsToggle = &Switch(art, adsRow);
+    return screen;
+}
+
+UiUtilityAcceptSellPersonalDataUS& MakeSellData(PanelArt& art, const UtilitySheet::Parts& sheet) {
+    auto& screen = UtilitySheet::AddScreen<UiUtilityAcceptSellPersonalDataUS>(art, sheet,
+                                                                              "UiUtilityAcceptSellPersonalDataUS",
+                                                                              "sell_data_title");
+    auto& body = BodyOf(screen);
+    auto& row = Row(art, body, "DontSellMyData", 0, RowHeight + 40);
+    RowLabel(art, row, Text("sell_data_switch"));
+    auto& animation = Switch(art, row);
+    screen.DontSellMyData = animation.Owner().GetComponent<Toggle>();
+    screen.ToggleAnimation = &animation;
+    auto& note = art.Box("Note", body, {0.5f, 1}, {RowWidth, 400}, {0, -TopMargin - RowHeight - 80});
+    art.Caption(note, Text("sell_data_message"), 34, PanelArt::Ink, TextAnchor::UpperLeft).SetWrap(true);
+    return screen;
+}
+
+}  // namespace
+
+UtilityScreens::Parts UtilityScreens::Build(PanelArt& art, Engine::GameObject& canvas,
+                                            const UtilitySheet::Parts& sheet) {
+    Parts parts;
+    // Over the sheet: the popup opens over the names screen, the dialog over everything.
+    auto& rename = MakeRenamePopup(art, canvas);
+    parts.Names = &MakeNames(art, sheet, rename);
+    parts.Rules = &MakeRules(art, sheet);
+    parts.Statistics = &MakeStatistics(art, sheet);
+    parts.Legal = &MakeLegal(art, sheet);
+    parts.SellData = &MakeSellData(art, sheet);
+    parts.Rename = &rename;
+    parts.Dialog = &MakeDialog(art, canvas);
+    rename.Owner().SetActive(true);
+    parts.Dialog->Owner().SetActive(true);
+    return parts;
+}
+
+}  // namespace Hearts
