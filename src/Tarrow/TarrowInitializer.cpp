@@ -34,6 +34,7 @@
 #include "Tarrow/Time/TimeProvider.h"
 #include "Tarrow/Versioning/Version.h"
 #include "Tarrow/WebResources/WebResources.h"
+#include "engine/Routine.h"
 #include "engine/World.h"
 #include "platform/sdk/Crashlytics.h"
 

@@ -18,7 +18,10 @@
 #include "Tarrow/Framework/IModuleStatus.h"
 #include "Tarrow/Framework/SingletonComponent.h"
 #include "engine/Handle.h"
-#include "engine/Routine.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Tarrow {
 

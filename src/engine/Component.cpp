@@ -1,5 +1,7 @@
 #include "engine/Component.h"
 
+#include "engine/Routine.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/World.h"
 
 namespace Engine {

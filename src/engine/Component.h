@@ -24,13 +24,13 @@
 #include <string_view>
 
 #include "engine/Object.h"
-#include "engine/Routine.h"
 #include "engine/RoutineHandle.h"
 #include "engine/TypeName.h"
 
 namespace Engine {
 
 class GameObject;
+class Routine;
 class World;
 
 class Component : public Object {

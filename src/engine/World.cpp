@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Guard.h"
+#include "engine/RoutineScheduler.h"
 #include "platform/LogSink.h"
 #include "platform/MainThreadQueue.h"
 
@@ -18,7 +19,7 @@ void LogError(const std::string& message, std::string_view context = {}) {
 }  // namespace
 
 World::World(std::unique_ptr<Clock> clock)
-    : clock_(std::move(clock)), routines_(time_), delayedCalls_(time_) {
+    : clock_(std::move(clock)), routines_(std::make_unique<RoutineScheduler>(time_)), delayedCalls_(time_) {
     current = this;
     Platform::MainThreadQueue::Instance().BindMainThread();
     // Time starts at 0 here; frame 1 measures its delta from this moment.
@@ -160,7 +161,7 @@ void World::UpdateActiveState(GameObject& object) {
     } else {
         CollectPostOrder(object, changed);
         for (GameObject* o : changed) o->activeInHierarchy_ = false;
-        for (GameObject* o : changed) routines_.StopAll(*o);
+        for (GameObject* o : changed) routines_->StopAll(*o);
         for (GameObject* o : changed) {
             for (size_t i = 0; i < o->components_.size() && !o->activeInHierarchy_; ++i) {
                 Component& component = *o->components_[i];
@@ -249,7 +250,7 @@ GameObject* World::Find(std::string_view name) const {
 void World::MarkDestroyed(GameObject& object) {
     if (object.IsDestroyed()) return;
     table_.Kill(object);
-    routines_.StopAll(object);
+    routines_->StopAll(object);
     for (auto& component : object.components_) table_.Kill(*component);
     for (GameObject* child : object.children_) MarkDestroyed(*child);
 }
@@ -263,7 +264,7 @@ void World::Destroy(GameObject& object) {
 void World::Destroy(Component& component) {
     if (component.IsDestroyed()) return;
     table_.Kill(component);
-    routines_.StopAll(component);
+    routines_->StopAll(component);
     componentsToDestroy_.push_back(&component);
 }
 
@@ -483,7 +484,7 @@ void World::Step() {
             Call(component, "Update", [](Component& c) { c.Update(); });
     }
     // 6
-    routines_.ResumeDue();
+    routines_->ResumeDue();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
         if (component.started_ && component.live_ && !component.IsDestroyed())
@@ -493,7 +494,7 @@ void World::Step() {
     RunHook(FrameHook::Tweens);
     delayedCalls_.Run();
     // 8
-    routines_.ResumeEndOfFrame();
+    routines_->ResumeEndOfFrame();
     ProcessDestroys();
     if (!requestedScene_.empty()) LoadNow(std::exchange(requestedScene_, {}));
     if (quitRequested_) {
@@ -514,7 +515,7 @@ std::chrono::nanoseconds World::PausedWakeTime(std::chrono::nanoseconds frameSta
     };
     for (const auto& delay : delays_) consider(delay.first);
     if (const auto due = delayedCalls_.NextUnscaledDue()) consider(*due);
-    if (const auto due = routines_.NextUnscaledDue()) consider(*due);
+    if (const auto due = routines_->NextUnscaledDue()) consider(*due);
     return std::max(wake, nextFrame);
 }
 

@@ -35,12 +35,13 @@
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTable.h"
-#include "engine/RoutineScheduler.h"
 #include "engine/Signal.h"
 #include "engine/StartupHooks.h"
 #include "engine/Time.h"
 
 namespace Engine {
+
+class RoutineScheduler;
 
 enum class FrameHook { Events, Tweens, Render };
 
@@ -113,7 +114,7 @@ public:
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     Clock& GetClock() { return *clock_; }
-    RoutineScheduler& Routines() { return routines_; }
+    RoutineScheduler& Routines() { return *routines_; }
 
     // --- delayed calls and timers (frame step 7)
     DelayedCallId InvokeAfter(double seconds, std::function<void()> call, TimeBase base = TimeBase::Scaled,
@@ -171,7 +172,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::chrono::nanoseconds startNanos_{0};
     Time time_;
-    RoutineScheduler routines_;
+    std::unique_ptr<RoutineScheduler> routines_;  // a pointer: keeps the coroutines out of this header
     DelayedCalls delayedCalls_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

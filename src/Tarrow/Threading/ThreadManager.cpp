@@ -1,6 +1,7 @@
 #include "ThreadManager.h"
 
 #include "Tarrow/Logging/Debug.h"
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 #include "platform/MainThreadQueue.h"
 

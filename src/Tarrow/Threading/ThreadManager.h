@@ -9,8 +9,11 @@
 #include <mutex>
 
 #include "Tarrow/Framework/PersistentSingletonComponent.h"
-#include "engine/Routine.h"
 #include "engine/RoutineHandle.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Tarrow {
 

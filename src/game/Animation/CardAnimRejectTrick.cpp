@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/World/Transform.h"
 #include "game/session/ActorControllerRegistry.h"
 #include "game/Animation/CardAnimHelper.h"

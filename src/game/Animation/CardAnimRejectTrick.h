@@ -4,9 +4,12 @@
 // are shown one after another in the order the rules engine lists them.
 #include <vector>
 
-#include "engine/Routine.h"
 #include "game/Animation/GameAnim.h"
 #include "rules/RejectTrickInfo.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 

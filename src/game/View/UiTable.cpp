@@ -6,6 +6,7 @@
 #include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 #include "engine/World.h"
 #include "engine/World/Camera.h"

@@ -5,12 +5,12 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/Routine.h"
 #include "game/Events/ISkinBackgroundChange.h"
 
 namespace Engine {
 class AssetStore;
 class GameObject;
+class Routine;
 }  // namespace Engine
 
 namespace Hearts {

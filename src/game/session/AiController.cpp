@@ -1,6 +1,7 @@
 #include "game/session/AiController.h"
 
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "game/record/GameData.h"
 #include "game/session/GameTasks.h"
 

@@ -2,9 +2,12 @@
 // A computer seat: asks its bot for pass cards and plays, and queues its steps on the table.
 #include <optional>
 
-#include "engine/Routine.h"
 #include "game/session/ActorController.h"
 #include "rules/bot/BotLogic.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 

@@ -2,6 +2,7 @@
 
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
+#include "engine/Routine.h"
 #include "game/session/ActorControllerRegistry.h"
 #include "game/Animation/GameAnim.h"
 #include "game/View/CardViewRegistry.h"

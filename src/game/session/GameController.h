@@ -9,11 +9,14 @@
 
 #include "Tarrow/Framework/SingletonComponent.h"
 #include "Tarrow/Modules/RemoteConfigSystem/IRemoteConfigSystem.h"
-#include "engine/Routine.h"
 #include "game/session/GameTaskTag.h"
 #include "game/items/PlayerType.h"
 #include "rules/GameLogic.h"
 #include "rules/GameLogicHandler.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tarrow/Logging/Debug.h"
+#include "engine/Routine.h"
 #include "engine/World.h"
 #include "game/session/GameTaskAction.h"
 #include "game/session/GameTaskTime.h"

@@ -10,9 +10,12 @@
 #include <optional>
 
 #include "Tarrow/Framework/SingletonComponent.h"
-#include "engine/Routine.h"
 #include "game/session/GameTaskTag.h"
 #include "game/session/IGameTask.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 

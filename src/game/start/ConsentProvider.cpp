@@ -2,6 +2,7 @@
 
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/TarrowInitializer.h"
+#include "engine/Routine.h"
 #include "game/record/GameData.h"
 #include "game/start/SceneLoader.h"
 #include "localization/LocalizationController.h"

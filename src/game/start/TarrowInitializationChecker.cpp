@@ -1,6 +1,7 @@
 #include "game/start/TarrowInitializationChecker.h"
 
 #include "Tarrow/TarrowInitializer.h"
+#include "engine/Routine.h"
 #include "engine/World.h"
 #include "game/record/GameData.h"
 

@@ -1,5 +1,6 @@
 #include "screens/panels/UiEndRoundPanelAnim.h"
 
+#include "engine/Routine.h"
 #include "engine/Tween/Tweener.h"
 #include "engine/Wait.h"
 #include "engine/World.h"

@@ -7,11 +7,14 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "engine/Routine.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Vec2.h"
 #include "screens/panels/UiEndRoundPlayerRowElements.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Routine.h"
 #include "engine/Tween/Tweener.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"

@@ -10,9 +10,12 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math/Vector3.h"
-#include "engine/Routine.h"
 #include "engine/Ui/UiTemplate.h"
 #include "engine/Ui/Sprite.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 

@@ -1,6 +1,7 @@
 #include "screens/sheet/StoreReadyWait.h"
 
 #include "Tarrow/Modules/Store/StoreModule.h"
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 
 namespace Hearts {

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/Handle.h"
-#include "engine/Routine.h"
 #include "engine/Ui/Button.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 

@@ -7,6 +7,7 @@
 #include "Tarrow/Configuration/LocalizationString.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Native/Native.h"
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 #include "game/Animation/GameAnim.h"
 #include "game/record/GameData.h"

@@ -7,7 +7,6 @@
 
 #include "Tarrow/Adapters/AdVisibilityBan.h"
 #include "engine/Handle.h"
-#include "engine/Routine.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/ScrollRect.h"
@@ -17,6 +16,10 @@
 #include "screens/dialogs/QVLibWrapperPopup.h"
 #include "screens/themes/ThemeIcons.h"
 #include "screens/sheet/UiUtilityPanel.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 

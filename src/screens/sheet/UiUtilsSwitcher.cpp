@@ -3,6 +3,7 @@
 #include "Tarrow/Adapters/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/Ads.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
+#include "engine/Routine.h"
 #include "engine/Tween/Tweener.h"
 #include "engine/Wait.h"
 #include "game/Animation/TableTweens.h"

@@ -10,7 +10,6 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "engine/Routine.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
@@ -18,6 +17,10 @@
 #include "screens/sheet/UiUtilsHeaderControl.h"
 #include "ui_toolkit/SafeArea/StretchedRectNotchDisplacer.h"
 #include "ui_toolkit/Widgets/UiActivityIndicator.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 

@@ -1,5 +1,6 @@
 #include "screens/vip/UiVipButton.h"
 
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 #include "screens/vip/VipService.h"
 

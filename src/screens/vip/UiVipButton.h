@@ -3,9 +3,12 @@
 // be taken. It stays off until the VIP service is there and ready.
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "engine/Routine.h"
 #include "engine/Ui/Button.h"
 #include "screens/vip/UiVipDailyBonusPopup.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 

@@ -1,5 +1,6 @@
 #include "screens/vip/UiVipDailyBonusPopup.h"
 
+#include "engine/Routine.h"
 #include "engine/Tween/Tweener.h"
 #include "engine/Wait.h"
 #include "game/Animation/TableTweens.h"

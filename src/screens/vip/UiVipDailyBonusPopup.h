@@ -5,10 +5,13 @@
 // bonus waits for both, so a free bonus is not missed for the whole scene.
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "engine/Routine.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/RectTransform.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 

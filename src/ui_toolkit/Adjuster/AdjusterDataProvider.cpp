@@ -3,6 +3,7 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 #include "engine/World.h"
 #include "ui_toolkit/Banner/BannerHeightProvider.h"

@@ -4,7 +4,10 @@
 // recomputed on every VIP grant and inventory change once both services exist.
 
 #include "engine/Component.h"
-#include "engine/Routine.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace UiToolkit {
 

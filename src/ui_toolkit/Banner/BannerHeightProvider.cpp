@@ -11,6 +11,7 @@
 #include "Tarrow/Logging/IPreferenceStore.h"
 #include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "engine/Async.h"
+#include "engine/Routine.h"
 #include "ui_toolkit/Banner/IFooterBannerSource.h"
 
 namespace UiToolkit {

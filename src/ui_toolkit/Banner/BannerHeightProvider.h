@@ -9,8 +9,11 @@
 
 #include "Tarrow/Events/Event.h"
 #include "Tarrow/Framework/SingletonComponent.h"
-#include "engine/Routine.h"
 #include "engine/RoutineHandle.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace UiToolkit {
 

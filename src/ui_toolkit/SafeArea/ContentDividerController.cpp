@@ -1,6 +1,12 @@
 #include "ui_toolkit/SafeArea/ContentDividerController.h"
 
+#include "engine/Routine.h"
+
 namespace Hearts::Ui::Utils {
+
+void ContentDividerController::OnEnable() {
+    StartRoutine(ResizeAtEndOfFrame());
+}
 
 Engine::Routine ContentDividerController::ResizeAtEndOfFrame() {
     co_await Engine::Wait::EndOfFrame();

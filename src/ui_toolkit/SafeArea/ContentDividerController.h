@@ -4,7 +4,6 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/Routine.h"
 #include "engine/Ui/RectTransform.h"
 
 namespace Hearts::Ui::Utils {
@@ -20,7 +19,7 @@ public:
 
 protected:
     void Awake() override { rect_ = GetComponent<Engine::Ui::RectTransform>(); }
-    void OnEnable() override { StartRoutine(ResizeAtEndOfFrame()); }
+    void OnEnable() override;
 
 private:
     Engine::Routine ResizeAtEndOfFrame();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 #include "engine/World.h"
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/Handle.h"
-#include "engine/Routine.h"
 #include "engine/RoutineHandle.h"
 #include "engine/Ui/Color.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Toggle.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace UiToolkit {
 

@@ -8,6 +8,7 @@
 #include "Tarrow/Modules/CustomEventLib/InvalidDataFixer.h"
 #include "Tarrow/Modules/CustomEventLib/PlaytimeTracker.h"
 #include "Tarrow/Utilities/TextFormat.h"
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 #include "platform/Utf8.h"
 #include "platform/sdk/Crashlytics.h"

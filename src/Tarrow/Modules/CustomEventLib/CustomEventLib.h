@@ -21,7 +21,10 @@
 #include "Tarrow/Modules/CustomEventLib/ICustomEventLibIosMig.h"
 #include "Tarrow/Modules/CustomEventLib/RemoteConfig.h"
 #include "Tarrow/Modules/RemoteConfigSystem/IRemoteConfigSystem.h"
-#include "engine/Routine.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Tarrow::CustomEvents {
 

@@ -11,6 +11,7 @@
 #include "Tarrow/Modules/DataCloud/LocalCloud.h"
 #include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
 #include "Tarrow/Native/Native.h"
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 
 namespace Tarrow::Modules::DataCloud {

@@ -12,7 +12,10 @@
 #include "Tarrow/Framework/Module.h"
 #include "Tarrow/Modules/DataCloud/IDataCloud.h"
 #include "Tarrow/Serialization/JsonField.h"
-#include "engine/Routine.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Tarrow::Modules::DataCloud {
 

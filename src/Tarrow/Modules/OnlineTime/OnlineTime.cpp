@@ -6,6 +6,7 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Modules/OnlineTime/WorldTimeApiService.h"
 #include "Tarrow/Native/Native.h"
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 #include "platform/IHttpClient.h"
 

@@ -5,7 +5,10 @@
 // failing server is not asked every frame; while the device is offline it looks again every frame.
 #include "Tarrow/Framework/PersistentSingletonComponent.h"
 #include "Tarrow/Time/IOnlineTime.h"
-#include "engine/Routine.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Tarrow::Modules::OnlineTime {
 

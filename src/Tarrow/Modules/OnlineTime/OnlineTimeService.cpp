@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 #include "engine/World.h"
 #include "platform/HttpStatus.h"

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "Tarrow/Time/DateTime.h"
-#include "engine/Routine.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Platform {
 class IHttpClient;
