@@ -35,6 +35,8 @@
 #include "game/View/CardViewSprites.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
+#include "game_analytics/AnalyticsGameHandler.h"
+#include "game_analytics/IosRecordImporters.h"
 #include "screens/dialogs/FallbackNativePopups.h"
 #include "screens/TablePanels.h"
 #include "localization/LocalizationController.h"
@@ -166,6 +168,7 @@ void App::FillServices() {
     audio_ = window ? Engine::AudioSystem::OpenDefault()
                     : std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudio>());
     ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(std::make_shared<Hearts::SettingsSoundSetting>());
+    ServiceLocator<Hearts::IRecordImporters>::SetInstance(std::make_shared<Hearts::IosRecordImporters>());
 }
 
 void App::BuildWorld() {
@@ -206,6 +209,9 @@ void App::BuildWorld() {
         options.ConfigFile = setup_.SourceAssets + "/config/GameConfig.json";
         options.PlayerTypeSource = PlayerTypeOfSubscriptions;
         options.StartUpGate = true;
+        options.ExtraComponents.push_back([](Engine::World& scene) {
+            scene.CreateObject("AnalyticsGameHandler").AddComponent<Hearts::AnalyticsGameHandler>();
+        });
         const auto built = Hearts::TableScene::Build(world, options);
         const auto panels =
             Hearts::TablePanels::Build(world, built, font_.get(), device_->ScreenWidth > device_->ScreenHeight);
@@ -286,6 +292,7 @@ App::~App() {
     Sdk::SdkRecorder::Instance().Clear();
     Sdk::SdkRecorder::Instance().SetDataFolder({});
     ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(nullptr);
+    ServiceLocator<Hearts::IRecordImporters>::SetInstance(nullptr);
     ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr);
     ServiceLocator<UiToolkit::INoAdsItemSource>::SetInstance(nullptr);
     ServiceLocator<UiToolkit::IVipNoAdsSource>::SetInstance(nullptr);

@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/record/IRecordImporter.h"
 #include "game_analytics/IiOSNativeSystemPreferences.h"
 
 namespace Hearts {
 
-class ABaseIosMigrator {
+class ABaseIosMigrator : public IRecordImporter {
 public:
     // How an old key is read, migrated and shown. The old app kept doubles only for times in Unix
     // seconds, and shows them as dates; a "yyyyMMdd" text migrates as a string and shows as a date.
@@ -29,19 +30,12 @@ public:
     static inline std::shared_ptr<IiOSNativeSystemPreferences> PreferencesSystem;
 
     ABaseIosMigrator();
-    virtual ~ABaseIosMigrator() = default;
+    ~ABaseIosMigrator() override = default;
     ABaseIosMigrator(const ABaseIosMigrator&) = delete;
     ABaseIosMigrator& operator=(const ABaseIosMigrator&) = delete;
 
-    // Whether the keyed store holds this importer's done key.
-    bool HasMigrated() const;
-
-    virtual std::string_view MigrationKey() const = 0;
-    virtual bool HasData() = 0;
-    virtual void Migrate(bool deleteKey, bool force) = 0;
-    virtual void ClearMigrationKey();
-    // A diagnostic text for the debug pages.
-    virtual std::string GetStateString() = 0;
+    bool HasMigrated() const override;
+    void ClearMigrationKey() override;
 
 protected:
     virtual void OnMigrateDoubleKey(std::string_view, std::optional<double>) {}

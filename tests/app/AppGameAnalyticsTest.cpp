@@ -5,10 +5,12 @@
 #include "CountingPrefs.h"
 #include "LogCapture.h"
 #include "Tarrow/Data/DataCache.h"
+#include "Tarrow/Framework/ServiceLocator.h"
 #include "game/record/GameData.h"
 #include "game/record/Settings.h"
 #include "game_analytics/ABaseIosMigrator.h"
 #include "game_analytics/IosMigrationUtility.h"
+#include "game_analytics/IosRecordImporters.h"
 #include "platform/sdk/SdkRecorder.h"
 
 namespace {
@@ -34,6 +36,10 @@ TEST(AppGameAnalyticsTest, APlayedRoundLeavesItsGameAndRoundEventsInOrderAndNoIm
     auto old = std::make_shared<CountingPrefs>(Hearts::IosMigrationUtility::GetData());
     Hearts::ABaseIosMigrator::PreferencesSystem = old;
     HeartsApp::App app(AppDriver::SetupFor(data));
+    // The app hands the records the iOS importers (a build off Android would run them).
+    EXPECT_NE(dynamic_cast<Hearts::IosRecordImporters*>(
+                  Tarrow::ServiceLocator<Hearts::IRecordImporters>::Instance().get()),
+              nullptr);
     ASSERT_TRUE(AppDriver::OpenTable(app));
     ASSERT_TRUE(AppDriver::PlayUntil(app, [] { return AppDriver::Game().RoundFinished(); }));
     app.Step(0.1);

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh keyed store and an old store of the test's own, set after the importer's construction (which
-// replaces the shared store with none off iOS).
+// replaces the shared store with none off iOS); the records get the importers as the app gives them.
 
 #include <gmock/gmock.h>
 
@@ -9,11 +9,19 @@
 #include "CountingPrefs.h"
 #include "LogSearch.h"
 #include "StoreFixture.h"
+#include "Tarrow/Framework/ServiceLocator.h"
 #include "game_analytics/ABaseIosMigrator.h"
+#include "game_analytics/IosRecordImporters.h"
 
 class IosImportFixture : public StoreFixture {
 protected:
-    ~IosImportFixture() override { Hearts::ABaseIosMigrator::PreferencesSystem.reset(); }
+    IosImportFixture() {
+        Tarrow::ServiceLocator<Hearts::IRecordImporters>::SetInstance(std::make_shared<Hearts::IosRecordImporters>());
+    }
+    ~IosImportFixture() override {
+        Tarrow::ServiceLocator<Hearts::IRecordImporters>::SetInstance(nullptr);
+        Hearts::ABaseIosMigrator::PreferencesSystem.reset();
+    }
 
     void SetStore(Hearts::MockiOSPrefsSystem::Data data) {
         store_ = std::make_shared<CountingPrefs>(std::move(data));

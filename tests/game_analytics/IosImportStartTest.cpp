@@ -2,6 +2,7 @@
 
 #include "IosImportFixture.h"
 #include "Tarrow/Data/DataCache.h"
+#include "Tarrow/Framework/ServiceLocator.h"
 #include "engine/GameObject.h"
 #include "game/record/GameData.h"
 #include "game/record/Settings.h"
@@ -62,6 +63,23 @@ TEST_F(IosImportStartTest, OffAndroidTheImportersAreMadeForTheNewRecordsAndFindN
     ASSERT_NE(settings.SettingsMigrator, nullptr);
     EXPECT_EQ(settings.SettingsMigrator->MigrationKey(), "ios_settings_migrated");
     EXPECT_TRUE(settings.IsSound());
+}
+
+TEST_F(IosImportStartTest, WithNoImportersGivenANewRecordOffAndroidMakesNoneAndReadsNoOldKey) {
+    Tarrow::ServiceLocator<IRecordImporters>::SetInstance(nullptr);
+    PlantOldStore();
+    GameData& data = World().CreateObject("GameData").AddComponent<GameData>();
+    data.CreateDefaultState();
+    data.TryMigrateData(false);
+    Settings& settings = World().CreateObject("Settings").AddComponent<Settings>();
+    settings.TryMigrateData(false);
+
+    EXPECT_EQ(data.GameStateMigrator, nullptr);
+    EXPECT_EQ(data.GameStatisticsMigrator, nullptr);
+    EXPECT_EQ(settings.SettingsMigrator, nullptr);
+    EXPECT_EQ(ABaseIosMigrator::PreferencesSystem, store_);
+    EXPECT_EQ(store_->reads, 0);
+    EXPECT_EQ(data.State->Statistics.GamesPlayed, 0);
 }
 
 }  // namespace

@@ -40,7 +40,6 @@
 #include "game/session/GameTasks.h"
 #include "game/record/Settings.h"
 #include "game/start/TarrowInitializationChecker.h"
-#include "game_analytics/AnalyticsGameHandler.h"
 #include "game/View/CardViewSprites.h"
 #include "game/View/GameView.h"
 #include "game/View/HandView.h"
@@ -232,7 +231,7 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     world.CreateObject("GameEventBusBridge").AddComponent<GameEventBusBridge>();
     world.CreateObject("AdjusterTracker").AddComponent<UiToolkit::AdjusterTracker>();
     world.CreateObject("CustomEventsHandler").AddComponent<CustomEventsHandler>();
-    world.CreateObject("AnalyticsGameHandler").AddComponent<AnalyticsGameHandler>();
+    for (const auto& make : options.ExtraComponents) make(world);
     world.CreateObject("GameSoundHandler").AddComponent<UiToolkit::GameSoundHandler>();
     world.CreateObject("GameTasks").AddComponent<GameTasks>();
     auto& sprites = world.CreateObject("CardViewSprites").AddComponent<CardViewSprites>();

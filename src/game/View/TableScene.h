@@ -33,6 +33,9 @@ struct TableSceneOptions {
     // Hold the controller back until the library has started and the record is loaded, for a scene
     // opened without the first scene before it (the gate leaves at once behind a started library).
     bool StartUpGate = false;
+    // Components from above the game (the app's analytics handler on the game's bus), each making its
+    // object; made after the game's own handlers, before the sound handler.
+    std::vector<std::function<void(Engine::World&)>> ExtraComponents;
 };
 
 class TableScene {

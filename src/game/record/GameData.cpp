@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Tarrow/Data/DataCache.h"
+#include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
+#include "engine/Routine.h"
 #include "game/Events/GameEventsDispatcher.h"
 #include "game/items/InventoryHelper.h"
 #include "game/items/StoreHelper.h"
@@ -12,9 +14,8 @@
 #include "Tarrow/Modules/Store/Store.h"
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
 #include "engine/Handle.h"
+#include "game/record/IRecordImporters.h"
 #include "game/record/StoredRecordBackup.h"
-#include "game_analytics/GameStateMigrator.h"
-#include "game_analytics/GameStatisticsMigrator.h"
 
 namespace Hearts {
 
@@ -39,9 +40,11 @@ void GameData::InitializeState() {
 void GameData::TryMigrateData(bool androidBuild) {
     if (androidBuild || !State) return;
     Tarrow::Debug::Log("Trying to Migrate iOS Data");
-    GameStateMigrator = std::make_unique<Hearts::GameStateMigrator>(*State, Config);
+    const auto& importers = Tarrow::ServiceLocator<IRecordImporters>::Instance();
+    if (!importers) return;
+    GameStateMigrator = importers->ForGameState(*State, Config);
     if (GameStateMigrator->HasData()) GameStateMigrator->Migrate(false, false);
-    GameStatisticsMigrator = std::make_unique<Hearts::GameStatisticsMigrator>(State->Statistics);
+    GameStatisticsMigrator = importers->ForStatistics(State->Statistics);
     if (GameStatisticsMigrator->HasData()) GameStatisticsMigrator->Migrate(false, false);
 }
 

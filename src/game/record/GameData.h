@@ -14,9 +14,12 @@
 #include "Tarrow/Native/Native.h"
 #include "game/record/GameConfig.h"
 #include "game/record/GameState.h"
+#include "game/record/IRecordImporter.h"
 #include "game/items/PlayerType.h"
-#include "engine/Routine.h"
-#include "game_analytics/ABaseIosMigrator.h"
+
+namespace Engine {
+class Routine;
+}  // namespace Engine
 
 namespace Hearts {
 
@@ -31,9 +34,10 @@ public:
     // What the theme check waits for; none: the library's services (ThemeServicesReady).
     std::function<bool()> ServicesReady;
 
-    // The former iOS app's importers that filled the current record; none until an import was tried.
-    std::unique_ptr<ABaseIosMigrator> GameStateMigrator;
-    std::unique_ptr<ABaseIosMigrator> GameStatisticsMigrator;
+    // The former iOS app's importers that filled the current record; none until an import was tried
+    // (or without importers: see IRecordImporters).
+    std::unique_ptr<IRecordImporter> GameStateMigrator;
+    std::unique_ptr<IRecordImporter> GameStatisticsMigrator;
 
     void InitializeState();
     // Off Android, a record just created takes the former iOS app's values; on Android nothing happens

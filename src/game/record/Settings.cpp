@@ -2,7 +2,8 @@
 
 #include "Tarrow/Data/DataCache.h"
 #include "game/record/StoredRecordBackup.h"
-#include "game_analytics/GameSettingsMigrator.h"
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "game/record/IRecordImporters.h"
 
 namespace Hearts {
 
@@ -25,7 +26,9 @@ void Settings::Load() {
 
 void Settings::TryMigrateData(bool androidBuild) {
     if (androidBuild) return;
-    SettingsMigrator = std::make_unique<GameSettingsMigrator>(data);
+    const auto& importers = Tarrow::ServiceLocator<IRecordImporters>::Instance();
+    if (!importers) return;
+    SettingsMigrator = importers->ForSettings(data);
     if (SettingsMigrator->HasData()) SettingsMigrator->Migrate(false, false);
 }
 

@@ -2,13 +2,14 @@
 // The single holder of the settings record: loaded when created, written on destruction, focus loss and
 // quit. Property writes change the record in memory only.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "Tarrow/Framework/SingletonComponent.h"
 #include "Tarrow/Native/Native.h"
+#include "game/record/IRecordImporter.h"
 #include "game/record/SettingsData.h"
-#include "game_analytics/ABaseIosMigrator.h"
 
 namespace Hearts {
 
@@ -20,7 +21,7 @@ public:
 
     SettingsData data;
     // The former iOS app's importer of the sound switch; set only when an import was tried.
-    std::unique_ptr<ABaseIosMigrator> SettingsMigrator;
+    std::unique_ptr<IRecordImporter> SettingsMigrator;
 
     bool IsFirstSession() const { return data.IsFirstSession; }
     void SetIsFirstSession(bool value) { data.IsFirstSession = value; }
