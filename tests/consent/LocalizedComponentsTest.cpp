@@ -4,7 +4,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
 #include "localization/Components/LocalizationImage.h"
-#include "localization/Components/LocalizationText.h"
+#include "Tarrow/Ui/LocalizationText.h"
 #include "localization/Components/LocalizedImage.h"
 #include "localization/Components/LocalizedRichText.h"
 #include "localization/Components/LocalizedText.h"

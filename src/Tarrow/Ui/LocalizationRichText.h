@@ -1,7 +1,7 @@
 #pragma once
 // A library rich-text label; the label is looked up at each write.
 
-#include "localization/Components/LocalizationTextBase.h"
+#include "Tarrow/Ui/LocalizationTextBase.h"
 
 namespace Tarrow {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Tarrow/Configuration/LocalizationString.h"  // header only: the package does not link the library
+#include "Tarrow/Configuration/LocalizationString.h"
 #include "localization/Components/LocalizationComponent.h"
 
 namespace Tarrow {

@@ -1,4 +1,4 @@
-#include "localization/Components/LocalizationTextBase.h"
+#include "Tarrow/Ui/LocalizationTextBase.h"
 
 #include "engine/Ui/Text.h"
 #include "localization/LocalizationController.h"
