@@ -1,0 +1,56 @@
+# Fails on every include line under SOURCE_DIR that names a folder of a higher layer, or another folder of
+# the same layer. LAYERS: the layers, lowest first, separated by ','; the folders of one layer by '+'.
+# Includes of anything that is not one of these folders (the standard library, outside libraries, a
+# folder's own subfolders) are not looked at.
+if(NOT SOURCE_DIR OR NOT LAYERS)
+  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<src> -DLAYERS=<a+b,c,...> -P CheckIncludeLayers.cmake")
+endif()
+
+string(REPLACE "," ";" layers "${LAYERS}")
+set(rank 0)
+foreach(layer IN LISTS layers)
+  string(REPLACE "+" ";" folders "${layer}")
+  foreach(folder IN LISTS folders)
+    set(rank_${folder} ${rank})
+  endforeach()
+  math(EXPR rank "${rank} + 1")
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.in)
+list(SORT files)
+set(faults 0)
+foreach(file IN LISTS files)
+  string(REGEX MATCH "^[^/]+" owner "${file}")
+  if(NOT DEFINED rank_${owner})
+    # A new folder has to be given its place first.
+    message(NOTICE "${file}: the folder ${owner} has no layer; add it to HEARTS_LAYERS")
+    math(EXPR faults "${faults} + 1")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">/]+/")
+  foreach(line IN LISTS lines)
+    # A ';' in a trailing comment splits a line into list items; only the include part is looked at.
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">/]+)/([^\">]*)")
+      continue()
+    endif()
+    set(layer ${CMAKE_MATCH_1})
+    set(header "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+    if(NOT DEFINED rank_${layer} OR layer STREQUAL owner)
+      continue()
+    endif()
+    if(rank_${layer} GREATER rank_${owner})
+      message(NOTICE "${file} includes \"${header}\": ${layer} is a higher layer than ${owner}")
+      math(EXPR faults "${faults} + 1")
+    elseif(rank_${layer} EQUAL rank_${owner})
+      message(NOTICE "${file} includes \"${header}\": ${layer} and ${owner} share a layer")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH files count)
+# One line per fault above (a notice is not wrapped); the error sets the exit code.
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) against the layer order ${LAYERS}")
+endif()
+message(STATUS "${count} files, every include within the layer order ${LAYERS}")
