@@ -1,7 +1,8 @@
-// The build options are CMake options that reach every user of the library.
-#if !defined(HEARTS_BUILD_DEBUG_MENU) || !defined(HEARTS_BUILD_WITHOUT_ADS) || \
-    !defined(HEARTS_BUILD_DO_NOT_FETCH_REMOTE_CONFIG)
-#error "the build option definitions are missing"
+// The build options reach only the files that include their generated header: none is on the command
+// line, where flipping it would recompile every user of the library.
+#if defined(HEARTS_BUILD_DEBUG_MENU) || defined(HEARTS_BUILD_WITHOUT_ADS) || \
+    defined(HEARTS_BUILD_DO_NOT_FETCH_REMOTE_CONFIG)
+#error "a build option is defined on the command line"
 #endif
 
 #include <gtest/gtest.h>
