@@ -13,7 +13,7 @@
 #include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Modules/Analytics/AnalyticsData.h"
 #include "Tarrow/Modules/Facebook/FacebookManager.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
 #include "engine/ManualClock.h"
 #include "engine/World.h"
 #include "game_analytics/AnalyticsEventsHelper.h"

@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "Tarrow/Framework/ServiceLocator.h"
-#include "Tarrow/Modules/DataCloud/MockDataCloud.h"
+#include "MockDataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
 #include "Tarrow/Modules/Store/Store.h"
 #include "Tarrow/Modules/Store/StoreModule.h"
-#include "Tarrow/Time/TimeProviderMock.h"
+#include "TimeProviderMock.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Render/OffscreenRenderer.h"

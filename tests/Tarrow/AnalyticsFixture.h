@@ -12,7 +12,7 @@
 #include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Modules/Analytics/AnalyticsData.h"
 #include "Tarrow/Modules/Facebook/FacebookManager.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
 #include "platform/sdk/AppsFlyer.h"
 #include "platform/sdk/Facebook.h"
 #include "platform/sdk/FirebaseAnalytics.h"

@@ -10,7 +10,7 @@
 #include "Tarrow/CustomEventsDataProvider.h"
 #include "Tarrow/Events/EventManager.h"
 #include "Tarrow/Modules/CustomEventLib/CustomEventLib.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
 #include "platform/sdk/SdkRecorder.h"
 
 class FrameworksFake : public Tarrow::CustomEvents::ICustomEventLibFrameworks {

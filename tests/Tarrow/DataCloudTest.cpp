@@ -5,7 +5,7 @@
 #include "Tarrow/Data/DataCacheLite.h"
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/DataCloud/LocalCloud.h"
-#include "Tarrow/Modules/DataCloud/MockDataCloud.h"
+#include "MockDataCloud.h"
 #include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
 #include "platform/Base64.h"
 #include "platform/android/DesktopAndroid.h"

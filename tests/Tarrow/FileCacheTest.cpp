@@ -5,7 +5,7 @@
 #include "../platform/TempFolder.h"
 #include "Tarrow/FileCache/FileCache.h"
 #include "Tarrow/Framework/ServiceLocator.h"
-#include "Tarrow/Time/TimeProviderMock.h"
+#include "TimeProviderMock.h"
 #include "WorldFixture.h"
 #include "platform/DataFolders.h"
 #include "platform/Files.h"

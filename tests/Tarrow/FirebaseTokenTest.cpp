@@ -1,10 +1,10 @@
 #include <stdexcept>
 
 #include "StartupFixture.h"
-#include "Tarrow/Modules/Firebase/API/FirebaseAPIMock.h"
+#include "FirebaseAPIMock.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/Firebase/FirebaseToken.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "platform/sdk/SdkStandIn.h"
 

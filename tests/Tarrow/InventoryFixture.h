@@ -10,8 +10,8 @@
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
-#include "Tarrow/Modules/OnlineTime/FakeOnlineTime.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "FakeOnlineTime.h"
+#include "RemoteConfigSystemFake.h"
 #include "Tarrow/Time/TimeProvider.h"
 #include "platform/android/DesktopAndroid.h"
 

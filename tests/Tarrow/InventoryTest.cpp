@@ -7,7 +7,7 @@
 #include "Tarrow/Modules/Inventory/InventoryAdsExtension.h"
 #include "Tarrow/Modules/Inventory/InventoryCoinsExtension.h"
 #include "Tarrow/Modules/Inventory/InventoryExtension.h"
-#include "Tarrow/Modules/Inventory/MockInventory.h"
+#include "MockInventory.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include "Tarrow/Configuration/TarrowConfig.h"
 #include "Tarrow/Framework/ServiceLocator.h"
-#include "Tarrow/Modules/OnlineTime/FakeOnlineTime.h"
+#include "FakeOnlineTime.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTime.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTimeProxy.h"
 #include "Tarrow/Modules/OnlineTime/WorldTimeApiService.h"
 #include "Tarrow/Time/TimeProvider.h"
 #include "WorldFixture.h"
 #include "platform/DeviceProfile.h"
-#include "platform/FakeHttpClient.h"
+#include "FakeHttpClient.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaultsJson.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
 #include "Tarrow/Serialization/JsonField.h"
 
 using namespace Tarrow;

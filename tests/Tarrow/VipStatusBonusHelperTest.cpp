@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "Tarrow/Modules/VipStatus/VipStatusBonusHelper.h"
-#include "Tarrow/Modules/VipStatus/VipStatusFake.h"
+#include "VipStatusFake.h"
 
 namespace {
 

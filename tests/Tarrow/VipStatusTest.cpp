@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "StoreFixture.h"
-#include "Tarrow/Modules/DataCloud/MockDataCloud.h"
+#include "MockDataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
-#include "Tarrow/Modules/OnlineTime/FakeOnlineTime.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "FakeOnlineTime.h"
+#include "RemoteConfigSystemFake.h"
 #include "Tarrow/Modules/VipStatus/SdkSubscriptionState.h"
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
-#include "Tarrow/Time/TimeProviderMock.h"
+#include "TimeProviderMock.h"
 #include "platform/sdk/Subscriptions.h"
 
 namespace {

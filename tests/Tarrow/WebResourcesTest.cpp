@@ -3,12 +3,12 @@
 #include "../platform/TempFolder.h"
 #include "Tarrow/FileCache/FileCache.h"
 #include "Tarrow/Framework/ServiceLocator.h"
-#include "Tarrow/Time/TimeProviderMock.h"
+#include "TimeProviderMock.h"
 #include "Tarrow/Utilities/MD5.h"
 #include "Tarrow/WebResources/WebResources.h"
 #include "WorldFixture.h"
 #include "platform/DataFolders.h"
-#include "platform/FakeHttpClient.h"
+#include "FakeHttpClient.h"
 
 using namespace Tarrow;
 

@@ -10,7 +10,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/android/DesktopAndroid.h"
 #include "Tarrow/TarrowInitializer.h"
-#include "platform/FakeHttpClient.h"
+#include "FakeHttpClient.h"
 
 namespace {
 

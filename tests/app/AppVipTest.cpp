@@ -13,7 +13,7 @@
 #include "game/record/GameData.h"
 #include "game/items/InventoryHelper.h"
 #include "platform/DataFolders.h"
-#include "platform/FakeHttpClient.h"
+#include "FakeHttpClient.h"
 #include "platform/Files.h"
 #include "platform/sdk/Subscriptions.h"
 #include "screens/panels/UiEndRoundPanel.h"

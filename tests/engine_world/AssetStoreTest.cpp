@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "WorldFixture.h"
+#include "SpriteWorldFixture.h"
 #include "engine/Assets/AssetStore.h"
 #include "platform/Files.h"
 
@@ -28,7 +28,7 @@ bool SavePng(const Engine::Texture& texture, const std::string& file) {
     return saved;
 }
 
-class AssetStoreTest : public WorldFixture {
+class AssetStoreTest : public SpriteWorldFixture {
 protected:
     TempFolder folder;
     Engine::AssetStore store{folder.Path()};

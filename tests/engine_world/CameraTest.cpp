@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "WorldFixture.h"
+#include "SpriteWorldFixture.h"
 
 using Engine::Vector3;
 
 namespace {
 
-class CameraTest : public WorldFixture {};
+class CameraTest : public SpriteWorldFixture {};
 
 TEST_F(CameraTest, ViewEdgesFollowSizeAndAspectNotTheCameraPosition) {
     Engine::Transform::Of(Camera().Owner()).SetLocalPosition({3, -4, -10});  // x and y do not count

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "WorldFixture.h"
+#include "SpriteWorldFixture.h"
 #include "engine/Render/NullRenderer.h"
 #include "engine/World/WorldRenderer.h"
 
@@ -14,7 +14,7 @@ using Engine::Vector3;
 
 namespace {
 
-class DrawOrderTest : public WorldFixture {
+class DrawOrderTest : public SpriteWorldFixture {
 protected:
     Engine::NullRenderer renderer{kWidth, kHeight};
 

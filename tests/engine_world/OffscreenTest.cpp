@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "WorldFixture.h"
+#include "SpriteWorldFixture.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/Render/OffscreenRenderer.h"
 #include "engine/Render/RendererFactory.h"
@@ -32,7 +32,7 @@ std::string Text(Engine::Color c) {
            std::to_string(c.a) + ")";
 }
 
-class OffscreenTest : public WorldFixture {
+class OffscreenTest : public SpriteWorldFixture {
 protected:
     Engine::OffscreenRenderer renderer{kWidth, kHeight};
     TempFolder folder;

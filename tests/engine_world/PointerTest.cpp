@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "WorldFixture.h"
+#include "SpriteWorldFixture.h"
 #include "engine/Input/IBeginDragHandler.h"
 #include "engine/Input/IDragHandler.h"
 #include "engine/Input/IDropHandler.h"
@@ -79,7 +79,7 @@ public:
     }
 };
 
-class PointerTest : public WorldFixture {
+class PointerTest : public SpriteWorldFixture {
 protected:
     PointerTest() : input(World().CreateObject("Input").AddComponent<Engine::InputSystem>()) {}
 

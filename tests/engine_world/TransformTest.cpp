@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "WorldFixture.h"
+#include "SpriteWorldFixture.h"
 #include "engine/Math/Quaternion.h"
 
 using Engine::Quaternion;
@@ -44,7 +44,7 @@ TEST(Quaternion, EulerTurnsAboutZThenXThenY) {
     EXPECT_VEC3_NEAR(Quaternion::Euler({90, 0, 90}).Rotate({1, 0, 0}), (Vector3{0, 0, 1}));
 }
 
-class TransformTest : public WorldFixture {};
+class TransformTest : public SpriteWorldFixture {};
 
 TEST_F(TransformTest, ChildPlacementFollowsParentPositionRotationAndScale) {
     auto& parent = World().CreateObject("Parent");

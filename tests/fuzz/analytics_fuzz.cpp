@@ -14,7 +14,7 @@
 #include "Tarrow/Modules/Analytics/AnalyticsRemoteConfig.h"
 #include "Tarrow/Modules/AppsFlyer/AppsFlyerManager.h"
 #include "Tarrow/Modules/Facebook/FacebookManager.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
 #include "platform/DataFolders.h"
 #include "platform/Files.h"
 

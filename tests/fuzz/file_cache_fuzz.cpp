@@ -9,7 +9,7 @@
 #include "FuzzStore.h"
 #include "Tarrow/FileCache/FileCache.h"
 #include "Tarrow/Framework/ServiceLocator.h"
-#include "Tarrow/Time/TimeProviderMock.h"
+#include "TimeProviderMock.h"
 #include "engine/GameObject.h"
 #include "platform/DataFolders.h"
 #include "platform/Files.h"

@@ -10,14 +10,14 @@
 #include "FuzzInput.h"
 #include "FuzzStore.h"
 #include "Tarrow/Data/DataCache.h"
-#include "Tarrow/Modules/DataCloud/MockDataCloud.h"
+#include "MockDataCloud.h"
 #include "Tarrow/Modules/Inventory/HookConfigConverter.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/Store/StoreModule.h"
 #include "Tarrow/Modules/VipStatus/ISubscriptionState.h"
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
 #include "Tarrow/Modules/VipStatus/VipStatusPrefs.h"
-#include "Tarrow/Time/TimeProviderMock.h"
+#include "TimeProviderMock.h"
 
 namespace {
 

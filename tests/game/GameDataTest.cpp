@@ -1,5 +1,5 @@
 #include "Tarrow/Framework/ServiceLocator.h"
-#include "Tarrow/Modules/Inventory/MockInventory.h"
+#include "MockInventory.h"
 #include "game/record/GameData.h"
 
 #include <gmock/gmock.h>

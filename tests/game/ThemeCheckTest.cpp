@@ -5,12 +5,13 @@
 #include <algorithm>
 
 #include "StoreFixture.h"
-#include "Tarrow/Modules/DataCloud/MockDataCloud.h"
+#include "MockDataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
+#include "SkinEvents.h"
 #include "Tarrow/Modules/Store/Store.h"
 #include "Tarrow/Modules/Store/StoreModule.h"
-#include "Tarrow/Time/TimeProviderMock.h"
+#include "TimeProviderMock.h"
 #include "game/record/GameData.h"
 #include "game/Events/GameEventsDispatcher.h"
 #include "game/items/StoreHelper.h"
@@ -22,25 +23,6 @@ using Tarrow::Modules::Inventory::Inventory;
 using Tarrow::Modules::Store::StoreModule;
 
 const std::string kAssetPath = std::string(HEARTS_ASSETS_DIR) + "/config/GameConfig.json";
-
-class SkinEvents final : public Engine::Component,
-                         public ISkinBackgroundChange,
-                         public ISkinCardBackChange,
-                         public ISkinCardFaceChange {
-    ENGINE_TYPE_NAME("Tests.SkinEvents")
-public:
-    void OnSkinBackgroundChange() override { lines.push_back("background"); }
-    void OnSkinCardBackChange() override { lines.push_back("card back"); }
-    void OnSkinCardFaceChange() override { lines.push_back("card face"); }
-    std::vector<std::string> Take() { return std::exchange(lines, {}); }
-    std::vector<std::string> lines;
-
-protected:
-    void Awake() override { GameEventsDispatcher::Instance()->Subscribe(*this); }
-    void OnDestroy() override {
-        if (auto* bus = GameEventsDispatcher::Instance()) bus->Unsubscribe(*this);
-    }
-};
 
 class ThemeCheckTest : public StoreFixture {
 protected:

@@ -2,13 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "StoreFixture.h"
-#include "Tarrow/Modules/DataCloud/MockDataCloud.h"
+#include "MockDataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
 #include "Tarrow/Modules/Store/Store.h"
 #include "Tarrow/Modules/Store/StoreModule.h"
-#include "Tarrow/Time/TimeProviderMock.h"
+#include "TimeProviderMock.h"
 #include "game/record/GameData.h"
 #include "game/items/InventoryHelper.h"
 #include "game/items/InventoryHookAnyBackground.h"

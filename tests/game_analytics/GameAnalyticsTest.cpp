@@ -5,7 +5,7 @@
 #include "TableFixture.h"
 #include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Modules/Facebook/FacebookManager.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
 #include "game/Events/IEndGamePanelShow.h"
 #include "game/Events/IEndRoundPanelShow.h"
 #include "game/Events/IRoundFinish.h"

@@ -7,10 +7,10 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/IPreferenceStore.h"
 #include "Tarrow/Logging/InMemoryPreferenceStore.h"
-#include "WorldFixture.h"
+#include "SpriteWorldFixture.h"
 #include "platform/DeviceProfile.h"
 
-class GeometryFixture : public WorldFixture {
+class GeometryFixture : public SpriteWorldFixture {
 protected:
     GeometryFixture() {
         device_ = std::make_shared<Platform::DeviceProfile>(Phone());
@@ -56,7 +56,7 @@ protected:
         for (int i = 0; i < count; ++i) Frame();
     }
 
-    using WorldFixture::Card;
+    using SpriteWorldFixture::Card;
     Engine::GameObject& Card(const std::string& name, Engine::GameObject* parent,
                              Engine::Vector3 position = {}) {
         return Card(name, position, {}, 0, 0, parent);

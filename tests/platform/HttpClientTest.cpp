@@ -8,7 +8,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "platform/CurlHttpClient.h"
-#include "platform/FakeHttpClient.h"
+#include "FakeHttpClient.h"
 #include "platform/HttpStatus.h"
 #include "platform/MainThreadQueue.h"
 

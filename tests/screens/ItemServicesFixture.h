@@ -6,13 +6,13 @@
 #include <string>
 
 #include "StoreFixture.h"
-#include "Tarrow/Modules/DataCloud/MockDataCloud.h"
+#include "MockDataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
 #include "Tarrow/Modules/Store/Store.h"
 #include "Tarrow/Modules/Store/StoreModule.h"
-#include "Tarrow/Modules/VipStatus/VipStatusFake.h"
-#include "Tarrow/Time/TimeProviderMock.h"
+#include "VipStatusFake.h"
+#include "TimeProviderMock.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/Text/Font.h"
 #include "engine/Ui/Canvas.h"

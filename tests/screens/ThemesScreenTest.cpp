@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ItemServicesFixture.h"
+#include "SkinEvents.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Toggle.h"
 #include "game/Events/ISkinBackgroundChange.h"
@@ -22,23 +23,10 @@ namespace {
 using namespace Hearts;
 using ::testing::ElementsAre;
 
-class SkinEvents : public Engine::Component,
-                   public ISkinBackgroundChange,
-                   public ISkinCardBackChange,
-                   public ISkinCardFaceChange {
-    ENGINE_TYPE_NAME("Tests.SkinEvents")
-public:
-    void OnSkinBackgroundChange() override { lines.push_back("background"); }
-    void OnSkinCardBackChange() override { lines.push_back("card back"); }
-    void OnSkinCardFaceChange() override { lines.push_back("card face"); }
-    std::vector<std::string> lines;
-};
-
 class ThemesScreenTest : public ItemServicesFixture {
 protected:
     ThemesScreenTest() {
         events = &World().CreateObject("SkinEvents").AddComponent<SkinEvents>();
-        GameEventsDispatcher::Instance()->Subscribe(*events);
     }
 
     // The sheet with the themes screen on it and the table's themes button, not yet shown.

@@ -7,7 +7,7 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Modules/VipStatus/SdkSubscriptionState.h"
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
-#include "Tarrow/Modules/VipStatus/VipStatusFake.h"
+#include "VipStatusFake.h"
 #include "platform/sdk/Subscriptions.h"
 #include "screens/panels/UiEndRoundPanel.h"
 #include "screens/rewards/UiFlyingItems.h"

@@ -1,5 +1,5 @@
 // The remote configuration as a build with fetching switched off compiles it.
-#include "../StartupFixture.h"
+#include "StartupFixture.h"
 #include "Tarrow/Builder/BuildOptions.h"
 #include "Tarrow/Modules/Firebase/API/FirebaseAPI.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A data cloud for tests without revisions or queue: every call goes straight to an in-memory provider.
 #include "Tarrow/Modules/DataCloud/IDataCloud.h"
-#include "Tarrow/Modules/DataCloud/MockCloud.h"
+#include "MockCloud.h"
 
 namespace Tarrow::Modules::DataCloud {
 

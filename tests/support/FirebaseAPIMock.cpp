@@ -1,4 +1,4 @@
-#include "Tarrow/Modules/Firebase/API/FirebaseAPIMock.h"
+#include "FirebaseAPIMock.h"
 
 #include <stdexcept>
 

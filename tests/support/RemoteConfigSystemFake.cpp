@@ -1,4 +1,4 @@
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
+#include "RemoteConfigSystemFake.h"
 
 namespace Tarrow::Modules::RemoteConfigSystem {
 

@@ -16,7 +16,7 @@
 #include "game/Events/GameEventsDispatcher.h"
 #include "game/record/GameStatistics.h"
 #include "game/session/GameTasks.h"
-#include "Tarrow/Modules/Inventory/MockInventory.h"
+#include "MockInventory.h"
 #include "game/record/Settings.h"
 #include "rules/RandomSource.h"
 

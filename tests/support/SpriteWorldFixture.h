@@ -16,12 +16,12 @@
 #include "engine/World/Transform.h"
 #include "platform/LogSink.h"
 
-class WorldFixture : public ::testing::Test {
+class SpriteWorldFixture : public ::testing::Test {
 protected:
     static constexpr int kWidth = 1000;
     static constexpr int kHeight = 2000;
 
-    WorldFixture() {
+    SpriteWorldFixture() {
         Platform::LogSink::Instance().SetEcho(false);
         Platform::LogSink::Instance().StartCapture();
         auto clock = std::make_unique<Engine::ManualClock>();
@@ -32,7 +32,7 @@ protected:
         camera_ = &cameraObject.AddComponent<Engine::Camera>();
         camera_->SetPixelSize(kWidth, kHeight);
     }
-    ~WorldFixture() override {
+    ~SpriteWorldFixture() override {
         world_.reset();
         Platform::LogSink::Instance().StopCapture();
     }
