@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/ManualClock.h"
+#include "engine/Routine.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/World.h"
 #include "platform/LogSink.h"
 

@@ -7,6 +7,7 @@
 
 #include "Tarrow/Threading/ActionExtensions.h"
 #include "WorldFixture.h"
+#include "engine/Routine.h"
 #include "engine/Wait.h"
 
 using namespace Tarrow;

@@ -21,6 +21,7 @@
 #include "Tarrow/Utilities/RectExtensions.h"
 #include "Tarrow/Utilities/RectOffsetFloat.h"
 #include "Tarrow/Utilities/Yielders.h"
+#include "engine/Routine.h"
 #include "platform/DeviceProfile.h"
 
 using namespace Tarrow;

@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 #include "Probe.h"
+#include "engine/Routine.h"
 
 using Engine::Wait;
 using ::testing::ElementsAre;

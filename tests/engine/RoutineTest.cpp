@@ -6,6 +6,8 @@
 
 #include "EngineFixture.h"
 #include "Probe.h"
+#include "engine/Routine.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/TaskCompletionSource.h"
 
 using Engine::Routine;

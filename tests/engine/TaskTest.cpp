@@ -7,6 +7,7 @@
 
 #include "EngineFixture.h"
 #include "engine/Async.h"
+#include "engine/Routine.h"
 #include "engine/TaskCompletionSource.h"
 
 using Engine::Task;

@@ -19,6 +19,16 @@ protected:
         SetStore(MockiOSPrefsSystem::Data{.Integers = {{"hsGPK", 9}, {"hIntPrefMatchScoreKey", 2}},
                                           .Booleans = {{"hIntPrefSoundKey", false}}});
     }
+    // No importer on either record, the old store untouched and unread.
+    void ExpectNoImport(const GameData& data, const Settings& settings) {
+        EXPECT_EQ(data.GameStateMigrator, nullptr);
+        EXPECT_EQ(data.GameStatisticsMigrator, nullptr);
+        EXPECT_EQ(settings.SettingsMigrator, nullptr);
+        EXPECT_EQ(ABaseIosMigrator::PreferencesSystem, store_);
+        EXPECT_EQ(store_->reads, 0);
+        EXPECT_EQ(data.State->Statistics.GamesPlayed, 0);
+        EXPECT_TRUE(settings.IsSound());
+    }
 };
 
 TEST_F(IosImportStartTest, OnThisBuildANewRecordTriesNoImportAndReadsNoOldKey) {
@@ -27,13 +37,7 @@ TEST_F(IosImportStartTest, OnThisBuildANewRecordTriesNoImportAndReadsNoOldKey) {
     data.InitializeState();
     Settings& settings = World().CreateObject("Settings").AddComponent<Settings>();
 
-    EXPECT_EQ(data.GameStateMigrator, nullptr);
-    EXPECT_EQ(data.GameStatisticsMigrator, nullptr);
-    EXPECT_EQ(settings.SettingsMigrator, nullptr);
-    EXPECT_EQ(ABaseIosMigrator::PreferencesSystem, store_);
-    EXPECT_EQ(store_->reads, 0);
-    EXPECT_EQ(data.State->Statistics.GamesPlayed, 0);
-    EXPECT_TRUE(settings.IsSound());
+    ExpectNoImport(data, settings);
     EXPECT_FALSE(Logged(log_, LogLevel::Info, "Trying to Migrate iOS Data"));
     EXPECT_FALSE(Tarrow::DataCache::HasData("ios_gamestate_migrated"));
 }
@@ -74,12 +78,7 @@ TEST_F(IosImportStartTest, WithNoImportersGivenANewRecordOffAndroidMakesNoneAndR
     Settings& settings = World().CreateObject("Settings").AddComponent<Settings>();
     settings.TryMigrateData(false);
 
-    EXPECT_EQ(data.GameStateMigrator, nullptr);
-    EXPECT_EQ(data.GameStatisticsMigrator, nullptr);
-    EXPECT_EQ(settings.SettingsMigrator, nullptr);
-    EXPECT_EQ(ABaseIosMigrator::PreferencesSystem, store_);
-    EXPECT_EQ(store_->reads, 0);
-    EXPECT_EQ(data.State->Statistics.GamesPlayed, 0);
+    ExpectNoImport(data, settings);
 }
 
 }  // namespace

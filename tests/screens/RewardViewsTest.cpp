@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "RewardsFixture.h"
+#include "engine/Routine.h"
 #include "screens/rewards/RewardedVideoNotification.h"
 #include "screens/rewards/UiFlyingItems.h"
 #include "screens/rewards/UiItemRewardPanel.h"

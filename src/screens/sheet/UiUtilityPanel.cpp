@@ -1,5 +1,6 @@
 #include "screens/sheet/UiUtilityPanel.h"
 
+#include "engine/Routine.h"
 #include "game/Events/IUtilityPanelHide.h"
 #include "game/Events/IUtilityPanelShow.h"
 #include "game/Events/GameEventsDispatcher.h"

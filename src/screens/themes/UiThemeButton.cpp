@@ -1,5 +1,6 @@
 #include "screens/themes/UiThemeButton.h"
 
+#include "engine/Routine.h"
 #include "screens/sheet/StoreReadyWait.h"
 #include "screens/themes/UiUtilityThemes.h"
 

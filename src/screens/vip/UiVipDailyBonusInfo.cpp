@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Routine.h"
 #include "screens/rewards/UiFlyingItems.h"
 #include "screens/vip/VipService.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Tarrow/Logging/Debug.h"
+#include "engine/Routine.h"
 #include "engine/World.h"
 #include "engine/World/Transform.h"
 #include "ui_toolkit/SpriteLayout/SpriteLayoutUtility.h"
