@@ -1,11 +1,13 @@
 #pragma once
-// Puts the panels around the table scene: the menu bar, the new-game and quit confirmations, the pass
-// panel, the round and game results, the score panel and the seats' name plates, on a canvas over the table's overlays, with the UI event system that presses them
-// (presses that miss every panel go on to the table's colliders).
+// Puts the screens around the table scene on one canvas over the table's overlays, one group's builder
+// after another (the panels, the utility sheet and its screens, themes, VIP, the reward views with the
+// tutorials), and wires the groups to each other and to the game's view. The UI event system presses
+// them (presses that miss every panel go on to the table's colliders).
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "game/View/TableScene.h"
+#include "screens/panels/GamePanelsArt.h"
 #include "screens/rewards/TableRewardViews.h"
 #include "screens/sheet/UtilityScreens.h"
 #include "screens/sheet/UtilitySheet.h"
@@ -19,31 +21,15 @@ class World;
 
 namespace Hearts {
 
-class UiBottomSlidingPopup;
-class UiEndGamePanel;
-class UiEndRoundPanel;
-class UiPassPanel;
-class UiPlayerBadge;
-class UiMenuPanel;
-class UiNewGamePanel;
-class UiQuitPanel;
-class UiScorePanel;
 class UiThemeButton;
 class UiUtilitySettings;
 class UiUtilityThemes;
 
 class TablePanels {
 public:
-    struct Parts {
+    // The panels' own parts, and those of the groups built over them.
+    struct Parts : GamePanelsArt::Parts {
         Engine::GameObject* Canvas = nullptr;
-        UiMenuPanel* Menu = nullptr;
-        UiNewGamePanel* NewGame = nullptr;
-        UiQuitPanel* Quit = nullptr;
-        UiScorePanel* Score = nullptr;
-        UiPassPanel* Pass = nullptr;
-        UiEndRoundPanel* EndRound = nullptr;
-        UiEndGamePanel* EndGame = nullptr;
-        std::vector<UiPlayerBadge*> Badges;  // South, West, North, East
         TableRewardViews::Parts Rewards;
         UtilitySheet::Parts Sheet;
         UtilityScreens::Parts Screens;

@@ -13,8 +13,11 @@ namespace Hearts::TableLook {
 
 // Camera and the stand-in controls' size.
 inline constexpr float CameraSize = 5.0f;
+inline constexpr Engine::Vector3 CameraPosition{0, 0, -10};
+inline constexpr Engine::Vector3 BackgroundOffset{0, 0, 1};  // the background's pictures behind the table
 inline constexpr float CardWidthShare =
     1.0f / 4.8f;                                 // of the view's width, as the card views size themselves
+inline constexpr float LandscapeCardsPerHeight = 5.5f;  // a landscape card is the view's height over this
 
 // Where the scene makes the 52 views, before the first deal or resume flies them out.
 inline constexpr Engine::Vector3 InitialCardPosition{0, 0.3f, -4};
@@ -47,6 +50,10 @@ inline constexpr float TableSouthY = -0.75f;
 inline constexpr float TableNorthY = 1.35f;
 inline constexpr float TableDepth = -6;  // played cards lie above the hands
 inline constexpr float PlaceholderAlpha = 0.35f;
+inline constexpr float PlaceholderBehind = 0.5f;  // the human's placeholder lies behind the card played there
+// The surface between the hands that takes taps and drops, behind the cards.
+inline constexpr float SurfaceDepth = 0.5f;
+inline constexpr float SurfaceHeightShare = 0.5f;  // of the view's height, all of its width
 
 // Collected cards gather just off the seat's side of the screen.
 inline constexpr float PileOutside = 1.3f;  // beyond the screen's edge
@@ -75,8 +82,11 @@ inline constexpr float DragReturnWindow = 1.0f;  // a dragged card that was not 
 // The busy marker on the UI canvas (reference pixels from the centre), shown during the round-end display.
 inline constexpr Engine::Ui::Vec2 BusyMarkerPosition{0, -260};
 inline constexpr float BusyMarkerSize = 56;
+inline constexpr float BusyMarkerRadius = BusyMarkerSize / 4;
 
-// Draw orders within the cards' layer.
+// Draw orders: the background and the table surface under the cards, and within the cards' layer.
+inline constexpr int BackgroundLayer = -10;
+inline constexpr int TableSurfaceLayer = -5;
 inline constexpr int DraggedCardLayer = 100;
 
 // Colours.

@@ -63,9 +63,6 @@ namespace L = TableLook;
 
 namespace {
 
-constexpr int BackgroundLayer = -10;
-constexpr int TableSurfaceLayer = -5;
-
 TableMetrics Measure(const Platform::DeviceProfile& device, CardViewSprites& sprites) {
     TableMetrics m;
     const float aspect =
@@ -82,7 +79,7 @@ TableMetrics Measure(const Platform::DeviceProfile& device, CardViewSprites& spr
     m.TopInset = (static_cast<float>(device.ScreenHeight) - device.SafeArea.Y - device.SafeArea.Height) *
                  unitsPerPixel;
     // Portrait: five cards fit across; landscape: a card is a fifth of the height or so.
-    m.BaseScale = m.Landscape ? 2 * m.HalfHeight / 5.5f / m.SpriteHeight
+    m.BaseScale = m.Landscape ? 2 * m.HalfHeight / L::LandscapeCardsPerHeight / m.SpriteHeight
                               : 2 * m.HalfWidth * L::CardWidthShare / m.SpriteWidth;
     return m;
 }
@@ -180,7 +177,7 @@ Engine::GameObject& MakePlaceholder(Engine::GameObject& table, HandView& south, 
     auto& object = table.GetWorld().CreateObject("CardPlaceholder", &table);
     auto& transform = Engine::Transform::Of(object);
     Engine::Vector3 at = south.TableAnchor ? south.TableAnchor->Position() : Engine::Vector3{};
-    at.z += 0.5f;
+    at.z += L::PlaceholderBehind;
     transform.SetPosition(at);
     transform.SetLocalScale({m.BaseScale, m.BaseScale, 1});
     auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
@@ -200,7 +197,7 @@ UiToolkit::UiActivityIndicator& MakeActivityIndicator(Engine::GameObject& canvas
     auto& iconRect = icon.AddComponent<Engine::Ui::RectTransform>();
     iconRect.SetSizeDelta({L::BusyMarkerSize, L::BusyMarkerSize});
     auto& image = icon.AddComponent<Engine::Ui::Image>();
-    image.SetCornerRadius(L::BusyMarkerSize / 4);
+    image.SetCornerRadius(L::BusyMarkerRadius);
     image.SetRaycastTarget(false);
     auto& indicator = content.AddComponent<UiToolkit::UiActivityIndicator>();
     indicator.Content = &content;
@@ -210,21 +207,25 @@ UiToolkit::UiActivityIndicator& MakeActivityIndicator(Engine::GameObject& canvas
     return indicator;
 }
 
-}  // namespace
-
-TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOptions& options) {
-    Built built;
+// Starts the library for a scene opened without the first scene; true while the controller must wait for it.
+bool OpenGate(Engine::World& world, const TableSceneOptions& options) {
     const auto* library = Tarrow::TarrowInitializer::Instance();
     const bool gated = options.StartUpGate && !(library && library->Initialized());
     if (gated && !library) Tarrow::TarrowInitializer::CreateForFirstScene(world);
-    // Behind the first scene the record is loaded already and kept across the scene load; a second
-    // holder would read it again only to be destroyed as a duplicate. Behind the gate, the gate loads it.
-    if (!GameData::Instance()) {
-        auto& data = world.CreateObject("Scene").AddComponent<GameData>();
-        data.Config = GameConfig::Load(options.ConfigFile);
-        data.PlayerTypeSource = options.PlayerTypeSource;
-        if (!gated) data.InitializeState();
-    }
+    return gated;
+}
+
+// Behind the first scene the record is loaded already and kept across the scene load; a second holder
+// would read it again only to be destroyed as a duplicate. Behind the gate, the gate loads it.
+void MakeRecord(Engine::World& world, const TableSceneOptions& options, bool gated) {
+    if (GameData::Instance()) return;
+    auto& data = world.CreateObject("Scene").AddComponent<GameData>();
+    data.Config = GameConfig::Load(options.ConfigFile);
+    data.PlayerTypeSource = options.PlayerTypeSource;
+    if (!gated) data.InitializeState();
+}
+
+void MakeGameServices(Engine::World& world) {
     world.CreateObject("Settings").AddComponent<Settings>();
     world.CreateObject("GameEventsDispatcher").AddComponent<GameEventsDispatcher>();
     // Before any layout switch: they subscribe to the toolkit's bus when they are created.
@@ -234,37 +235,51 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     for (const auto& make : options.ExtraComponents) make(world);
     world.CreateObject("GameSoundHandler").AddComponent<UiToolkit::GameSoundHandler>();
     world.CreateObject("GameTasks").AddComponent<GameTasks>();
+}
+
+// The card pictures and the 52 views drawn with them.
+CardViewSprites& MakeCardViews(Engine::World& world, const TableSceneOptions& options) {
     auto& sprites = world.CreateObject("CardViewSprites").AddComponent<CardViewSprites>();
     sprites.Assets = options.Assets;
     auto& registry = world.CreateObject("CardViewRegistry").AddComponent<CardViewRegistry>();
     registry.InitialPosition = L::InitialCardPosition;
     registry.InitialPositionStep = L::InitialCardStep;
+    return sprites;
+}
+
+void MakeTableServices(Engine::World& world) {
     world.CreateObject("ActorControllerRegistry").AddComponent<ActorControllerRegistry>();
     world.CreateObject("GameStatistics").AddComponent<GameStatistics>();
     world.CreateObject("GameDifficulty").AddComponent<GameDifficulty>();
     world.CreateObject("TableTweens").AddComponent<TableTweens>();
+}
 
+void MakeCamera(Engine::World& world, const Platform::DeviceProfile& device) {
     auto& cameraObject = world.CreateObject("Main Camera");
-    Engine::Transform::Of(cameraObject).SetLocalPosition({0, 0, -10});
+    Engine::Transform::Of(cameraObject).SetLocalPosition(L::CameraPosition);
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.SetOrthographicSize(L::CameraSize);
-    camera.SetPixelSize(options.Device.ScreenWidth, options.Device.ScreenHeight);
+    camera.SetPixelSize(device.ScreenWidth, device.ScreenHeight);
     world.CreateObject("EventSystem").AddComponent<Engine::InputSystem>();
+}
 
-    const TableMetrics metrics = Measure(options.Device, sprites);
-
-    // The theme's background, one instance per orientation; the present one is shown.
+// The theme's background, one instance per orientation; the present one is shown.
+void MakeBackgrounds(Engine::World& world, const TableSceneOptions& options, const TableMetrics& metrics) {
     for (const bool landscape : {false, true}) {
         auto& background = world.CreateObject(landscape ? "UiTableLandscape" : "UiTablePortrait");
         auto& container = world.CreateObject("Container", &background, landscape == metrics.Landscape);
-        Engine::Transform::Of(container).SetLocalPosition({0, 0, 1});
+        Engine::Transform::Of(container).SetLocalPosition(L::BackgroundOffset);
         auto& uiTable = background.AddComponent<UiTable>();
         uiTable.UseLandscape = landscape;
         uiTable.Container = &container;
         uiTable.Assets = options.Assets;
-        uiTable.SortingLayer = BackgroundLayer;
+        uiTable.SortingLayer = L::BackgroundLayer;
     }
+}
 
+// The four hands and the surface between them, which takes taps and drops; cards lie in front of it.
+Engine::GameObject& MakeTable(Engine::World& world, CardViewSprites& sprites, const TableMetrics& metrics,
+                              TableScene::Built& built) {
     auto& table = world.CreateObject("Table");
     auto& provider = world.CreateObject("HandsProvider").AddComponent<HandsProvider>();
     for (int seat = 0; seat < HeartsLogic::NumSeats; ++seat) {
@@ -272,18 +287,19 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
         provider.Hands.emplace_back(&hand);
         built.Hands[seat] = &hand;
     }
-
-    // The surface between the hands takes taps and drops; cards lie in front of it.
     auto& surface = world.CreateObject("TableView", &table);
-    Engine::Transform::Of(surface).SetLocalPosition({0, L::TableCentreY, 0.5f});
-    surface.AddComponent<Engine::SpriteRenderer>().SetSortingLayer(TableSurfaceLayer);
+    Engine::Transform::Of(surface).SetLocalPosition({0, L::TableCentreY, L::SurfaceDepth});
+    surface.AddComponent<Engine::SpriteRenderer>().SetSortingLayer(L::TableSurfaceLayer);
     auto& surfaceHit = surface.AddComponent<Engine::BoxCollider2D>();
-    surfaceHit.SetSize({2 * metrics.HalfWidth, 2 * metrics.HalfHeight * 0.5f});
+    surfaceHit.SetSize({2 * metrics.HalfWidth, 2 * metrics.HalfHeight * L::SurfaceHeightShare});
     auto& tableView = surface.AddComponent<TableView>();
     tableView.CardPlaceholder = &MakePlaceholder(table, *built.Hands[0], sprites, metrics);
     built.Table = &tableView;
+    return table;
+}
 
-    auto& animations = world.CreateObject("Animations", &table);
+// The game view and the card animations it queues.
+GameView& MakeAnimations(Engine::GameObject& animations) {
     auto& view = animations.AddComponent<GameView>();
     auto& shuffle = MakeAnim<CardAnimShuffle>(animations, "CardAnimShuffle");
     shuffle.MotionBeginTime = L::GatherTime;
@@ -343,7 +359,12 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     reject.DelayOnTable = L::UndoDelayOnTable, reject.SlowDelayOnTable = L::SlowUndoDelayOnTable;
     reject.CardRotationTime = L::UndoRotationTime, reject.SlowCardRotationTime = L::SlowUndoRotationTime;
     view.RejectTrick = &reject;
-    // The overlays lie on a UI canvas over the whole table.
+    return view;
+}
+
+// The overlays lie on a UI canvas over the whole table.
+void MakeOverlays(Engine::GameObject& animations, GameView& view, const TableMetrics& metrics) {
+    Engine::World& world = animations.GetWorld();
     auto& canvas = world.CreateObject("UiCanvas");
     canvas.AddComponent<Engine::Ui::RectTransform>();
     canvas.AddComponent<Engine::Ui::Canvas>().SetSortingOrder(L::OverlayCanvasOrder);
@@ -357,8 +378,9 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     moon.Build(canvas);
     view.ShootTheMoon = &moon;
     view.ActivityIndicator = &MakeActivityIndicator(canvas);
-    built.View = &view;
+}
 
+void MakeController(Engine::World& world, const TableSceneOptions& options, bool gated) {
     auto& controllerObject = world.CreateObject("GameController", nullptr, !gated);
     auto& controller = controllerObject.AddComponent<GameController>();
     controller.RandomSource = options.Random;
@@ -368,6 +390,26 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
         gateObject.AddComponent<TarrowInitializationChecker>().LockUntilInitialized = {&controllerObject};
         gateObject.SetActive(true);
     }
+}
+
+}  // namespace
+
+TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOptions& options) {
+    Built built;
+    const bool gated = OpenGate(world, options);
+    MakeRecord(world, options, gated);
+    MakeGameServices(world);
+    CardViewSprites& sprites = MakeCardViews(world, options);
+    MakeTableServices(world);
+    MakeCamera(world, options.Device);
+    const TableMetrics metrics = Measure(options.Device, sprites);
+    MakeBackgrounds(world, options, metrics);
+    auto& table = MakeTable(world, sprites, metrics, built);
+    auto& animations = world.CreateObject("Animations", &table);
+    GameView& view = MakeAnimations(animations);
+    MakeOverlays(animations, view, metrics);
+    built.View = &view;
+    MakeController(world, options, gated);
     return built;
 }
 

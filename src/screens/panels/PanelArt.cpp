@@ -27,12 +27,16 @@ RectTransform& PanelArt::Rect(Engine::GameObject& object) {
 Engine::GameObject& PanelArt::Box(const std::string& name, Engine::GameObject& parent, Vec2 anchor, Vec2 size,
                                   Vec2 position) {
     auto& object = Node(name, parent);
+    Place(object, anchor, size, position);
+    return object;
+}
+
+void PanelArt::Place(Engine::GameObject& object, Vec2 anchor, Vec2 size, Vec2 position) {
     auto& rect = Rect(object);
     rect.SetAnchors(anchor, anchor);
     rect.SetPivot(anchor);
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
-    return object;
 }
 
 Image& PanelArt::Shape(Engine::GameObject& object, Color color, float radius, bool blocks) {

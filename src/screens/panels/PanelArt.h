@@ -32,6 +32,13 @@ public:
     static constexpr Engine::Ui::Color Dim{0, 0, 0, 0.45f};
     static constexpr Engine::Ui::Color Board{0.08f, 0.22f, 0.14f, 1};
     static constexpr Engine::Ui::Color BarButton{0, 0, 0, 0.35f};
+    static constexpr Engine::Ui::Color White{1, 1, 1, 1};
+    static constexpr Engine::Ui::Color Clear{0, 0, 0, 0};
+    // Points of a parent's rectangle, for anchors and pivots.
+    static constexpr Engine::Ui::Vec2 Middle{0.5f, 0.5f};
+    static constexpr Engine::Ui::Vec2 TopMiddle{0.5f, 1}, BottomMiddle{0.5f, 0};
+    static constexpr Engine::Ui::Vec2 MiddleLeft{0, 0.5f}, MiddleRight{1, 0.5f};
+    static constexpr Engine::Ui::Vec2 TopLeft{0, 1}, TopRight{1, 1};
 
     PanelArt(Engine::World& world, const Engine::Font* font) : world(world), font(font) {}
 
@@ -40,6 +47,9 @@ public:
     // A rectangle at an anchor point, of a size, at an offset from it.
     Engine::GameObject& Box(const std::string& name, Engine::GameObject& parent, Engine::Ui::Vec2 anchor,
                             Engine::Ui::Vec2 size, Engine::Ui::Vec2 position = {});
+    // Puts a made rectangle the way Box puts a new one.
+    static void Place(Engine::GameObject& object, Engine::Ui::Vec2 anchor, Engine::Ui::Vec2 size,
+                      Engine::Ui::Vec2 position);
     // A rounded shape; presses pass through unless `blocks`.
     Engine::Ui::Image& Shape(Engine::GameObject& object, Engine::Ui::Color color, float radius, bool blocks = false);
     Engine::Ui::Text& Caption(Engine::GameObject& object, const std::string& text, float size,

@@ -16,8 +16,10 @@
 #include "screens/rewards/UiFlyingItems.h"
 #include "screens/rewards/UiItemRewardPanel.h"
 #include "screens/panels/UiPassPanel.h"
+#include "screens/rewards/RewardsLook.h"
+#include "screens/tutorial/TutorialArt.h"
+#include "screens/tutorial/TutorialLook.h"
 #include "screens/tutorial/UiTutorialButton.h"
-#include "screens/tutorial/UiTutorialHand.h"
 #include "screens/tutorial/UiTutorialThemes.h"
 #include "screens/rewards/UiUndoButton.h"
 
@@ -25,15 +27,9 @@ namespace Hearts {
 
 using namespace Engine::Ui;
 
-namespace {
+namespace L = RewardsLook;
 
-constexpr float UndoSize = 132, BubbleSize = 58;
-constexpr Vec2 UndoPlace{40, -220};
-constexpr float DialogWidth = 900, DialogHeight = 560, ButtonHeight = 120;
-constexpr float TitleSize = 54, BodySize = 40, ButtonTextSize = 44;
-constexpr Color UndoFill{0.1f, 0.1f, 0.1f, 0.55f};
-constexpr Color BubbleFill{0.85f, 0.2f, 0.2f, 1};
-constexpr Color Gold{1, 0.8f, 0.25f, 1};
+namespace {
 
 std::string Text(const char* key) {
     return Tarrow::LocalizationString{key}.ToString();
@@ -48,51 +44,23 @@ struct UndoFace {
 // The round undo disc with its counter bubble on the upper right.
 UndoFace MakeUndoFace(PanelArt& art, Engine::GameObject& parent, const std::string& count) {
     UndoFace face;
-    face.Press = &art.MakeButton("Button", parent, "\u21B6", UndoFill, {1, 1, 1, 1}, 72);
-    face.Press->Owner().GetComponent<Image>()->SetCornerRadius(UndoSize / 2);
+    face.Press = &art.MakeButton("Button", parent, "\u21B6", L::UndoFill, PanelArt::White, L::UndoGlyphSize);
+    face.Press->Owner().GetComponent<Image>()->SetCornerRadius(L::UndoSize / 2);
     auto& rect = PanelArt::Rect(face.Press->Owner());
-    rect.SetSizeDelta({UndoSize, UndoSize});
-    auto& bubble = art.Box("Count", face.Press->Owner(), {1, 1}, {BubbleSize, BubbleSize}, {10, 10});
-    art.Shape(bubble, BubbleFill, BubbleSize / 2);
+    rect.SetSizeDelta({L::UndoSize, L::UndoSize});
+    auto& bubble = art.Box("Count", face.Press->Owner(), PanelArt::TopRight, {L::BubbleSize, L::BubbleSize}, L::BubblePlace);
+    art.Shape(bubble, L::BubbleFill, L::BubbleSize / 2);
     auto& label = art.Node("Text", bubble);
     PanelArt::Rect(label).Stretch();
-    face.Count = &art.Caption(label, count, 30, {1, 1, 1, 1});
+    face.Count = &art.Caption(label, count, L::BubbleTextSize, PanelArt::White);
     face.Count->SetBold(true);
     face.Bubble = &bubble;
     return face;
 }
 
-// A full-screen spotlight: the curtain, the layer the copy goes to, the instructions and the hand.
-UiTutorialButton& MakeSpotlight(PanelArt& art, Engine::GameObject& canvas, const std::string& name,
-                                const char* instructionsKey, float instructionsY) {
-    auto& holder = art.Node(name, canvas, false);
-    PanelArt::Rect(holder).Stretch();
-    auto& content = art.Node("Content", holder, false);
-    PanelArt::Rect(content).Stretch();
-    auto& curtains = art.Node("Curtains", content);
-    PanelArt::Rect(curtains).Stretch();
-    art.Shape(curtains, {0, 0, 0, 0.7f}, 0, true);
-    auto& curtainsGroup = curtains.AddComponent<CanvasGroup>();
-    auto& focus = art.Box("FocusOnButton", content, {0.5f, 0.5f}, {10, 10});
-    auto& instructions = art.Box("Instructions", content, {0.5f, 0.5f}, {900, 220}, {0, instructionsY});
-    art.Caption(instructions, Text(instructionsKey), BodySize, {1, 1, 1, 1}).SetWrap(true);
-    auto& instructionsGroup = instructions.AddComponent<CanvasGroup>();
-    auto& handHolder = art.Node("Hand", content);
-    PanelArt::Rect(handHolder).Stretch();
-    auto& hand = art.Box("Picture", focus, {0.5f, 0.5f}, {110, 110}, {50, -90});
-    art.Caption(hand, "\u261D", 96, {1, 1, 1, 1});
-    auto& handGroup = hand.AddComponent<CanvasGroup>();
-    handGroup.SetAlpha(0);
-    auto& handAnim = handHolder.AddComponent<UiTutorialHand>();
-    handAnim.Hand = &handGroup;
-
-    auto& spotlight = holder.AddComponent<UiTutorialButton>();
-    spotlight.Content = &content;
-    spotlight.Curtains = &curtainsGroup;
-    spotlight.Instructions = &instructionsGroup;
-    spotlight.Hand = &handAnim;
-    spotlight.FocusOnButton = &PanelArt::Rect(focus);
-    return spotlight;
+// A button of a board's bottom row, `width` wide at `place` from its bottom middle.
+void PlaceButton(Button& button, float width, Vec2 place) {
+    PanelArt::Place(button.Owner(), PanelArt::BottomMiddle, {width, L::ButtonHeight}, place);
 }
 
 Ui::RewardedVideoNotification& MakeNotification(PanelArt& art, Engine::GameObject& canvas) {
@@ -102,23 +70,20 @@ Ui::RewardedVideoNotification& MakeNotification(PanelArt& art, Engine::GameObjec
     PanelArt::Rect(content).Stretch();
     art.Shape(content, PanelArt::Dim, 0, true);
     auto& group = content.AddComponent<CanvasGroup>();
-    auto& box = art.Box("Background", content, {0.5f, 0.5f}, {DialogWidth, DialogHeight});
-    art.Shape(box, PanelArt::Sheet, 48, true);
-    auto& title = art.Box("Title", box, {0.5f, 1}, {DialogWidth - 80, 90}, {0, -50});
-    art.Caption(title, Text("rewarded_video_title"), TitleSize, PanelArt::Ink).SetBold(true);
-    auto& message = art.Box("Message", box, {0.5f, 0.5f}, {DialogWidth - 120, 160}, {0, 20});
-    art.Caption(message, Text("rewarded_video_message"), BodySize, PanelArt::Ink).SetWrap(true);
-    auto place = [&](Button& button, float x) {
-        auto& rect = PanelArt::Rect(button.Owner());
-        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-        rect.SetPivot({0.5f, 0});
-        rect.SetSizeDelta({360, ButtonHeight});
-        rect.SetAnchoredPosition({x, 50});
-    };
-    auto& close = art.MakeButton("Close", box, Text("button_close"), PanelArt::Secondary, PanelArt::Ink, ButtonTextSize);
-    place(close, -200);
-    auto& watch = art.MakeButton("Watch", box, Text("button_watch"), PanelArt::Accent, PanelArt::OnAccent, ButtonTextSize);
-    place(watch, 200);
+    auto& box = art.Box("Background", content, PanelArt::Middle, {L::DialogWidth, L::DialogHeight});
+    art.Shape(box, PanelArt::Sheet, L::DialogRadius, true);
+    auto& title = art.Box("Title", box, PanelArt::TopMiddle, {L::DialogWidth - L::OfferInset, L::OfferTitleHeight},
+                          {0, L::OfferTitleY});
+    art.Caption(title, Text("rewarded_video_title"), L::TitleSize, PanelArt::Ink).SetBold(true);
+    auto& message = art.Box("Message", box, PanelArt::Middle, {L::DialogWidth - L::OfferMessageInset, L::OfferMessageHeight},
+                            {0, L::OfferMessageY});
+    art.Caption(message, Text("rewarded_video_message"), L::BodySize, PanelArt::Ink).SetWrap(true);
+    auto& close =
+        art.MakeButton("Close", box, Text("button_close"), PanelArt::Secondary, PanelArt::Ink, L::ButtonTextSize);
+    PlaceButton(close, L::OfferButtonWidth, {-L::OfferButtonX, L::ButtonBottom});
+    auto& watch =
+        art.MakeButton("Watch", box, Text("button_watch"), PanelArt::Accent, PanelArt::OnAccent, L::ButtonTextSize);
+    PlaceButton(watch, L::OfferButtonWidth, {L::OfferButtonX, L::ButtonBottom});
 
     auto& notification = holder.AddComponent<Ui::RewardedVideoNotification>();
     notification.canvasGroup = &group;
@@ -132,25 +97,25 @@ UiFlyingItems& MakeFlyingItems(PanelArt& art, Engine::GameObject& canvas) {
     auto& holder = art.Node("FlyingItems", canvas, false);
     PanelArt::Rect(holder).Stretch();
     auto icon = [art](Engine::World&, Engine::GameObject* parent) mutable -> Engine::GameObject& {
-        auto& object = art.Box("Icon", *parent, {0.5f, 0.5f}, {84, 84});
-        art.Shape(object, Gold, 42);
+        auto& object = art.Box("Icon", *parent, PanelArt::Middle, L::FlyingIconSize);
+        art.Shape(object, L::Gold, L::FlyingIconRadius);
         auto& label = art.Node("Glyph", object);
         PanelArt::Rect(label).Stretch();
-        art.Caption(label, "\u21B6", 56, {0.2f, 0.15f, 0.05f, 1}).SetBold(true);
+        art.Caption(label, "\u21B6", L::FlyingGlyphSize, L::FlyingGlyphInk).SetBold(true);
         return object;
     };
     auto& prototype = icon(art.world, &holder);
     auto& items = holder.AddComponent<UiFlyingItems>();
     items.Template = &prototype;
     items.TemplateCopy.emplace(icon);
-    items.UndoAnimation = {.Icon = std::nullopt, .MotionInterval = 0.12f, .FixedCount = -1};
+    items.UndoAnimation = {.Icon = std::nullopt, .MotionInterval = L::FlyingInterval, .FixedCount = -1};
     return items;
 }
 
 UiItemRewardPanel::RewardContent MakeRewardContent(PanelArt& art, Engine::GameObject& board, const char* name,
                                                    const char* descriptionKey, Color tint) {
-    auto& object = art.Box(name, board, {0.5f, 0.5f}, {300, 300}, {0, 120});
-    auto& icon = art.Shape(object, tint, 36);
+    auto& object = art.Box(name, board, PanelArt::Middle, L::ItemSize, L::ItemPlace);
+    auto& icon = art.Shape(object, tint, L::ItemRadius);
     object.SetActive(false);
     return {.Content = &object, .Icon = &icon, .Description = {descriptionKey}};
 }
@@ -161,40 +126,39 @@ UiItemRewardPanel& MakeRewardPanel(PanelArt& art, Engine::GameObject& canvas) {
     auto& content = art.Node("Content", holder, false);
     PanelArt::Rect(content).Stretch();
     art.Shape(content, PanelArt::Dim, 0, true);
-    auto& board = art.Box("Panel", content, {0.5f, 0.5f}, {DialogWidth, 1000});
-    art.Shape(board, PanelArt::Board, 48, true);
-    auto& title = art.Box("Title", board, {0.5f, 1}, {DialogWidth, 100}, {0, -40});
-    art.Caption(title, Text("reward_title"), TitleSize, {1, 1, 1, 1}).SetBold(true);
+    auto& board = art.Box("Panel", content, PanelArt::Middle, {L::DialogWidth, L::RewardHeight});
+    art.Shape(board, PanelArt::Board, L::DialogRadius, true);
+    auto& title =
+        art.Box("Title", board, PanelArt::TopMiddle, {L::DialogWidth, L::RewardTitleHeight}, {0, L::RewardTitleY});
+    art.Caption(title, Text("reward_title"), L::TitleSize, PanelArt::White).SetBold(true);
     auto& panel = holder.AddComponent<UiItemRewardPanel>();
-    panel.Background = MakeRewardContent(art, board, "Background", "reward_description_background", {0.2f, 0.5f, 0.3f, 1});
-    panel.CardBack = MakeRewardContent(art, board, "CardBack", "reward_description_card_back", {0.6f, 0.15f, 0.2f, 1});
-    panel.CardFace = MakeRewardContent(art, board, "CardFace", "reward_description_card_face", {1, 1, 1, 1});
-    panel.Coins = MakeRewardContent(art, board, "Coins", "reward_description_coins", Gold);
-    panel.Undo = MakeRewardContent(art, board, "Undo", "reward_description_undo", UndoFill);
+    panel.Background = MakeRewardContent(art, board, "Background", "reward_description_background",
+                                         L::BackgroundItemTint);
+    panel.CardBack = MakeRewardContent(art, board, "CardBack", "reward_description_card_back", L::CardBackItemTint);
+    panel.CardFace = MakeRewardContent(art, board, "CardFace", "reward_description_card_face", PanelArt::White);
+    panel.Coins = MakeRewardContent(art, board, "Coins", "reward_description_coins", L::Gold);
+    panel.Undo = MakeRewardContent(art, board, "Undo", "reward_description_undo", L::UndoFill);
     auto& undoGlyph = art.Node("Glyph", *panel.Undo.Content.Get());
     PanelArt::Rect(undoGlyph).Stretch();
-    art.Caption(undoGlyph, "\u21B6", 180, {1, 1, 1, 1}).SetBold(true);
-    auto& description = art.Box("Description", board, {0.5f, 0.5f}, {DialogWidth - 80, 90}, {0, -70});
-    panel.Description = &art.Caption(description, "", BodySize, {1, 1, 1, 1});
-    auto& timer = art.Box("Timer", board, {0.5f, 0.5f}, {300, 70}, {0, -150});
-    art.Shape(timer, {0, 0, 0, 0.3f}, 35);
+    art.Caption(undoGlyph, "\u21B6", L::UndoItemGlyphSize, PanelArt::White).SetBold(true);
+    auto& description = art.Box("Description", board, PanelArt::Middle,
+                                {L::DialogWidth - L::DescriptionInset, L::DescriptionHeight}, {0, L::DescriptionY});
+    panel.Description = &art.Caption(description, "", L::BodySize, PanelArt::White);
+    auto& timer = art.Box("Timer", board, PanelArt::Middle, L::TimerSize, L::TimerPlace);
+    art.Shape(timer, L::TimerFill, L::TimerRadius);
     auto& timerText = art.Node("Value", timer);
     PanelArt::Rect(timerText).Stretch();
-    panel.TimerValue = &art.Caption(timerText, "", BodySize, {1, 1, 1, 1});
+    panel.TimerValue = &art.Caption(timerText, "", L::BodySize, PanelArt::White);
     panel.TimerContent = &timer;
     auto button = [&](const char* name, const std::string& caption, float y, Color fill, Color ink) -> Button& {
-        auto& made = art.MakeButton(name, board, caption, fill, ink, ButtonTextSize);
-        auto& rect = PanelArt::Rect(made.Owner());
-        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-        rect.SetPivot({0.5f, 0});
-        rect.SetSizeDelta({600, ButtonHeight});
-        rect.SetAnchoredPosition({0, y});
+        auto& made = art.MakeButton(name, board, caption, fill, ink, L::ButtonTextSize);
+        PlaceButton(made, L::RewardButtonWidth, {0, y});
         return made;
     };
-    panel.Collect = &button("Collect", Text("button_collect"), 190, PanelArt::Accent, PanelArt::OnAccent);
+    panel.Collect = &button("Collect", Text("button_collect"), L::CollectY, PanelArt::Accent, PanelArt::OnAccent);
     panel.CollectWithVideo =
-        &button("CollectWithVideo", Text("button_collect_with_video"), 190, PanelArt::Accent, PanelArt::OnAccent);
-    panel.Cancel = &button("Cancel", Text("button_close"), 50, PanelArt::Secondary, PanelArt::Ink);
+        &button("CollectWithVideo", Text("button_collect_with_video"), L::CollectY, PanelArt::Accent, PanelArt::OnAccent);
+    panel.Cancel = &button("Cancel", Text("button_close"), L::ButtonBottom, PanelArt::Secondary, PanelArt::Ink);
     panel.Content = &content;
     return panel;
 }
@@ -204,12 +168,13 @@ UiItemRewardPanel& MakeRewardPanel(PanelArt& art, Engine::GameObject& canvas) {
 TableRewardViews::Parts TableRewardViews::Build(PanelArt& art, Engine::GameObject& canvas, UiPassPanel& pass,
                                                 Engine::GameObject& themeButton) {
     Parts parts;
-    auto& holder = art.Box("UndoButton", canvas, {0, 1}, {UndoSize, UndoSize}, UndoPlace);
+    auto& holder = art.Box("UndoButton", canvas, PanelArt::TopLeft, {L::UndoSize, L::UndoSize}, L::UndoPlace);
     holder.SetActive(false);
     const UndoFace face = MakeUndoFace(art, holder, "");
     PanelArt::Rect(face.Press->Owner()).Stretch();
     parts.Notification = &MakeNotification(art, canvas);
-    parts.UndoTutorial = &MakeSpotlight(art, canvas, "UndoTutorial", "tutorial_undo_instructions", -200);
+    parts.UndoTutorial = &TutorialArt::BuildSpotlight(art, canvas, "UndoTutorial", "tutorial_undo_instructions",
+                                                     TutorialLook::UndoInstructionsY);
     Engine::Handle<Engine::Ui::Text> shownCount = face.Count;
     parts.UndoTutorial->Buttons.push_back(
         {&face.Press->Owner(), UiTemplate([art, shownCount](Engine::World&, Engine::GameObject* parent) mutable
@@ -228,12 +193,14 @@ TableRewardViews::Parts TableRewardViews::Build(PanelArt& art, Engine::GameObjec
     undo.notification = parts.Notification;
     parts.Undo = &undo;
 
-    parts.ThemesSpotlight = &MakeSpotlight(art, canvas, "ThemesTutorial", "tutorial_themes_instructions", 200);
+    parts.ThemesSpotlight = &TutorialArt::BuildSpotlight(art, canvas, "ThemesTutorial", "tutorial_themes_instructions",
+                                                         TutorialLook::ThemesInstructionsY);
     const Vec2 themeSize = PanelArt::Rect(themeButton).SizeDelta();
     parts.ThemesSpotlight->Buttons.push_back(
         {&themeButton, UiTemplate([art, themeSize](Engine::World&, Engine::GameObject* parent) mutable
                                       -> Engine::GameObject& {
-             auto& copy = art.MakeButton("Themes", *parent, "", PanelArt::BarButton, {1, 1, 1, 1}, 32);
+             auto& copy = art.MakeButton("Themes", *parent, "", PanelArt::BarButton, PanelArt::White,
+                                        L::ThemeCopyTextSize);
              PanelArt::Rect(copy.Owner()).SetSizeDelta(themeSize);
              return copy.Owner();
          })});

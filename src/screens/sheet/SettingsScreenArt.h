@@ -12,11 +12,6 @@ class UiUtilitySettings;
 
 class SettingsScreenArt {
 public:
-    static constexpr float RowHeight = 130;
-    static constexpr float ThemesRowHeight = 320;
-    static constexpr float RowSpacing = 18;
-    static constexpr float SwitchWidth = 150, SwitchHeight = 80;
-
     // The screen on the sheet, inactive until the sheet starts.
     static UiUtilitySettings& Build(PanelArt& art, const UtilitySheet::Parts& sheet);
 };

@@ -17,6 +17,7 @@
 #include "screens/dialogs/QVLibWrapperPopupQuestion.h"
 #include "screens/dialogs/UiFallbackDialog.h"
 #include "screens/panels/UiPopupChangePlayerName.h"
+#include "screens/sheet/SheetLook.h"
 #include "screens/sheet/UiUtilityAcceptSellPersonalDataUS.h"
 #include "screens/sheet/UiUtilityLegal.h"
 #include "screens/sheet/UiUtilityPlayersNames.h"
@@ -28,14 +29,9 @@ namespace Hearts {
 
 using namespace Engine::Ui;
 
-namespace {
+namespace L = SheetLook;
 
-constexpr float RowWidth = 960, RowHeight = 120, RowGap = 16, TopMargin = 50;
-constexpr float LabelSize = 40, ValueSize = 42, ButtonTextSize = 44;
-constexpr float DialogWidth = 900, DialogHeight = 560, ButtonHeight = 120;
-constexpr int NameCharacterLimit = 16;
-constexpr Color RowFill{0.13f, 0.15f, 0.18f, 0.06f};
-constexpr Color SwitchOff{0.75f, 0.75f, 0.73f, 1};
+namespace {
 
 std::string Text(const char* key) {
     return Tarrow::LocalizationString{key}.ToString();
@@ -47,41 +43,42 @@ Engine::GameObject& BodyOf(const UiUtilsBody& screen) {
 
 // A full-width strip of a screen, counted from its top.
 Engine::GameObject& Row(PanelArt& art, Engine::GameObject& parent, const std::string& name, int index,
-                        float height = RowHeight) {
-    auto& row = art.Box(name, parent, {0.5f, 1}, {RowWidth, height},
-                        {0, -TopMargin - static_cast<float>(index) * (RowHeight + RowGap)});
-    art.Shape(row, RowFill, 24);
+                        float height = L::RowHeight) {
+    auto& row = art.Box(name, parent, PanelArt::TopMiddle, {L::RowWidth, height},
+                        {0, -L::TopMargin - static_cast<float>(index) * (L::RowHeight + L::RowGap)});
+    art.Shape(row, L::RowFill, L::RowRadius);
     return row;
 }
 
-Engine::Ui::Text& RowLabel(PanelArt& art, Engine::GameObject& row, const std::string& text, float width = 620) {
-    auto& object = art.Box("Label", row, {0, 0.5f}, {width, RowHeight}, {36, 0});
-    auto& label = art.Caption(object, text, LabelSize, PanelArt::Ink, TextAnchor::MiddleLeft);
-    label.SetAutoSize(true, 24, LabelSize);
+Engine::Ui::Text& RowLabel(PanelArt& art, Engine::GameObject& row, const std::string& text,
+                           float width = L::RowLabelWidth) {
+    auto& object = art.Box("Label", row, PanelArt::MiddleLeft, {width, L::RowHeight}, {L::RowLabelX, 0});
+    auto& label = art.Caption(object, text, L::LabelSize, PanelArt::Ink, TextAnchor::MiddleLeft);
+    label.SetAutoSize(true, L::LabelMinSize, L::LabelSize);
     return label;
 }
 
-Engine::Ui::Text& RowValue(PanelArt& art, Engine::GameObject& row, float width = 300) {
-    auto& object = art.Box("Value", row, {1, 0.5f}, {width, RowHeight}, {-36, 0});
-    auto& value = art.Caption(object, "", ValueSize, PanelArt::Ink, TextAnchor::MiddleRight);
+Engine::Ui::Text& RowValue(PanelArt& art, Engine::GameObject& row, float width = L::RowValueWidth) {
+    auto& object = art.Box("Value", row, PanelArt::MiddleRight, {width, L::RowHeight}, {L::RowValueX, 0});
+    auto& value = art.Caption(object, "", L::ValueSize, PanelArt::Ink, TextAnchor::MiddleRight);
     value.SetBold(true);
     return value;
 }
 
 // An on-off switch at the right of a row: a track that takes the press and a sliding knob.
 UiToolkit::UiToggleAnimation& Switch(PanelArt& art, Engine::GameObject& row) {
-    auto& object = art.Box("Switch", row, {1, 0.5f}, {150, 80}, {-36, 0});
-    auto& track = art.Shape(object, SwitchOff, 40, true);
+    auto& object = art.Box("Switch", row, PanelArt::MiddleRight, L::TrackSize, {L::TrackX, 0});
+    auto& track = art.Shape(object, L::SwitchOff, L::TrackRadius, true);
     auto& toggle = object.AddComponent<Toggle>();
     toggle.SetIsOnWithoutNotify(false);
-    auto& knob = art.Box("Marker", object, {0.5f, 0.5f}, {64, 64}, {-35, 0});
-    art.Shape(knob, {1, 1, 1, 1}, 32);
+    auto& knob = art.Box("Marker", object, PanelArt::Middle, L::MarkerSize, {-L::MarkerTravel, 0});
+    art.Shape(knob, PanelArt::White, L::MarkerRadius);
     auto& animation = object.AddComponent<UiToolkit::UiToggleAnimation>();
     animation.Marker = &PanelArt::Rect(knob);
-    animation.MarkerPosOff = {-35, 0};
-    animation.MarkerPosOn = {35, 0};
+    animation.MarkerPosOff = {-L::MarkerTravel, 0};
+    animation.MarkerPosOn = {L::MarkerTravel, 0};
     animation.Background = &track;
-    animation.BackgroundColorOff = SwitchOff;
+    animation.BackgroundColorOff = L::SwitchOff;
     animation.BackgroundColorOn = PanelArt::Accent;
     animation.SetToggle(&toggle);
     return animation;
@@ -101,20 +98,21 @@ Modal MakeModal(PanelArt& art, Engine::GameObject& canvas, const std::string& na
     PanelArt::Rect(content).Stretch();
     content.AddComponent<CanvasGroup>();
     art.Shape(content, PanelArt::Dim, 0, true);
-    auto& panel = art.Box("Background", content, {0.5f, 0.5f}, {DialogWidth, height});
-    art.Shape(panel, PanelArt::Sheet, 40, true);
+    auto& panel = art.Box("Background", content, PanelArt::Middle, {L::DialogWidth, height});
+    art.Shape(panel, PanelArt::Sheet, L::DialogRadius, true);
     return {&holder, &content, &panel};
 }
 
 std::array<Button*, 2> ButtonPair(PanelArt& art, Engine::GameObject& panel, const std::string& left,
                                   const std::string& right) {
-    auto& buttons = art.Box("Buttons", panel, {0.5f, 0}, {DialogWidth - 100, ButtonHeight}, {0, 50});
+    auto& buttons = art.Box("Buttons", panel, PanelArt::BottomMiddle, {L::DialogWidth - L::ButtonsInset, L::ButtonHeight},
+                            {0, L::ButtonsY});
     auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
-    row.SetSpacing(40);
+    row.SetSpacing(L::ButtonGap);
     row.SetChildControlSize(true, true);
     row.SetChildForceExpand(true, true);
-    auto& first = art.MakeButton("Cancel", buttons, left, PanelArt::Secondary, PanelArt::Ink, ButtonTextSize);
-    auto& second = art.MakeButton("Ok", buttons, right, PanelArt::Accent, PanelArt::OnAccent, ButtonTextSize);
+    auto& first = art.MakeButton("Cancel", buttons, left, PanelArt::Secondary, PanelArt::Ink, L::ButtonTextSize);
+    auto& second = art.MakeButton("Ok", buttons, right, PanelArt::Accent, PanelArt::OnAccent, L::ButtonTextSize);
     return {&first, &second};
 }
 
@@ -123,19 +121,21 @@ Engine::Ui::Text* CaptionOf(Button& button) {
 }
 
 UiPopupChangePlayerName& MakeRenamePopup(PanelArt& art, Engine::GameObject& canvas) {
-    auto modal = MakeModal(art, canvas, "PopupChangePlayerName", DialogHeight);
+    auto modal = MakeModal(art, canvas, "PopupChangePlayerName", L::DialogHeight);
     auto& panel = *modal.Panel;
-    auto& title = art.Box("Title", panel, {0.5f, 1}, {DialogWidth - 80, 100}, {0, -40});
-    auto& titleText = art.Caption(title, "", 50, PanelArt::Ink);
+    auto& title = art.Box("Title", panel, PanelArt::TopMiddle, {L::DialogWidth - L::DialogTitleInset, L::DialogTitleHeight},
+                          {0, L::RenameTitleY});
+    auto& titleText = art.Caption(title, "", L::DialogTitleSize, PanelArt::Ink);
     titleText.SetBold(true);
-    titleText.SetAutoSize(true, 28, 50);
-    auto& field = art.Box("Name", panel, {0.5f, 0.5f}, {DialogWidth - 140, 120}, {0, 20});
-    art.Shape(field, {1, 1, 1, 1}, 20, true);
+    titleText.SetAutoSize(true, L::DialogTitleMinSize, L::DialogTitleSize);
+    auto& field =
+        art.Box("Name", panel, PanelArt::Middle, {L::DialogWidth - L::FieldInset, L::FieldHeight}, {0, L::FieldY});
+    art.Shape(field, PanelArt::White, L::FieldRadius, true);
     auto& input = field.AddComponent<InputField>();
-    input.SetCharacterLimit(NameCharacterLimit);
+    input.SetCharacterLimit(L::NameCharacterLimit);
     auto& typed = art.Node("Text", field);
-    PanelArt::Rect(typed).Stretch(30, 0, 30, 0);
-    auto& typedText = art.Caption(typed, "", 46, PanelArt::Ink, TextAnchor::MiddleLeft);
+    PanelArt::Rect(typed).Stretch(L::FieldPadding, 0, L::FieldPadding, 0);
+    auto& typedText = art.Caption(typed, "", L::TypedSize, PanelArt::Ink, TextAnchor::MiddleLeft);
     // Shown as typed: a tag in a name is part of the name.
     typedText.SetRichTextEnabled(false);
     typedText.SetWrap(false);
@@ -158,16 +158,18 @@ UiPopupChangePlayerName& MakeRenamePopup(PanelArt& art, Engine::GameObject& canv
 }
 
 UiFallbackDialog& MakeDialog(PanelArt& art, Engine::GameObject& canvas) {
-    auto modal = MakeModal(art, canvas, "FallbackDialog", DialogHeight);
+    auto modal = MakeModal(art, canvas, "FallbackDialog", L::DialogHeight);
     auto& panel = *modal.Panel;
-    auto& title = art.Box("Title", panel, {0.5f, 1}, {DialogWidth - 80, 100}, {0, -36});
-    auto& titleText = art.Caption(title, "", 50, PanelArt::Ink);
+    auto& title = art.Box("Title", panel, PanelArt::TopMiddle, {L::DialogWidth - L::DialogTitleInset, L::DialogTitleHeight},
+                          {0, L::DialogTitleY});
+    auto& titleText = art.Caption(title, "", L::DialogTitleSize, PanelArt::Ink);
     titleText.SetBold(true);
-    titleText.SetAutoSize(true, 28, 50);
-    auto& message = art.Box("Message", panel, {0.5f, 0.5f}, {DialogWidth - 100, 220}, {0, 30});
-    auto& messageText = art.Caption(message, "", 40, PanelArt::Ink);
+    titleText.SetAutoSize(true, L::DialogTitleMinSize, L::DialogTitleSize);
+    auto& message = art.Box("Message", panel, PanelArt::Middle, {L::DialogWidth - L::MessageInset, L::MessageHeight},
+                            {0, L::MessageY});
+    auto& messageText = art.Caption(message, "", L::MessageSize, PanelArt::Ink);
     messageText.SetWrap(true);
-    messageText.SetAutoSize(true, 22, 40);
+    messageText.SetAutoSize(true, L::MessageMinSize, L::MessageSize);
     auto [negative, positive] = ButtonPair(art, panel, "", "");
 
     auto& dialog = modal.Holder->AddComponent<UiFallbackDialog>();
@@ -201,11 +203,11 @@ UiUtilityPlayersNames& MakeNames(PanelArt& art, const UtilitySheet::Parts& sheet
         auto& button = row.AddComponent<Button>();
         button.SetTargetGraphic(row.GetComponent<Image>());
         row.GetComponent<Image>()->SetRaycastTarget(true);
-        RowLabel(art, row, Text(seat.Key), 360).SetBold(true);
-        auto& name = RowValue(art, row, 520);
+        RowLabel(art, row, Text(seat.Key), L::SeatLabelWidth).SetBold(true);
+        auto& name = RowValue(art, row, L::SeatNameWidth);
         name.SetRichTextEnabled(false);
         name.SetWrap(false);
-        name.SetAutoSize(true, 24, ValueSize);
+        name.SetAutoSize(true, L::NameMinSize, L::ValueSize);
         *seat.ButtonSlot = &button;
         *seat.NameSlot = &name;
     }
@@ -216,10 +218,10 @@ UiUtilityPlayersNames& MakeNames(PanelArt& art, const UtilitySheet::Parts& sheet
 UiUtilityRules& MakeRules(PanelArt& art, const UtilitySheet::Parts& sheet) {
     auto& screen = UtilitySheet::AddScreen<UiUtilityRules>(art, sheet, "UiUtilityRules", "rules_title");
     auto& text = art.Node("RulesText", BodyOf(screen));
-    PanelArt::Rect(text).Stretch(60, 60, 60, 50);
-    auto& rules = art.Caption(text, Text("rules_text"), 36, PanelArt::Ink, TextAnchor::UpperLeft);
+    PanelArt::Rect(text).Stretch(L::RulesInset, L::RulesInset, L::RulesInset, L::RulesTopInset);
+    auto& rules = art.Caption(text, Text("rules_text"), L::RulesTextSize, PanelArt::Ink, TextAnchor::UpperLeft);
     rules.SetWrap(true);
-    rules.SetAutoSize(true, 20, 36);
+    rules.SetAutoSize(true, L::RulesMinSize, L::RulesTextSize);
     return screen;
 }
 
@@ -245,7 +247,7 @@ UiUtilityStatistics& MakeStatistics(PanelArt& art, const UtilitySheet::Parts& sh
                           {"stats_average_hand_score", &screen.AverageHandScore}};
     int index = 0;
     for (const Line& line : lines) {
-        auto& row = Row(art, body, line.Key, index++, RowHeight - 10);
+        auto& row = Row(art, body, line.Key, index++, L::StatisticsRowHeight);
         RowLabel(art, row, Text(line.Key));
         *line.Slot = &RowValue(art, row);
     }
@@ -267,8 +269,8 @@ Ui::UiUtilityLegal& MakeLegal(PanelArt& art, const UtilitySheet::Parts& sheet) {
         button.SetTargetGraphic(row.GetComponent<Image>());
         row.GetComponent<Image>()->SetRaycastTarget(true);
         RowLabel(art, row, Text(key));
-        auto& arrow = art.Box("Arrow", row, {1, 0.5f}, {80, RowHeight}, {-30, 0});
-        art.Caption(arrow, ">", 48, PanelArt::Ink).SetBold(true);
+        auto& arrow = art.Box("Arrow", row, PanelArt::MiddleRight, L::LinkArrowSize, {L::LinkArrowX, 0});
+        art.Caption(arrow, ">", L::LinkArrowTextSize, PanelArt::Ink).SetBold(true);
         return button;
     };
     screen._termsButton = &link("Terms", "legal_terms", 0);
@@ -284,13 +286,14 @@ UiUtilityAcceptSellPersonalDataUS& MakeSellData(PanelArt& art, const UtilityShee
                                                                               "UiUtilityAcceptSellPersonalDataUS",
                                                                               "sell_data_title");
     auto& body = BodyOf(screen);
-    auto& row = Row(art, body, "DontSellMyData", 0, RowHeight + 40);
+    auto& row = Row(art, body, "DontSellMyData", 0, L::SellDataRowHeight);
     RowLabel(art, row, Text("sell_data_switch"));
     auto& animation = Switch(art, row);
     screen.DontSellMyData = animation.Owner().GetComponent<Toggle>();
     screen.ToggleAnimation = &animation;
-    auto& note = art.Box("Note", body, {0.5f, 1}, {RowWidth, 400}, {0, -TopMargin - RowHeight - 80});
-    art.Caption(note, Text("sell_data_message"), 34, PanelArt::Ink, TextAnchor::UpperLeft).SetWrap(true);
+    auto& note = art.Box("Note", body, PanelArt::TopMiddle, {L::RowWidth, L::NoteHeight},
+                         {0, -L::TopMargin - L::RowHeight - L::NoteGap});
+    art.Caption(note, Text("sell_data_message"), L::NoteTextSize, PanelArt::Ink, TextAnchor::UpperLeft).SetWrap(true);
     return screen;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Ui/Text.h"
 #include "screens/sheet/UiUtilityPanel.h"
 #include "screens/sheet/UiUtilsHeaderControl.h"
+#include "screens/sheet/SheetLook.h"
 #include "screens/sheet/UiUtilsSwitcher.h"
 #include "ui_toolkit/SafeArea/StretchedRectNotchDisplacer.h"
 
@@ -15,13 +16,7 @@ namespace Hearts {
 
 using namespace Engine::Ui;
 
-namespace {
-
-constexpr float HeaderHeight = 170;
-constexpr float TitleSize = 54, PrevTitleSize = 36, ControlSize = 38;
-constexpr Color HeaderInk{1, 1, 1, 1};
-
-}  // namespace
+namespace L = SheetLook;
 
 UtilitySheet::Parts UtilitySheet::Build(PanelArt& art, Engine::GameObject& canvas) {
     Parts parts;
@@ -43,40 +38,41 @@ UtilitySheet::Parts UtilitySheet::Build(PanelArt& art, Engine::GameObject& canva
 
     auto& header = art.Node("Header", frame);
     auto& headerRect = PanelArt::Rect(header);
-    headerRect.SetAnchors({0, 1}, {1, 1});
-    headerRect.SetPivot({0.5f, 1});
-    headerRect.SetSizeDelta({0, HeaderHeight});
-    art.Shape(header, {0, 0, 0, 0.25f}, 0);
-    auto& title = art.Box("Title", header, {0.5f, 0.5f}, {560, HeaderHeight});
-    auto& titleText = art.Caption(title, "", TitleSize, HeaderInk);
+    headerRect.SetAnchors(PanelArt::TopLeft, PanelArt::TopRight);
+    headerRect.SetPivot(PanelArt::TopMiddle);
+    headerRect.SetSizeDelta({0, L::HeaderHeight});
+    art.Shape(header, L::HeaderFill, 0);
+    auto& title = art.Box("Title", header, PanelArt::Middle, {L::TitleWidth, L::HeaderHeight});
+    auto& titleText = art.Caption(title, "", L::TitleSize, L::HeaderInk);
     titleText.SetBold(true);
-    titleText.SetAutoSize(true, 30, TitleSize);
+    titleText.SetAutoSize(true, L::TitleMinSize, L::TitleSize);
 
-    auto& backArrow = art.Box("BackArrow", header, {0, 0.5f}, {250, 120}, {20, 0});
-    auto& backImage = art.Shape(backArrow, {1, 1, 1, 0.01f}, 20, true);
+    auto& backArrow = art.Box("BackArrow", header, PanelArt::MiddleLeft, L::BackSize, {L::BackX, 0});
+    auto& backImage = art.Shape(backArrow, L::BackFill, L::BackRadius, true);
     auto& backButton = backArrow.AddComponent<Button>();
     backButton.SetTargetGraphic(&backImage);
-    auto& arrow = art.Box("Arrow", backArrow, {0, 0.5f}, {60, 120});
-    art.Caption(arrow, "<", 64, HeaderInk).SetBold(true);
-    auto& prevTitle = art.Box("PrevTitle", backArrow, {0, 0.5f}, {190, 120}, {60, 0});
-    auto& prevTitleText = art.Caption(prevTitle, "", PrevTitleSize, {1, 1, 1, 0.8f}, TextAnchor::MiddleLeft);
-    prevTitleText.SetAutoSize(true, 20, PrevTitleSize);
+    auto& arrow = art.Box("Arrow", backArrow, PanelArt::MiddleLeft, L::ArrowSize);
+    art.Caption(arrow, "<", L::ArrowTextSize, L::HeaderInk).SetBold(true);
+    auto& prevTitle = art.Box("PrevTitle", backArrow, PanelArt::MiddleLeft, L::PrevTitleSizeBox, L::PrevTitlePlace);
+    auto& prevTitleText = art.Caption(prevTitle, "", L::PrevTitleSize, L::PrevTitleInk, TextAnchor::MiddleLeft);
+    prevTitleText.SetAutoSize(true, L::PrevTitleMinSize, L::PrevTitleSize);
     prevTitleText.SetWrap(false);
 
-    auto& controlHolder = art.Box("Control", header, {1, 0.5f}, {250, 110}, {-20, 0});
-    auto& button = art.MakeButton("Button", controlHolder, "", PanelArt::Accent, PanelArt::OnAccent, ControlSize);
+    auto& controlHolder = art.Box("Control", header, PanelArt::MiddleRight, L::ControlSize, {L::ControlX, 0});
+    auto& button =
+        art.MakeButton("Button", controlHolder, "", PanelArt::Accent, PanelArt::OnAccent, L::ControlTextSize);
     PanelArt::Rect(button.Owner()).Stretch();
     button.Owner().SetActive(false);
     auto& items = art.Node("Items", controlHolder, false);
     PanelArt::Rect(items).Stretch();
     auto& itemsGroup = items.AddComponent<CanvasGroup>();
-    auto& undoIcon = art.Box("UndoIcon", items, {0, 0.5f}, {90, 90}, {20, 0});
-    art.Shape(undoIcon, {1, 0.85f, 0.3f, 1}, 45);
+    auto& undoIcon = art.Box("UndoIcon", items, PanelArt::MiddleLeft, L::UndoIconSize, {L::UndoIconX, 0});
+    art.Shape(undoIcon, L::UndoIconFill, L::UndoIconRadius);
     auto& undoGlyph = art.Node("Glyph", undoIcon);
     PanelArt::Rect(undoGlyph).Stretch();
-    art.Caption(undoGlyph, "\u21b6", 56, PanelArt::Ink).SetBold(true);
-    auto& undos = art.Box("ItemsUndos", items, {1, 0.5f}, {120, 110}, {-10, 0});
-    auto& undosText = art.Caption(undos, "0", 48, HeaderInk, TextAnchor::MiddleRight);
+    art.Caption(undoGlyph, "\u21b6", L::UndoGlyphSize, PanelArt::Ink).SetBold(true);
+    auto& undos = art.Box("ItemsUndos", items, PanelArt::MiddleRight, L::UndosSize, {L::UndosX, 0});
+    auto& undosText = art.Caption(undos, "0", L::UndosTextSize, L::HeaderInk, TextAnchor::MiddleRight);
     undosText.SetBold(true);
     auto& control = controlHolder.AddComponent<UiUtilsHeaderControl>();
     control.Button = &button;
@@ -85,13 +81,13 @@ UtilitySheet::Parts UtilitySheet::Build(PanelArt& art, Engine::GameObject& canva
     control.ItemsUndos = &undosText;
 
     auto& screens = art.Node("Screens", frame);
-    PanelArt::Rect(screens).Stretch(0, 0, 0, HeaderHeight);
-    auto& indicator = art.Box("Indicator", frame, {0.5f, 0.5f}, {120, 120});
+    PanelArt::Rect(screens).Stretch(0, 0, 0, L::HeaderHeight);
+    auto& indicator = art.Box("Indicator", frame, PanelArt::Middle, L::IndicatorSize);
     auto& spinnerContent = art.Node("Content", indicator, false);
     PanelArt::Rect(spinnerContent).Stretch();
     auto& spinner = indicator.AddComponent<UiToolkit::UiActivityIndicator>();
     spinner.Content = &spinnerContent;
-    spinner.Image = &art.Shape(spinnerContent, {1, 1, 1, 0.9f}, 20);
+    spinner.Image = &art.Shape(spinnerContent, L::IndicatorFill, L::IndicatorRadius);
     spinner.Icon = &PanelArt::Rect(spinnerContent);
 
     auto& switcher = holder.AddComponent<UiUtilsSwitcher>();
@@ -101,7 +97,7 @@ UtilitySheet::Parts UtilitySheet::Build(PanelArt& art, Engine::GameObject& canva
     switcher.BackArrow = &backArrow;
     switcher.Title = &titleText;
     switcher.PrevTitle = &prevTitleText;
-    switcher.PrevTitlePosition = {60, 0};
+    switcher.PrevTitlePosition = L::PrevTitlePlace;
     switcher.BackButton = &backButton;
     switcher.Control = &control;
     switcher.Indicator = &spinner;

@@ -20,6 +20,7 @@
 #include "engine/Ui/UiTemplate.h"
 #include "engine/World.h"
 #include "screens/panels/PanelArt.h"
+#include "screens/themes/ThemesLook.h"
 #include "screens/themes/UiThemeButton.h"
 #include "screens/themes/UiUtilityThemes.h"
 #include "screens/themes/UiUtilityThemesBackgroundItem.h"
@@ -30,14 +31,9 @@ namespace Hearts {
 
 using namespace Engine::Ui;
 
-namespace {
+namespace L = ThemesLook;
 
-constexpr float Frame = 10;          // the selection frame around a picture
-constexpr float BadgeSize = 88;
-constexpr Color Selected = PanelArt::Accent;
-constexpr Color Badge{0.85f, 0.65f, 0.1f, 1};
-constexpr Color PageBack{0, 0, 0, 0.04f};
-constexpr float ThemeButtonSize = 110;
+namespace {
 
 std::string Say(const char* key) {
     return Tarrow::LocalizationString{key}.ToString();
@@ -48,24 +44,24 @@ template <class Item>
 Item& MakeThumbnail(PanelArt& art, Engine::GameObject& parent, Vec2 cell, ToggleGroup* group) {
     auto& root = art.Node("Thumbnail", parent);
     PanelArt::Rect(root).SetSizeDelta(cell);
-    art.Shape(root, {0, 0, 0, 0.001f}, 0, true);  // takes the press for the toggle
+    art.Shape(root, L::ClickCatcher, 0, true);  // takes the press for the toggle
     auto& frame = art.Node("Selection", root);
     PanelArt::Rect(frame).Stretch();
-    auto& frameImage = art.Shape(frame, Selected, 24);
+    auto& frameImage = art.Shape(frame, PanelArt::Accent, L::FrameRadius);
     auto& toggle = root.AddComponent<Toggle>();
     toggle.SetCheckGraphic(&frameImage);
     if (group) toggle.SetGroup(group);
     auto& picture = art.Node("Image", root);
-    PanelArt::Rect(picture).Stretch(Frame, Frame, Frame, Frame);
-    auto& image = art.Shape(picture, {1, 1, 1, 1}, 0);
+    PanelArt::Rect(picture).Stretch(L::Frame, L::Frame, L::Frame, L::Frame);
+    auto& image = art.Shape(picture, PanelArt::White, 0);
     auto& item = root.template AddComponent<Item>();
     item.image = &image;
     item.toggle = &toggle;
-    auto& badge = art.Box("VipOnly", root, {1, 1}, {BadgeSize, BadgeSize}, {-4, -4});
-    art.Shape(badge, Badge, BadgeSize / 2);
+    auto& badge = art.Box("VipOnly", root, PanelArt::TopRight, {L::BadgeSize, L::BadgeSize}, L::BadgePlace);
+    art.Shape(badge, L::Badge, L::BadgeSize / 2);
     auto& label = art.Node("Label", badge);
     PanelArt::Rect(label).Stretch();
-    art.Caption(label, "VIP", 30, {1, 1, 1, 1}).SetBold(true);
+    art.Caption(label, "VIP", L::BadgeTextSize, PanelArt::White).SetBold(true);
     badge.SetActive(false);
     item.vipOnly = &badge;
     return item;
@@ -73,16 +69,15 @@ Item& MakeThumbnail(PanelArt& art, Engine::GameObject& parent, Vec2 cell, Toggle
 
 // Card backs show as a small fan of three backs.
 UiUtilityThemesCardBackItem& MakeCardBackThumbnail(PanelArt& art, Engine::GameObject& parent, ToggleGroup* group) {
-    auto& item = MakeThumbnail<UiUtilityThemesCardBackItem>(art, parent, ThemesScreenArt::CardCell, group);
+    auto& item = MakeThumbnail<UiUtilityThemesCardBackItem>(art, parent, L::CardCell, group);
     auto& picture = item.image->Owner();
-    item.image->SetColor({0, 0, 0, 0});
+    item.image->SetColor(PanelArt::Clear);
     auto& fan = picture.AddComponent<ConstructedThumbnail>();
-    constexpr std::array<float, 3> Angles{12, 0, -12};
-    constexpr std::array<float, 3> Offsets{-34, 0, 34};
-    for (size_t i = 0; i < Angles.size(); ++i) {
-        auto& card = art.Box("Card" + std::to_string(i), picture, {0.5f, 0.5f}, {190, 258}, {Offsets[i], 0});
-        PanelArt::Rect(card).SetRotationZ(Angles[i]);
-        fan.constructedThumbnail.emplace_back(&art.Shape(card, {1, 1, 1, 1}, 0));
+    for (size_t i = 0; i < L::FanAngles.size(); ++i) {
+        auto& card =
+            art.Box("Card" + std::to_string(i), picture, PanelArt::Middle, L::FanCardSize, {L::FanOffsets[i], 0});
+        PanelArt::Rect(card).SetRotationZ(L::FanAngles[i]);
+        fan.constructedThumbnail.emplace_back(&art.Shape(card, PanelArt::White, 0));
     }
     item.constructedThumbnail = &fan;
     return item;
@@ -96,21 +91,21 @@ struct Page {
 
 Page MakePage(PanelArt& art, Engine::GameObject& body, ThemeItemType kind, Vec2 cell) {
     auto& content = art.Node("Page" + std::to_string(static_cast<int>(kind)), body);
-    PanelArt::Rect(content).Stretch(0, 0, 0, ThemesScreenArt::TabHeight + 30);
-    art.Shape(content, PageBack, 0, true);
+    PanelArt::Rect(content).Stretch(0, 0, 0, L::TabHeight + L::PageGap);
+    art.Shape(content, L::PageBack, 0, true);
     content.AddComponent<RectMask>();
     auto& scroll = content.AddComponent<ScrollRect>();
     auto& list = art.Node("List", content);
     auto& listRect = PanelArt::Rect(list);
-    listRect.SetAnchors({0, 1}, {1, 1});
-    listRect.SetPivot({0.5f, 1});
+    listRect.SetAnchors(PanelArt::TopLeft, PanelArt::TopRight);
+    listRect.SetPivot(PanelArt::TopMiddle);
     listRect.SetSizeDelta({0, 0});
     auto& grid = list.AddComponent<GridLayoutGroup>();
     grid.SetCellSize(cell);
-    grid.SetSpacing({ThemesScreenArt::CellSpacing, ThemesScreenArt::CellSpacing});
-    grid.SetConstraint(GridConstraint::FixedColumnCount, ThemesScreenArt::Columns);
+    grid.SetSpacing({L::CellSpacing, L::CellSpacing});
+    grid.SetConstraint(GridConstraint::FixedColumnCount, L::Columns);
     grid.SetChildAlignment(TextAnchor::UpperCenter);
-    grid.SetPadding({30, 30, 40, 60});
+    grid.SetPadding(L::GridPadding);
     list.AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
     list.AddComponent<ToggleGroup>();
     scroll.SetContent(&listRect);
@@ -125,9 +120,10 @@ UiUtilityThemes& ThemesScreenArt::Build(PanelArt& art, const UtilitySheet::Parts
     UtilitySheet::Attach(sheet, themes, "themes_title");
     auto& body = themes.BodyContent->Owner();
 
-    auto& tabs = art.Box("Tabs", body, {0.5f, 1}, {3 * TabWidth + 40, TabHeight}, {0, -10});
+    auto& tabs = art.Box("Tabs", body, PanelArt::TopMiddle,
+                         {L::TabCount * L::TabWidth + (L::TabCount - 1) * L::TabSpacing, L::TabHeight}, {0, L::TabsY});
     auto& row = tabs.AddComponent<HorizontalLayoutGroup>();
-    row.SetSpacing(20);
+    row.SetSpacing(L::TabSpacing);
     row.SetChildControlSize(true, true);
     row.SetChildForceExpand(true, true);
     struct Kind {
@@ -135,16 +131,16 @@ UiUtilityThemes& ThemesScreenArt::Build(PanelArt& art, const UtilitySheet::Parts
         const char* title;
         Vec2 cell;
     };
-    constexpr std::array<Kind, 3> Kinds{{{ThemeItemType::CardBacks, "themes_tab_card_backs", CardCell},
-                                         {ThemeItemType::CardFaces, "themes_tab_card_faces", CardCell},
-                                         {ThemeItemType::Backgrounds, "themes_tab_backgrounds", BackgroundCell}}};
+    constexpr std::array<Kind, L::TabCount> Kinds{{{ThemeItemType::CardBacks, "themes_tab_card_backs", L::CardCell},
+                                                   {ThemeItemType::CardFaces, "themes_tab_card_faces", L::CardCell},
+                                                   {ThemeItemType::Backgrounds, "themes_tab_backgrounds", L::BackgroundCell}}};
     Engine::World& world = art.world;
     const Engine::Font* font = art.font;
     for (const Kind& kind : Kinds) {
         UiUtilityThemes::TabButton tab;
         tab.ItemType = kind.type;
-        auto& button = art.MakeButton(std::string("Tab") + kind.title, tabs, Say(kind.title), {1, 1, 1, 1},
-                                      PanelArt::Ink, 40);
+        auto& button = art.MakeButton(std::string("Tab") + kind.title, tabs, Say(kind.title), L::TabFill,
+                                      PanelArt::Ink, L::TabTextSize);
         tab.Btn = &button;
         tab.BtnImage = button.Owner().GetComponent<Image>();
         const Page page = MakePage(art, body, kind.type, kind.cell);
@@ -171,20 +167,17 @@ UiUtilityThemes& ThemesScreenArt::Build(PanelArt& art, const UtilitySheet::Parts
         tab.ListTemplate = pattern.GetComponent<UiUtilityThemesItem>();
         themes.Tabs.push_back(std::move(tab));
     }
-    themes.TabActiveIcon = {0.72f, 0.88f, 0.77f, 1};
+    themes.TabActiveIcon = L::TabActiveIcon;
     themes.TabInactiveIcon = PanelArt::Secondary;
     return themes;
 }
 
 UiThemeButton& ThemesScreenArt::BuildButton(PanelArt& art, Engine::GameObject& canvas, UiUtilityThemes& themes) {
-    auto& button = art.MakeButton("UiThemeButton", canvas, "\u2663", PanelArt::BarButton, {1, 1, 1, 1}, 56);
+    auto& button =
+        art.MakeButton("UiThemeButton", canvas, "\u2663", PanelArt::BarButton, PanelArt::White, L::ButtonGlyphSize);
     button.Owner().SetActive(false);
-    auto& rect = PanelArt::Rect(button.Owner());
-    rect.SetAnchors({1, 1}, {1, 1});
-    rect.SetPivot({1, 1});
-    rect.SetSizeDelta({ThemeButtonSize, ThemeButtonSize});
-    rect.SetAnchoredPosition({-30, -200});
-    button.Owner().GetComponent<Image>()->SetCornerRadius(ThemeButtonSize / 2);
+    PanelArt::Place(button.Owner(), PanelArt::TopRight, {L::ButtonSize, L::ButtonSize}, L::ButtonPlace);
+    button.Owner().GetComponent<Image>()->SetCornerRadius(L::ButtonSize / 2);
     auto& themeButton = button.Owner().AddComponent<UiThemeButton>();
     themeButton.Btn = &button;
     themeButton.Themes = &themes;

@@ -13,13 +13,6 @@ class UiUtilityThemes;
 
 class ThemesScreenArt {
 public:
-    static constexpr float TabHeight = 110;
-    static constexpr float TabWidth = 320;
-    static constexpr Engine::Ui::Vec2 CardCell{300, 420};
-    static constexpr Engine::Ui::Vec2 BackgroundCell{300, 560};
-    static constexpr float CellSpacing = 36;
-    static constexpr int Columns = 3;
-
     // The screen on the sheet, inactive until the sheet starts.
     static UiUtilityThemes& Build(PanelArt& art, const UtilitySheet::Parts& sheet);
     // A round button at the table's top right that opens `themes`; inactive until its owner activates it.

@@ -14,26 +14,22 @@
 #include "screens/vip/UiVipButton.h"
 #include "screens/vip/UiVipDailyBonusInfo.h"
 #include "screens/vip/UiVipDailyBonusPopup.h"
+#include "screens/vip/VipLook.h"
 
 namespace Hearts {
 
 using namespace Engine::Ui;
+namespace L = VipLook;
 
 namespace {
-
-constexpr float Width = 960, TitleSize = 54, BodySize = 40, FigureSize = 64, ButtonTextSize = 44;
-constexpr float PopupWidth = 900, PopupHeight = 900, ButtonHeight = 120, VipButtonSize = 110;
-constexpr Color Gold{0.85f, 0.65f, 0.1f, 1};
-constexpr Color Tile{0.13f, 0.15f, 0.18f, 0.06f};
-constexpr Color Warning{0.85f, 0.2f, 0.2f, 1};
 
 std::string Text(const char* key) {
     return Tarrow::LocalizationString{key}.ToString();
 }
 
 Engine::Ui::Text& Line(PanelArt& art, Engine::GameObject& parent, const char* name, const std::string& text,
-                       float y, float height, float size, Color ink, float width = Width - 80) {
-    auto& box = art.Box(name, parent, {0.5f, 1}, {width, height}, {0, y});
+                       float y, float height, float size, Color ink, float width = L::Width - L::Inset) {
+    auto& box = art.Box(name, parent, PanelArt::TopMiddle, {width, height}, {0, y});
     auto& caption = art.Caption(box, text, size, ink);
     caption.SetWrap(true);
     return caption;
@@ -42,14 +38,19 @@ Engine::Ui::Text& Line(PanelArt& art, Engine::GameObject& parent, const char* na
 // One figure of the bonus: the value above its label, on a tile.
 Engine::Ui::Text& Figure(PanelArt& art, Engine::GameObject& parent, const char* name, const char* labelKey, float x,
                          float y, Color ink, Color tile) {
-    auto& box = art.Box(name, parent, {0.5f, 1}, {380, 220}, {x, y});
-    art.Shape(box, tile, 28);
-    auto& value = art.Box("Value", box, {0.5f, 1}, {380, 110}, {0, -20});
-    auto& text = art.Caption(value, "0", FigureSize, ink);
+    auto& box = art.Box(name, parent, PanelArt::TopMiddle, L::FigureTileSize, {x, y});
+    art.Shape(box, tile, L::FigureRadius);
+    auto& value = art.Box("Value", box, PanelArt::TopMiddle, L::FigureValueSize, {0, L::FigureValueY});
+    auto& text = art.Caption(value, "0", L::FigureSize, ink);
     text.SetBold(true);
-    auto& label = art.Box("Label", box, {0.5f, 0}, {360, 80}, {0, 20});
-    art.Caption(label, Text(labelKey), BodySize - 8, ink).SetWrap(true);
+    auto& label = art.Box("Label", box, PanelArt::BottomMiddle, L::FigureLabelSize, {0, L::FigureLabelY});
+    art.Caption(label, Text(labelKey), L::FigureLabelTextSize, ink).SetWrap(true);
     return text;
+}
+
+// A button of the popup's bottom row.
+void PlaceButton(Button& button, float width, float y) {
+    PanelArt::Place(button.Owner(), PanelArt::BottomMiddle, {width, L::ButtonHeight}, {0, y});
 }
 
 UiUtilityVip& MakeScreen(PanelArt& art, const UtilitySheet::Parts& sheet) {
@@ -58,44 +59,49 @@ UiUtilityVip& MakeScreen(PanelArt& art, const UtilitySheet::Parts& sheet) {
 
     auto& active = art.Node("VipActive", body);
     PanelArt::Rect(active).Stretch();
-    auto& badge = art.Box("Badge", active, {0.5f, 1}, {220, 220}, {0, -60});
-    art.Shape(badge, Gold, 110);
-    art.Caption(badge, "VIP", 72, {1, 1, 1, 1}).SetBold(true);
-    Line(art, active, "Title", Text("vip_active_title"), -310, 90, TitleSize, PanelArt::Ink).SetBold(true);
-    Line(art, active, "Message", Text("vip_active_message"), -410, 150, BodySize, PanelArt::Ink);
+    auto& badge = art.Box("Badge", active, PanelArt::TopMiddle, L::BadgeSize, {0, L::BadgeY});
+    art.Shape(badge, L::Gold, L::BadgeRadius);
+    art.Caption(badge, "VIP", L::BadgeTextSize, PanelArt::White).SetBold(true);
+    Line(art, active, "Title", Text("vip_active_title"), L::TitleY, L::TitleHeight, L::TitleSize, PanelArt::Ink)
+        .SetBold(true);
+    Line(art, active, "Message", Text("vip_active_message"), L::MessageY, L::MessageHeight, L::BodySize, PanelArt::Ink);
     auto& info = active.AddComponent<UiVipDailyBonusInfo>();
-    info.UndoCount = &Figure(art, active, "DailyUndo", "vip_daily_undo", -200, -600, PanelArt::Ink, Tile);
-    info.BonusCoins = &Figure(art, active, "CoinsBonus", "vip_coins_bonus", 200, -600, PanelArt::Ink, Tile);
+    info.UndoCount = &Figure(art, active, "DailyUndo", "vip_daily_undo", -L::FigureX, L::FiguresY, PanelArt::Ink, L::Tile);
+    info.BonusCoins =
+        &Figure(art, active, "CoinsBonus", "vip_coins_bonus", L::FigureX, L::FiguresY, PanelArt::Ink, L::Tile);
     // The undo charges held, where the bonus's undo icons would land.
-    auto& held = art.Box("CoinsAndUndo", active, {0.5f, 1}, {600, 100}, {0, -860});
-    art.Shape(held, Tile, 50);
-    auto& label = art.Box("Label", held, {0, 0.5f}, {420, 100}, {40, 0});
-    art.Caption(label, Text("vip_undo_held"), BodySize, PanelArt::Ink, TextAnchor::MiddleLeft);
-    auto& count = art.Box("UndoCount", held, {1, 0.5f}, {140, 100}, {-40, 0});
+    auto& held = art.Box("CoinsAndUndo", active, PanelArt::TopMiddle, L::HeldSize, {0, L::HeldY});
+    art.Shape(held, L::Tile, L::HeldRadius);
+    auto& label = art.Box("Label", held, PanelArt::MiddleLeft, L::HeldLabelSize, {L::HeldInset, 0});
+    art.Caption(label, Text("vip_undo_held"), L::BodySize, PanelArt::Ink, TextAnchor::MiddleLeft);
+    auto& count = art.Box("UndoCount", held, PanelArt::MiddleRight, L::HeldCountSize, {-L::HeldInset, 0});
     auto& counter = held.AddComponent<UiCoinsAndUndo>();
-    counter.UndoCount = &art.Caption(count, "0", BodySize + 4, PanelArt::Accent, TextAnchor::MiddleRight);
+    counter.UndoCount = &art.Caption(count, "0", L::HeldCountTextSize, PanelArt::Accent, TextAnchor::MiddleRight);
     counter.UndoCount->SetBold(true);
     info.UndoAnimationAnchor = &PanelArt::Rect(count);
 
     auto& inactive = art.Node("VipInactive", body);
     PanelArt::Rect(inactive).Stretch();
-    auto& plainBadge = art.Box("Badge", inactive, {0.5f, 1}, {220, 220}, {0, -60});
-    art.Shape(plainBadge, PanelArt::Secondary, 110);
-    art.Caption(plainBadge, "VIP", 72, PanelArt::Ink).SetBold(true);
-    Line(art, inactive, "Title", Text("vip_inactive_title"), -310, 90, TitleSize, PanelArt::Ink).SetBold(true);
-    Line(art, inactive, "Message", Text("vip_inactive_message"), -410, 150, BodySize, PanelArt::Ink);
+    auto& plainBadge = art.Box("Badge", inactive, PanelArt::TopMiddle, L::BadgeSize, {0, L::BadgeY});
+    art.Shape(plainBadge, PanelArt::Secondary, L::BadgeRadius);
+    art.Caption(plainBadge, "VIP", L::BadgeTextSize, PanelArt::Ink).SetBold(true);
+    Line(art, inactive, "Title", Text("vip_inactive_title"), L::TitleY, L::TitleHeight, L::TitleSize, PanelArt::Ink)
+        .SetBold(true);
+    Line(art, inactive, "Message", Text("vip_inactive_message"), L::MessageY, L::MessageHeight, L::BodySize,
+         PanelArt::Ink);
     const char* perks[] = {"vip_perk_no_ads", "vip_perk_daily_undo", "vip_perk_coins", "vip_perk_themes"};
-    float y = -600;
+    float y = L::PerksY;
     for (const char* perk : perks) {
-        auto& row = art.Box(perk, inactive, {0.5f, 1}, {Width - 80, 100}, {0, y});
-        art.Shape(row, Tile, 24);
-        auto& mark = art.Box("Mark", row, {0, 0.5f}, {60, 60}, {30, 0});
-        art.Shape(mark, Gold, 30);
-        auto& text = art.Box("Text", row, {0, 0.5f}, {Width - 240, 100}, {120, 0});
-        art.Caption(text, Text(perk), BodySize, PanelArt::Ink, TextAnchor::MiddleLeft);
-        y -= 120;
+        auto& row = art.Box(perk, inactive, PanelArt::TopMiddle, {L::Width - L::Inset, L::PerkHeight}, {0, y});
+        art.Shape(row, L::Tile, L::PerkRadius);
+        auto& mark = art.Box("Mark", row, PanelArt::MiddleLeft, L::PerkMarkSize, {L::PerkMarkX, 0});
+        art.Shape(mark, L::Gold, L::PerkMarkRadius);
+        auto& text = art.Box("Text", row, PanelArt::MiddleLeft, {L::Width - L::PerkTextInset, L::PerkHeight},
+                             {L::PerkTextX, 0});
+        art.Caption(text, Text(perk), L::BodySize, PanelArt::Ink, TextAnchor::MiddleLeft);
+        y -= L::PerkStep;
     }
-    Line(art, inactive, "Hint", Text("vip_inactive_hint"), y - 20, 120, BodySize - 6, {0.13f, 0.15f, 0.18f, 0.6f});
+    Line(art, inactive, "Hint", Text("vip_inactive_hint"), y - L::HintGap, L::HintHeight, L::HintTextSize, L::HintInk);
     screen.VipActive = &active;
     screen.VipInactive = &inactive;
     return screen;
@@ -110,41 +116,37 @@ UiVipDailyBonusPopup& MakePopup(PanelArt& art, Engine::GameObject& canvas) {
     PanelArt::Rect(curtains).Stretch();
     art.Shape(curtains, PanelArt::Dim, 0, true);
     auto& curtainsGroup = curtains.AddComponent<CanvasGroup>();
-    auto& panel = art.Box("Panel", content, {0.5f, 0.5f}, {PopupWidth, PopupHeight});
-    art.Shape(panel, PanelArt::Board, 48, true);
-    auto& badge = art.Box("Badge", panel, {0.5f, 1}, {160, 160}, {0, -40});
-    art.Shape(badge, Gold, 80);
-    art.Caption(badge, "VIP", 56, {1, 1, 1, 1}).SetBold(true);
-    Line(art, panel, "Title", Text("vip_bonus_title"), -220, 90, TitleSize, {1, 1, 1, 1}, PopupWidth - 80)
+    auto& panel = art.Box("Panel", content, PanelArt::Middle, {L::PopupWidth, L::PopupHeight});
+    art.Shape(panel, PanelArt::Board, L::PopupRadius, true);
+    auto& badge = art.Box("Badge", panel, PanelArt::TopMiddle, L::PopupBadgeSize, {0, L::PopupBadgeY});
+    art.Shape(badge, L::Gold, L::PopupBadgeRadius);
+    art.Caption(badge, "VIP", L::PopupBadgeTextSize, PanelArt::White).SetBold(true);
+    Line(art, panel, "Title", Text("vip_bonus_title"), L::PopupTitleY, L::TitleHeight, L::TitleSize, PanelArt::White,
+         L::PopupWidth - L::Inset)
         .SetBold(true);
     auto& info = panel.AddComponent<UiVipDailyBonusInfo>();
-    constexpr Color Light{1, 1, 1, 0.12f};
-    info.UndoCount = &Figure(art, panel, "DailyUndo", "vip_daily_undo", -200, -330, {1, 1, 1, 1}, Light);
-    info.BonusCoins = &Figure(art, panel, "CoinsBonus", "vip_coins_bonus", 200, -330, {1, 1, 1, 1}, Light);
+    info.UndoCount = &Figure(art, panel, "DailyUndo", "vip_daily_undo", -L::FigureX, L::PopupFiguresY, PanelArt::White,
+                             L::PopupTile);
+    info.BonusCoins = &Figure(art, panel, "CoinsBonus", "vip_coins_bonus", L::FigureX, L::PopupFiguresY,
+                              PanelArt::White, L::PopupTile);
     auto& take = art.MakeButton("TakeBonus", panel, Text("vip_bonus_take"), PanelArt::Accent, PanelArt::OnAccent,
-                                ButtonTextSize);
-    auto& takeRect = PanelArt::Rect(take.Owner());
-    takeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    takeRect.SetPivot({0.5f, 0});
-    takeRect.SetSizeDelta({600, ButtonHeight});
-    takeRect.SetAnchoredPosition({0, 190});
-    auto& timerParent = art.Box("TimerParent", panel, {0.5f, 0}, {700, ButtonHeight}, {0, 190});
-    art.Shape(timerParent, {0, 0, 0, 0.3f}, ButtonHeight / 2);
-    auto& timerLabel = art.Box("Label", timerParent, {0, 0.5f}, {380, ButtonHeight}, {30, 0});
-    art.Caption(timerLabel, Text("vip_bonus_next"), BodySize - 4, {1, 1, 1, 0.8f}, TextAnchor::MiddleLeft);
-    auto& timer = art.Box("Timer", timerParent, {1, 0.5f}, {260, ButtonHeight}, {-30, 0});
-    info.Timer = &art.Caption(timer, "00:00:00", BodySize + 4, {1, 1, 1, 1}, TextAnchor::MiddleRight);
+                                L::ButtonTextSize);
+    PlaceButton(take, L::TakeWidth, L::TakeY);
+    auto& timerParent = art.Box("TimerParent", panel, PanelArt::BottomMiddle, {L::TimerWidth, L::ButtonHeight}, {0, L::TakeY});
+    art.Shape(timerParent, L::TimerFill, L::ButtonHeight / 2);
+    auto& timerLabel =
+        art.Box("Label", timerParent, PanelArt::MiddleLeft, {L::TimerLabelWidth, L::ButtonHeight}, {L::TimerInset, 0});
+    art.Caption(timerLabel, Text("vip_bonus_next"), L::TimerLabelTextSize, L::TimerLabelInk, TextAnchor::MiddleLeft);
+    auto& timer =
+        art.Box("Timer", timerParent, PanelArt::MiddleRight, {L::TimerValueWidth, L::ButtonHeight}, {-L::TimerInset, 0});
+    info.Timer = &art.Caption(timer, "00:00:00", L::TimerValueTextSize, PanelArt::White, TextAnchor::MiddleRight);
     info.Timer->SetBold(true);
     timerParent.SetActive(false);
     info.TakeBonus = &take;
     info.TimerParent = &timerParent;
     auto& close = art.MakeButton("Close", panel, Text("button_close"), PanelArt::Secondary, PanelArt::Ink,
-                                 ButtonTextSize);
-    auto& closeRect = PanelArt::Rect(close.Owner());
-    closeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    closeRect.SetPivot({0.5f, 0});
-    closeRect.SetSizeDelta({420, ButtonHeight});
-    closeRect.SetAnchoredPosition({0, 50});
+                                 L::ButtonTextSize);
+    PlaceButton(close, L::CloseWidth, L::CloseY);
     auto& popup = holder.AddComponent<UiVipDailyBonusPopup>();
     popup.Content = &content;
     popup.Curtains = &curtainsGroup;
@@ -154,18 +156,14 @@ UiVipDailyBonusPopup& MakePopup(PanelArt& art, Engine::GameObject& canvas) {
 }
 
 UiVipButton& MakeVipButton(PanelArt& art, Engine::GameObject& canvas, UiVipDailyBonusPopup& popup) {
-    auto& button = art.MakeButton("UiVipButton", canvas, "VIP", Gold, {1, 1, 1, 1}, 38);
+    auto& button = art.MakeButton("UiVipButton", canvas, "VIP", L::Gold, PanelArt::White, L::ButtonCaptionSize);
     button.Owner().SetActive(false);
-    auto& rect = PanelArt::Rect(button.Owner());
     // Under the table's theme button.
-    rect.SetAnchors({1, 1}, {1, 1});
-    rect.SetPivot({1, 1});
-    rect.SetSizeDelta({VipButtonSize, VipButtonSize});
-    rect.SetAnchoredPosition({-30, -330});
-    button.Owner().GetComponent<Image>()->SetCornerRadius(VipButtonSize / 2);
-    auto& sign = art.Box("ExclamationSign", button.Owner(), {1, 1}, {48, 48}, {4, 4});
-    art.Shape(sign, Warning, 24);
-    art.Caption(sign, "!", 36, {1, 1, 1, 1}).SetBold(true);
+    PanelArt::Place(button.Owner(), PanelArt::TopRight, {L::ButtonSize, L::ButtonSize}, L::ButtonPlace);
+    button.Owner().GetComponent<Image>()->SetCornerRadius(L::ButtonSize / 2);
+    auto& sign = art.Box("ExclamationSign", button.Owner(), PanelArt::TopRight, L::SignSize, L::SignPlace);
+    art.Shape(sign, L::Warning, L::SignRadius);
+    art.Caption(sign, "!", L::SignTextSize, PanelArt::White).SetBold(true);
     sign.SetActive(false);
     auto& vip = button.Owner().AddComponent<UiVipButton>();
     vip.Btn = &button;

@@ -19,17 +19,15 @@
 #include "screens/panels/PanelArt.h"
 #include "screens/weekly/SpecialEvents.h"
 #include "screens/weekly/WeeklyChangePopup.h"
+#include "screens/weekly/WeeklyLook.h"
 
 namespace Hearts {
 
 using namespace Engine::Ui;
 
-namespace {
+namespace L = WeeklyLook;
 
-// Over the table's panels and sheets.
-constexpr int PopupCanvasOrder = TableLook::OverlayCanvasOrder + 40;
-constexpr float BoardWidth = 960, BoardHeight = 1100, ButtonHeight = 130;
-constexpr float CardWidth = 210, CardHeight = 286;
+namespace {
 
 std::string Text(const char* key) {
     return Tarrow::LocalizationString{key}.ToString();
@@ -38,7 +36,7 @@ std::string Text(const char* key) {
 // The canvas, the backdrop and the sliding board every popup shares.
 Engine::GameObject& Frame(PanelArt& art, Engine::GameObject& root, Popup& popup, const char* titleKey) {
     root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>().SetSortingOrder(PopupCanvasOrder);
+    root.AddComponent<Canvas>().SetSortingOrder(L::PopupCanvasOrder);
     auto& scaler = root.AddComponent<CanvasScaler>();
     scaler.SetReferenceResolution({TableLook::OverlayReferenceWidth, TableLook::OverlayReferenceHeight});
     root.AddComponent<DynamicCanvasScaler>();
@@ -46,10 +44,10 @@ Engine::GameObject& Frame(PanelArt& art, Engine::GameObject& root, Popup& popup,
     PanelArt::Rect(backdrop).Stretch();
     art.Shape(backdrop, PanelArt::Dim, 0, true);
     auto& group = backdrop.AddComponent<CanvasGroup>();
-    auto& board = art.Box("Panel", root, {0.5f, 0.5f}, {BoardWidth, BoardHeight});
-    art.Shape(board, PanelArt::Board, 48, true);
-    auto& title = art.Box("Title", board, {0.5f, 1}, {BoardWidth, 110}, {0, -40});
-    art.Caption(title, Text(titleKey), 54, {1, 1, 1, 1}).SetBold(true);
+    auto& board = art.Box("Panel", root, PanelArt::Middle, {L::BoardWidth, L::BoardHeight});
+    art.Shape(board, PanelArt::Board, L::BoardRadius, true);
+    auto& title = art.Box("Title", board, PanelArt::TopMiddle, {L::BoardWidth, L::TitleHeight}, {0, L::TitleY});
+    art.Caption(title, Text(titleKey), L::TitleSize, PanelArt::White).SetBold(true);
     popup.bgGroup = &group;
     popup.movableContainer = &PanelArt::Rect(board);
     return board;
@@ -57,38 +55,37 @@ Engine::GameObject& Frame(PanelArt& art, Engine::GameObject& root, Popup& popup,
 
 Button& BottomButton(PanelArt& art, Engine::GameObject& board, const char* name, const std::string& caption, float x,
                      Color fill, Color ink) {
-    auto& button = art.MakeButton(name, board, caption, fill, ink, 46);
-    auto& rect = PanelArt::Rect(button.Owner());
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetPivot({0.5f, 0});
-    rect.SetSizeDelta({380, ButtonHeight});
-    rect.SetAnchoredPosition({x, 50});
+    auto& button = art.MakeButton(name, board, caption, fill, ink, L::ButtonTextSize);
+    PanelArt::Place(button.Owner(), PanelArt::BottomMiddle, {L::ButtonWidth, L::ButtonHeight}, {x, L::ButtonBottom});
     return button;
 }
 
 void BuildWeekly(PanelArt art, Engine::GameObject& root) {
     auto& popup = root.AddComponent<WeeklyChangePopup>();
     auto& board = Frame(art, root, popup, "weekly_popup_title");
-    auto& message = art.Box("Message", board, {0.5f, 1}, {BoardWidth - 100, 140}, {0, -160});
-    art.Caption(message, Text("weekly_popup_message"), 40, {1, 1, 1, 1}).SetWrap(true);
+    auto& message = art.Box("Message", board, PanelArt::TopMiddle, {L::BoardWidth - L::MessageInset, L::MessageHeight},
+                            {0, L::MessageY});
+    art.Caption(message, Text("weekly_popup_message"), L::MessageSize, PanelArt::White).SetWrap(true);
     // Three fanned backs and one face.
-    for (int i = 0; i < 3; ++i) {
-        auto& back = art.Box("CardBack" + std::to_string(i), board, {0.5f, 0.5f}, {CardWidth, CardHeight},
-                             {-240.0f + 120 * i, 10});
-        PanelArt::Rect(back).SetRotationZ(12.0f - 12 * i);
-        popup.cardBackSprite.emplace_back(&art.Shape(back, {1, 1, 1, 1}, 14));
+    for (int i = 0; i < L::FanCount; ++i) {
+        auto& back = art.Box("CardBack" + std::to_string(i), board, PanelArt::Middle, {L::CardWidth, L::CardHeight},
+                             {L::FanFirstX + L::FanStep * i, L::CardsY});
+        PanelArt::Rect(back).SetRotationZ(L::FanFirstAngle - L::FanAngleStep * i);
+        popup.cardBackSprite.emplace_back(&art.Shape(back, PanelArt::White, L::CardRadius));
     }
-    auto& face = art.Box("CardFace", board, {0.5f, 0.5f}, {CardWidth, CardHeight}, {230, 10});
-    popup.cardFaceSprite = &art.Shape(face, {1, 1, 1, 1}, 14);
-    popup.okButton = &BottomButton(art, board, "Ok", Text("weekly_popup_accept"), 200, PanelArt::Accent, PanelArt::OnAccent);
-    popup.noButton = &BottomButton(art, board, "No", Text("button_no"), -200, PanelArt::Secondary, PanelArt::Ink);
+    auto& face = art.Box("CardFace", board, PanelArt::Middle, {L::CardWidth, L::CardHeight}, {L::FaceX, L::CardsY});
+    popup.cardFaceSprite = &art.Shape(face, PanelArt::White, L::CardRadius);
+    popup.okButton =
+        &BottomButton(art, board, "Ok", Text("weekly_popup_accept"), L::ButtonX, PanelArt::Accent, PanelArt::OnAccent);
+    popup.noButton = &BottomButton(art, board, "No", Text("button_no"), -L::ButtonX, PanelArt::Secondary, PanelArt::Ink);
     popup.fixedEvents = WeeklyPopupTemplates::FixedEvents();
 }
 
 void BuildDynamic(PanelArt art, Engine::GameObject& root) {
     auto& popup = root.AddComponent<DynamicChangePopup>();
     auto& board = Frame(art, root, popup, "dynamic_popup_title");
-    auto& container = art.Box("Thumbnails", board, {0.5f, 0.5f}, {BoardWidth - 80, BoardHeight - 400}, {0, 20});
+    auto& container = art.Box("Thumbnails", board, PanelArt::Middle,
+                              {L::BoardWidth - L::ThumbnailsInset, L::BoardHeight - L::ThumbnailsRoom}, {0, L::ThumbnailsY});
     popup.gridLayoutGroup = &container.AddComponent<GridLayoutGroup>();
     popup.thumbnailContainer = &container;
     popup.okButton = &BottomButton(art, board, "Ok", Text("button_close"), 0, PanelArt::Accent, PanelArt::OnAccent);
@@ -96,14 +93,15 @@ void BuildDynamic(PanelArt art, Engine::GameObject& root) {
         auto& object = art.Node("Thumbnail", *parent);
         auto& thumbnail = object.AddComponent<Thumbnail>();
         auto& single = art.Node("Single", object);
-        PanelArt::Rect(single).Stretch(8, 8, 8, 8);
-        thumbnail.singleImage = &art.Shape(single, {1, 1, 1, 1}, 10);
+        constexpr float inset = L::ThumbnailInset;
+        PanelArt::Rect(single).Stretch(inset, inset, inset, inset);
+        thumbnail.singleImage = &art.Shape(single, PanelArt::White, L::ThumbnailRadius);
         auto& image = art.Node("Image", object);
-        PanelArt::Rect(image).Stretch(8, 8, 8, 8);
-        thumbnail.images.emplace_back(&art.Shape(image, {1, 1, 1, 1}, 10));
+        PanelArt::Rect(image).Stretch(inset, inset, inset, inset);
+        thumbnail.images.emplace_back(&art.Shape(image, PanelArt::White, L::ThumbnailRadius));
         auto& frame = art.Node("Selected", object);
         PanelArt::Rect(frame).Stretch();
-        thumbnail.selectedImage = &art.Shape(frame, PanelArt::Accent, 12);
+        thumbnail.selectedImage = &art.Shape(frame, PanelArt::Accent, L::SelectedRadius);
         frame.SetActive(false);
         thumbnail.selectionButton = &object.AddComponent<Button>();
         return object;
