@@ -61,8 +61,11 @@ constexpr float ButtonHeight = 130;
 constexpr float TitleSize = 54, BodySize = 40, ButtonTextSize = 46;
 constexpr float BarButtonWidth = 230, BarButtonHeight = 80, BarTextSize = 32, BarBottom = 36;
 constexpr float BoardWidth = 960, BoardHeight = 1100, RowHeight = 130;
-constexpr float PlateWidth = 300, PlateHeight = 76, PlateSouthY = 575, LandscapePlateSouthY = 650, PlateNorthY = 390, PlateSideX = 16,
+constexpr float PlateWidth = 300, PlateHeight = 76, PlateSouthY = 575, PlateNorthY = 390, PlateSideX = 16,
                 PlateSideY = -320;
+// Landscape leaves no room between South's trick spot and its hand: the plate stands left of the hand's
+// span, at the cards' height, clear of a played card.
+constexpr float LandscapePlateSouthY = 440, LandscapePlateSouthGap = 40;
 constexpr float PlateShowSouth = 60, LandscapePlateShowSouth = 30, PlateShowNorth = 100, LandscapePlateShowNorth = 30,
                 PlateShowSide = 40;
 constexpr float IconRim = 4;
@@ -519,7 +522,12 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     const float southShow = landscape ? LandscapePlateShowSouth : PlateShowSouth;
     const float northShow = landscape ? LandscapePlateShowNorth : PlateShowNorth;
     const PlatePlace places[] = {
-        {PlayerSeatType::South, {0.5f, 0}, {0, landscape ? LandscapePlateSouthY : PlateSouthY}, {0, southShow}},
+        landscape ? PlatePlace{PlayerSeatType::South, {TableLook::LandscapeSouthSpanMin, 0},
+                               // the plate's pivot is its anchor: its right edge ends the gap before the span
+                               {-(PlateWidth * (1 - TableLook::LandscapeSouthSpanMin) + LandscapePlateSouthGap),
+                                LandscapePlateSouthY},
+                               {0, southShow}}
+                  : PlatePlace{PlayerSeatType::South, {0.5f, 0}, {0, PlateSouthY}, {0, southShow}},
         {PlayerSeatType::West, {0, 0.5f}, {PlateSideX, PlateSideY}, {PlateShowSide, 0}},
         {PlayerSeatType::North, {0.5f, 1}, {0, -PlateNorthY}, {0, -northShow}},
         {PlayerSeatType::East, {1, 0.5f}, {-PlateSideX, PlateSideY}, {-PlateShowSide, 0}}};
