@@ -71,6 +71,8 @@ constexpr float PlateShowSouth = 60, LandscapePlateShowSouth = 30, PlateShowNort
 constexpr float IconRim = 4;
 constexpr int FlyingHeartCount = 6;
 constexpr float PassLineY = 120, PassButtonY = -60, PassButtonSize = 200, PassArrowSize = 96;
+// The round results' entrance: a short slide and a quick ripple of rows, Continue straight after them.
+constexpr float EndRoundAppearTime = 0.25f, EndRoundRowPopTime = 0.08f, EndRoundContinueDelay = 0;
 
 std::string Text(const char* key) {
     return Tarrow::LocalizationString{key}.ToString();
@@ -354,6 +356,9 @@ UiEndRoundPanel& MakeEndRoundPanel(PanelArt& art, Engine::GameObject& canvas, Ui
     animation.ContinueButton = &continueButton.Owner();
     animation.removeAdsButton = &removeAds.Owner();
     animation.PlayersRowsEndElements = &rowEnds;
+    animation.AppearTime = EndRoundAppearTime;
+    animation.ScaleTime = EndRoundRowPopTime;
+    animation.ContinueButtonDelay = EndRoundContinueDelay;
     panel.Animation = &animation;
     panel.BannerPlaceholder = &PanelArt::Rect(placeholder);
     panel.Continue = &continueButton;
