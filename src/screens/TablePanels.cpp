@@ -73,6 +73,12 @@ constexpr int FlyingHeartCount = 6;
 constexpr float PassLineY = 120, PassButtonY = -60, PassButtonSize = 200, PassArrowSize = 96;
 // The round results' entrance: a short slide and a quick ripple of rows, Continue straight after them.
 constexpr float EndRoundAppearTime = 0.25f, EndRoundRowPopTime = 0.08f, EndRoundContinueDelay = 0;
+// The end-of-game board's bottom row: Play again and Scores side by side inside the board's margins, a gap
+// between them; the landscape holder of Scores is as wide as the button.
+constexpr float EndGameRowMargin = 40, EndGameRowGap = 40, PlayAgainWidth = 480, ScoreButtonWidth = 360;
+constexpr float PlayAgainX = -BoardWidth / 2 + EndGameRowMargin + PlayAgainWidth / 2;
+constexpr float ScoreButtonX = BoardWidth / 2 - EndGameRowMargin - ScoreButtonWidth / 2;
+static_assert(PlayAgainX + PlayAgainWidth / 2 + EndGameRowGap <= ScoreButtonX - ScoreButtonWidth / 2);
 
 std::string Text(const char* key) {
     return Tarrow::LocalizationString{key}.ToString();
@@ -377,11 +383,11 @@ UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiSc
     Engine::Ui::Text* title = nullptr;
     auto& board = MakeBoard(art, content, "", &title);
     for (auto* light : {&portraitLight, &landscapeLight}) art.Shape(*light, {1, 0.9f, 0.5f, 0.12f}, 500);
-    auto& playAgain = BottomButton(art, board, "PlayAgain", Text("button_play_again"), -130, 560);
+    auto& playAgain = BottomButton(art, board, "PlayAgain", Text("button_play_again"), PlayAgainX, PlayAgainWidth);
     // In landscape the button goes onto its holder beside the board: it lies off the sliding board, which
     // would otherwise carry it on past the holder.
-    auto& scores = BottomButton(art, landscape ? content : board, "ScoreButton", Text("menu_scores"), 260, 220,
-                                PanelArt::Secondary, PanelArt::Ink);
+    auto& scores = BottomButton(art, landscape ? content : board, "ScoreButton", Text("menu_scores"), ScoreButtonX,
+                                ScoreButtonWidth, PanelArt::Secondary, PanelArt::Ink);
     auto& share = BottomButton(art, board, "Share", Text("button_share"), -130, 560, PanelArt::Secondary,
                                PanelArt::Ink);
     PanelArt::Rect(share.Owner()).SetAnchoredPosition({0, 200});
@@ -390,7 +396,7 @@ UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiSc
     // Without a sharing service there is nothing to share.
     if (!Tarrow::ServiceLocator<Tarrow::ISharing>::Instance()) share.Owner().SetActive(false);
     // Beside the board, clear of the side hands.
-    auto& holderLandscape = art.Box("ExternalScoreButtonLandscape", content, {0.5f, 0.5f}, {220, ButtonHeight},
+    auto& holderLandscape = art.Box("ExternalScoreButtonLandscape", content, {0.5f, 0.5f}, {ScoreButtonWidth, ButtonHeight},
                                     {BoardWidth / 2 + 40, 0});
     PanelArt::Rect(holderLandscape).SetPivot({0, 0.5f});
 

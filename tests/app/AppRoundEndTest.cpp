@@ -1,5 +1,6 @@
-// The round's end in the app the person runs, on phone and tablet: the round-over panel's Continue comes
-// with the panel and the side hands' point cards lie inside the screen.
+// The round's and the game's end in the app the person runs: the round-over panel's Continue comes with
+// the panel, the side hands' point cards lie inside the screen, and the end-of-game board's Play again
+// and Scores stand apart, each wide enough for its caption, on phone and tablet.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -87,6 +88,35 @@ TEST_P(AppRoundEndTest, ContinueComesWithThePanelAndTheSidePointCardsLieOnScreen
     }
     EXPECT_TRUE(seen.shown) << "West or East took points in six rounds";
     EXPECT_THAT(seen.cut, ::testing::IsEmpty());
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
+}
+
+TEST_P(AppRoundEndTest, PlayAgainAndScoresStandApartOnTheEndOfGameBoard) {
+    TempFolder data;
+    HeartsApp::App app(AppDriver::SetupFor(data, GetParam()));
+    ASSERT_TRUE(AppDriver::OpenTable(app));
+    auto* panel = app.World().FindObjectOfType<UiEndGamePanel>(true);
+    ASSERT_NE(panel, nullptr);
+    panel->Show();
+    app.Step(2);
+    const Engine::Ui::Button* buttons[] = {panel->PlayAgain.Get(), panel->ScoreButton.Get()};
+    std::array<Engine::Vector3, 4> corners[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(AppDriver::Pressable(buttons[i])) << i;
+        const auto* rect = buttons[i]->Owner().GetComponent<Engine::Ui::RectTransform>();
+        corners[i] = rect->WorldCorners();
+        const float width = corners[i][2].x - corners[i][0].x;
+        const auto* caption = buttons[i]->Owner().GetComponentInChildren<Engine::Ui::Text>();
+        ASSERT_NE(caption, nullptr);
+        const float scale = width / std::max(1.0f, rect->Size().x);
+        EXPECT_LT(caption->PreferredSize(0) * scale, width) << caption->GetText() << " fits its button";
+        EXPECT_GE(corners[i][0].x, 0) << i;
+        EXPECT_LE(corners[i][2].x, static_cast<float>(app.Device().ScreenWidth)) << i;
+    }
+    const bool apartSideways = corners[0][2].x < corners[1][0].x || corners[1][2].x < corners[0][0].x;
+    const bool apartUpDown = corners[0][2].y < corners[1][0].y || corners[1][2].y < corners[0][0].y;
+    EXPECT_TRUE(apartSideways || apartUpDown) << "Play again and Scores touch";
     AppDriver::PastStartUpChecks(app);
     app.Quit();
 }
