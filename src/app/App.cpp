@@ -200,6 +200,7 @@ void App::BuildWorld() {
         options.Font = font_.get();
         options.Device = *device_;
         consent_ = FirstScene::Build(world, options);
+        sceneBuiltFrame_ = world.GetTime().FrameCount();
     });
     world_->AddScene(std::string(Hearts::TableScene::Name), [this](Engine::World& world) {
         consent_ = {};
@@ -218,6 +219,7 @@ void App::BuildWorld() {
         // No native dialogs on the desktop: the table's own dialog answers them.
         ServiceLocator<Tarrow::INativePopups>::SetInstance(
             std::make_shared<Hearts::FallbackNativePopups>(panels.Screens.Dialog));
+        sceneBuiltFrame_ = world.GetTime().FrameCount();
     });
 
     world_->SetHook(Engine::FrameHook::Events, [this] {
@@ -266,6 +268,9 @@ void App::MakeSceneServices() {
 void App::Draw() {
     // Nothing shows while minimised; restoring the window asks for the picture again.
     if (world_->IsPaused()) return;
+    // A scene built in this frame has had no start or update yet: nameless plates, both sound buttons,
+    // unwrapped layouts. The previous picture stays one frame more.
+    if (world_->GetTime().FrameCount() == sceneBuiltFrame_) return;
     frames_->BeginFrame(Hearts::TableLook::ClearColor);
     Engine::WorldRenderer::DrawSprites(*world_, *frames_);
     ui_->Draw(*world_, *frames_);

@@ -5,6 +5,7 @@
 // scene and the game scene, and the frame hooks that feed the input and draw. Without a window it runs on
 // a manual clock, so a test or a benchmark can step a whole start-up. Destroying it tears the services
 // down in the reverse order and leaves the process as a fresh one would find it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -116,6 +117,8 @@ private:
     Engine::ManualClock* manualClock_ = nullptr;
     std::unique_ptr<Engine::World> world_;
     bool itemServicesConnected_ = false;
+    // The frame a scene was built in, which ends before its objects have started or updated.
+    int64_t sceneBuiltFrame_ = -1;
     ConsentScreen::Parts consent_;
 };
 

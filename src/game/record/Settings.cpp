@@ -36,6 +36,11 @@ void Settings::Save() {
     Tarrow::DataCache::SaveData(PlayerPrefsKey, data);
 }
 
+void Settings::SaveAndFlush() {
+    Save();
+    Tarrow::DataCache::Storage().Save();
+}
+
 std::string Settings::GetDataJson() const {
     return Tarrow::DataCache::Serialize(data, true);
 }

@@ -46,6 +46,8 @@ public:
 
     void Load();
     void Save();
+    // Save, then the store's flush: on disk when this returns, so a killed process keeps it.
+    void SaveAndFlush();
     // Off Android, a record just created takes the former iOS app's sound switch; on Android nothing
     // happens (tests pass false to reach the other builds' path).
     void TryMigrateData(bool androidBuild = Tarrow::Native::IsAndroid);

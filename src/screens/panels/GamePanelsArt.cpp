@@ -321,6 +321,9 @@ UiEndRoundPanel& MakeEndRoundPanel(PanelArt& art, Engine::GameObject& canvas, Ui
     animation.ContinueButton = &continueButton.Owner();
     animation.removeAdsButton = &removeAds.Owner();
     animation.PlayersRowsEndElements = &rowEnds;
+    animation.AppearTime = L::EndRoundAppearTime;
+    animation.ScaleTime = L::EndRoundRowPopTime;
+    animation.ContinueButtonDelay = L::EndRoundContinueDelay;
     panel.Animation = &animation;
     panel.BannerPlaceholder = &PanelArt::Rect(placeholder);
     panel.Continue = &continueButton;
@@ -346,7 +349,7 @@ UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiSc
     // would otherwise carry it on past the holder.
     auto& scores = BottomButton(art, landscape ? content : board, "ScoreButton", Text("menu_scores"), L::ScoreButtonX,
                                 L::ScoreButtonWidth, PanelArt::Secondary, PanelArt::Ink);
-    auto& share = BottomButton(art, board, "Share", Text("button_share"), L::PlayAgainX, L::PlayAgainWidth,
+    auto& share = BottomButton(art, board, "Share", Text("button_share"), L::ShareX, L::ShareWidth,
                                PanelArt::Secondary, PanelArt::Ink);
     PanelArt::Rect(share.Owner()).SetAnchoredPosition({0, L::ShareY});
     auto& icon = art.Box("AppIcon", share.Owner(), PanelArt::MiddleLeft, L::AppIconSize, {L::AppIconX, 0});
@@ -484,8 +487,12 @@ GamePanelsArt::Parts GamePanelsArt::Build(PanelArt& art, Engine::GameObject& can
     const float southShow = landscape ? L::LandscapePlateShowSouth : L::PlateShowSouth;
     const float northShow = landscape ? L::LandscapePlateShowNorth : L::PlateShowNorth;
     const PlatePlace places[] = {
-        {PlayerSeatType::South, PanelArt::BottomMiddle, {0, landscape ? L::LandscapePlateSouthY : L::PlateSouthY},
-         {0, southShow}},
+        landscape ? PlatePlace{PlayerSeatType::South, {TableLook::LandscapeSouthSpanMin, 0},
+                               // the plate's pivot is its anchor: its right edge ends the gap before the span
+                               {-(L::PlateWidth * (1 - TableLook::LandscapeSouthSpanMin) + L::LandscapePlateSouthGap),
+                                L::LandscapePlateSouthY},
+                               {0, southShow}}
+                  : PlatePlace{PlayerSeatType::South, PanelArt::BottomMiddle, {0, L::PlateSouthY}, {0, southShow}},
         {PlayerSeatType::West, PanelArt::MiddleLeft, {L::PlateSideX, L::PlateSideY}, {L::PlateShowSide, 0}},
         {PlayerSeatType::North, PanelArt::TopMiddle, {0, -L::PlateNorthY}, {0, -northShow}},
         {PlayerSeatType::East, PanelArt::MiddleRight, {-L::PlateSideX, L::PlateSideY}, {-L::PlateShowSide, 0}}};

@@ -67,17 +67,22 @@ inline constexpr Engine::Ui::Color ColumnHeadInk{1, 1, 1, 0.7f};
 inline constexpr Engine::Ui::Vec2 EndRoundBannerSize{600, 100};
 inline constexpr float EndRoundBannerY = 210;
 inline constexpr float RemoveAdsWidth = 400, ContinueWidth = 440;
+// The round results' entrance: a short slide and a quick ripple of rows, Continue straight after them.
+inline constexpr float EndRoundAppearTime = 0.25f, EndRoundRowPopTime = 0.08f, EndRoundContinueDelay = 0;
 // The game's results: the light behind the board per orientation, the buttons, the landscape score button.
 inline constexpr Engine::Ui::Vec2 PortraitLightSize{1000, 1000}, PortraitLightPlace{0, 560};
 inline constexpr Engine::Ui::Vec2 LandscapeLightSize{1400, 1000}, LandscapeLightPlace{0, 300};
 inline constexpr Engine::Ui::Color LightColor{1, 0.9f, 0.5f, 0.12f};
 inline constexpr float LightRadius = 500;
-inline constexpr float PlayAgainX = -130, PlayAgainWidth = 560;
-inline constexpr float ScoreButtonX = 260, ScoreButtonWidth = 220;
-inline constexpr float ShareY = 200;
+// The bottom row: Play again and Scores side by side inside the board's margins, a gap between them.
+inline constexpr float EndGameRowMargin = 40, EndGameRowGap = 40, PlayAgainWidth = 480, ScoreButtonWidth = 360;
+inline constexpr float PlayAgainX = -BoardWidth / 2 + EndGameRowMargin + PlayAgainWidth / 2;
+inline constexpr float ScoreButtonX = BoardWidth / 2 - EndGameRowMargin - ScoreButtonWidth / 2;
+static_assert(PlayAgainX + PlayAgainWidth / 2 + EndGameRowGap <= ScoreButtonX - ScoreButtonWidth / 2);
+inline constexpr float ShareX = -130, ShareWidth = 560, ShareY = 200;
 inline constexpr Engine::Ui::Vec2 AppIconSize{80, 80};
 inline constexpr float AppIconX = 24, AppIconRadius = 20;
-inline constexpr float LandscapeScoreButtonWidth = 220, LandscapeScoreButtonGap = 40;  // beside the board
+inline constexpr float LandscapeScoreButtonWidth = ScoreButtonWidth, LandscapeScoreButtonGap = 40;  // beside the board
 
 // The menu bar under the human's hand.
 inline constexpr int BarButtons = 4;  // new game, settings, scores, sound (one of on and off)
@@ -91,7 +96,10 @@ inline constexpr float PassLineY = 120, PassButtonY = -60, PassButtonSize = 200,
 
 // The seats' name plates.
 inline constexpr float PlateWidth = 300, PlateHeight = 76;
-inline constexpr float PlateSouthY = 575, LandscapePlateSouthY = 650, PlateNorthY = 390;
+inline constexpr float PlateSouthY = 575, PlateNorthY = 390;
+// Landscape leaves no room between South's trick spot and its hand: the plate stands left of the hand's
+// span, at the cards' height, clear of a played card.
+inline constexpr float LandscapePlateSouthY = 440, LandscapePlateSouthGap = 40;
 inline constexpr float PlateSideX = 16, PlateSideY = -320;
 // How far the plates make room while the round's taken cards are shown.
 inline constexpr float PlateShowSouth = 60, LandscapePlateShowSouth = 30;

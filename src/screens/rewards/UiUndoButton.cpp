@@ -14,6 +14,7 @@
 #include "game/items/VirtualGoodsGiver.h"
 #include "screens/rewards/RewardedVideoNotification.h"
 #include "screens/tutorial/UiTutorialButton.h"
+#include "screens/vip/UiVipDailyBonusPopup.h"
 
 namespace Hearts {
 
@@ -79,8 +80,9 @@ void UiUndoButton::Update() {
     auto* data = GameData::Instance();
     auto* spotlight = undoTutorialButton.Get();
     if (settings && data && spotlight && data->Config.EnableUndoTutorial && !settings->HasShownUndoTutorial() &&
-        !spotlight->IsVisible()) {
+        !spotlight->IsVisible() && !UiVipDailyBonusPopup::IsAnyOpen(GetWorld())) {
         settings->SetHasShownUndoTutorial(true);
+        settings->SaveAndFlush();
         spotlight->Show();
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "game/Animation/TableTweens.h"
 #include "screens/tutorial/UiTutorialHand.h"
+#include "ui_toolkit/EscButton/EscButton.h"
 
 namespace Hearts {
 
@@ -13,6 +14,12 @@ using Engine::Ui::Button;
 bool UiTutorialButton::IsVisible() const {
     const auto* content = Content.Get();
     return content && content->ActiveSelf();
+}
+
+bool UiTutorialButton::IsAnyVisible(Engine::World& world) {
+    for (const auto* spotlight : world.FindObjectsOfType<UiTutorialButton>())
+        if (spotlight->IsVisible()) return true;
+    return false;
 }
 
 bool UiTutorialButton::MakeCopy() {
@@ -29,8 +36,14 @@ bool UiTutorialButton::MakeCopy() {
     auto* realButton = chosen->Button->GetComponentInChildren<Button>();
     const auto* realRect = chosen->Button->GetComponent<Engine::Ui::RectTransform>();
     if (!realButton || !realRect) return false;
-    const auto position = realRect->WorldPosition();
-    Engine::GameObject& copy = chosen->Copy->InstantiateAt(GetWorld(), content, position);
+    // The copy takes the real button's pivot before it goes to the button's world position: with another
+    // pivot it would stand off the button by the difference.
+    Engine::GameObject& copy = chosen->Copy->Instantiate(GetWorld(), content);
+    if (auto* copyRect = copy.GetComponent<Engine::Ui::RectTransform>()) {
+        copyRect->SetRotationZ(0);
+        copyRect->SetPivot(realRect->Pivot());
+        Engine::Ui::UiTemplate::PlaceAt(*copyRect, realRect->WorldPosition());
+    }
     if (auto* focus = FocusOnButton.Get()) copy.SetSiblingIndex(focus->Owner().SiblingIndex());
     buttonObjCopy = &copy;
     auto* copyButton = copy.GetComponentInChildren<Button>(true);
@@ -41,7 +54,11 @@ bool UiTutorialButton::MakeCopy() {
         if (auto* button = real.Get()) button->OnClick().Invoke();
     });
     copyButton->OnClick().AddListener([this] { Hide(); });
-    if (auto* focus = FocusOnButton.Get()) Engine::Ui::UiTemplate::PlaceAt(*focus, position);
+    // The hand taps at the button's middle, whatever its pivot.
+    if (auto* focus = FocusOnButton.Get()) {
+        const auto corners = realRect->WorldCorners();
+        Engine::Ui::UiTemplate::PlaceAt(*focus, (corners[0] + corners[2]) * 0.5f);
+    }
     return true;
 }
 
@@ -67,11 +84,28 @@ void UiTutorialButton::Show(std::function<void()> onClose) {
         });
     }
     if (auto* hand = Hand.Get()) hand->Play();
+    HoldBackKey(true);
+}
+
+void UiTutorialButton::HoldBackKey(bool hold) {
+    if (hold == holdsBackKey_) return;
+    auto* esc = UiToolkit::EscButton::Instance();
+    if (!esc) return;
+    holdsBackKey_ = hold;
+    if (hold)
+        esc->PushHandler(*this);
+    else
+        esc->PopHandler(*this);
+}
+
+void UiTutorialButton::OnDestroy() {
+    HoldBackKey(false);
 }
 
 void UiTutorialButton::Hide() {
     if (auto* copy = buttonObjCopy.Get()) GetWorld().Destroy(*copy);
     buttonObjCopy = nullptr;
+    HoldBackKey(false);
     if (auto* hand = Hand.Get()) hand->Stop();
     auto finish = [self = Engine::Handle<UiTutorialButton>(this)] {
         auto* spotlight = self.Get();

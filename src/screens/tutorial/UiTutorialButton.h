@@ -1,7 +1,8 @@
 #pragma once
 // The tutorial spotlight: a curtain darkens the screen, a working copy of the real button sits above it
 // at the button's place, the instructions fade in and a hand taps at it. Tapping the copy does what the
-// button does, then the spotlight fades away.
+// button does, then the spotlight fades away. While it is up it holds the back key and does nothing with
+// it: the quit question would open under its curtain.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,12 +13,13 @@
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/UiTemplate.h"
+#include "ui_toolkit/EscButton/IEscButtonHandler.h"
 
 namespace Hearts {
 
 class UiTutorialHand;
 
-class UiTutorialButton : public Engine::Component {
+class UiTutorialButton : public Engine::Component, public UiToolkit::IEscButtonHandler {
     ENGINE_TYPE_NAME("Hearts.UiTutorialButton")
 public:
     // A real button and how to build a copy of it.
@@ -42,13 +44,20 @@ public:
     void Show(std::function<void()> onClose = {});
     void Hide();
     bool IsVisible() const;
+    static bool IsAnyVisible(Engine::World& world);
     Engine::GameObject* CurrentCopy() const { return buttonObjCopy.Get(); }
+    void OnEscButtonPressed() override {}
+
+protected:
+    void OnDestroy() override;
 
 private:
     bool MakeCopy();
+    void HoldBackKey(bool hold);
 
     Engine::Handle<Engine::GameObject> buttonObjCopy;
     std::function<void()> onCloseCallback;
+    bool holdsBackKey_ = false;
 };
 
 }  // namespace Hearts

@@ -20,6 +20,7 @@ bool UiTutorialThemes::TryShowTutorial() {
     }
     if (counted < ShowThemeTutorialRoundNum || settings->HasShownThemesTutorial()) return false;
     settings->SetHasShownThemesTutorial(true);
+    settings->SaveAndFlush();
     auto* spotlight = ThemeButton.Get();
     if (!spotlight) {
         ShowPassPanelInPassStep();
@@ -32,7 +33,10 @@ bool UiTutorialThemes::TryShowTutorial() {
 }
 
 void UiTutorialThemes::GiveFreeReward() {
-    if (auto* settings = Settings::Instance()) settings->SetHasGivenFreeRewardForThemesTutorial(true);
+    if (auto* settings = Settings::Instance()) {
+        settings->SetHasGivenFreeRewardForThemesTutorial(true);
+        settings->SaveAndFlush();
+    }
     ShowPassPanelInPassStep();
 }
 

@@ -6,6 +6,7 @@
 #include "game/Animation/TableTweens.h"
 #include "game/Events/IVipDailyBonusShow.h"
 #include "game/Events/GameEventsDispatcher.h"
+#include "screens/tutorial/UiTutorialButton.h"
 #include "screens/vip/VipService.h"
 
 namespace Hearts {
@@ -37,7 +38,20 @@ Engine::Routine UiVipDailyBonusPopup::OpenWhenKnown() {
         return shownOnce_ || (VipService::IsReady() && vip->GetVipDailyBonusStatus() != VipDailyBonusStatus::Unavailable);
     });
     if (shownOnce_) co_return;
+    co_await Engine::Wait::Until([this] { return shownOnce_ || !UiTutorialButton::IsAnyVisible(GetWorld()); });
+    if (shownOnce_) co_return;
     if (VipService::Current()->GetVipDailyBonusStatus() == VipDailyBonusStatus::Available) Show();
+}
+
+bool UiVipDailyBonusPopup::IsOpen() const {
+    const auto* content = Content.Get();
+    return content && content->ActiveSelf();
+}
+
+bool UiVipDailyBonusPopup::IsAnyOpen(Engine::World& world) {
+    for (const auto* popup : world.FindObjectsOfType<UiVipDailyBonusPopup>())
+        if (popup->IsOpen()) return true;
+    return false;
 }
 
 void UiVipDailyBonusPopup::Show() {

@@ -30,6 +30,10 @@ public:
     void Show();
     void Hide();
     void OnClose() { Hide(); }
+    bool IsOpen() const;
+    // A tutorial spotlight waits while the popup is up, and the popup's first opening waits for the
+    // spotlight: the one's curtain and texts would lie over the other's buttons.
+    static bool IsAnyOpen(Engine::World& world);
 
 protected:
     void Awake() override;

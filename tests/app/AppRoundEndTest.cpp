@@ -1,0 +1,126 @@
+// The round's and the game's end in the app the person runs: the round-over panel's Continue comes with
+// the panel, the side hands' point cards lie inside the screen, and the end-of-game board's Play again
+// and Scores stand apart, each wide enough for its caption, on phone and tablet.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+#include "AppDriver.h"
+#include "engine/World/Camera.h"
+#include "engine/World/Transform.h"
+#include "game/View/CardView.h"
+#include "game/View/HandView.h"
+#include "game/View/HandsProvider.h"
+#include "screens/panels/UiEndRoundPanelAnim.h"
+
+namespace {
+
+using namespace Hearts;
+using HeartsLogic::PlayerSeatType;
+
+class AppRoundEndTest : public ::testing::TestWithParam<const char*> {};
+
+// The longest wait between the panel's first light and a pressable Continue.
+constexpr double ContinueWithin = 1.2;
+
+// The point cards West and East have taken that stick out of the screen while the round's cards are
+// shown in the hands, and whether any was shown.
+struct SidePoints {
+    std::vector<std::string> cut;
+    bool shown = false;
+};
+
+void LookAtSidePoints(HeartsApp::App& app, SidePoints& seen) {
+    const auto* camera = Engine::Camera::Main(app.World());
+    const Engine::Vector3 low = camera->ScreenToWorldPoint({0, 0, 0});
+    const Engine::Vector3 high = camera->ScreenToWorldPoint(
+        {static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight()), 0});
+    for (PlayerSeatType seat : {PlayerSeatType::West, PlayerSeatType::East}) {
+        HandView* hand = HandsProvider::Instance()->GetHandView(seat);
+        for (CardView* card : hand->GetCollectedPointCards()) {
+            const auto& transform = Engine::Transform::Of(card->Owner());
+            // Still on its way while it is not the hand's child.
+            if (card->IsHidden || !card->front || transform.Parent() != &Engine::Transform::Of(hand->Layout->Owner()))
+                continue;
+            seen.shown = true;
+            // Turned a quarter in the side hands: the card's width lies along the screen's height.
+            const Engine::Vector3 at = transform.Position();
+            const float halfX = card->front->WorldHeight() * std::abs(transform.LossyScale().y) / 2;
+            const float halfY = card->front->WorldWidth() * std::abs(transform.LossyScale().x) / 2;
+            constexpr float Slack = 0.01f;
+            if (at.x - halfX < low.x - Slack || at.x + halfX > high.x + Slack || at.y - halfY < low.y - Slack ||
+                at.y + halfY > high.y + Slack)
+                seen.cut.push_back(card->Owner().Name());
+        }
+    }
+}
+
+TEST_P(AppRoundEndTest, ContinueComesWithThePanelAndTheSidePointCardsLieOnScreen) {
+    TempFolder data;
+    HeartsApp::App app(AppDriver::SetupFor(data, GetParam()));
+    ASSERT_TRUE(AppDriver::OpenTable(app));
+    auto* panel = app.World().FindObjectOfType<UiEndRoundPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    auto* animation = panel->Animation.Get();
+    auto lit = [&] {
+        const auto* content = animation->Content.Get();
+        return content && content->ActiveInHierarchy() && animation->ContentCanvas->Alpha() > 0;
+    };
+    SidePoints seen;
+    // Rounds until West or East took points, each looked at through its round-end display.
+    for (int round = 0; round < 6 && !seen.shown; ++round) {
+        const size_t finished = AppDriver::Game().FinishedRoundScores().size();
+        ASSERT_TRUE(AppDriver::PlayUntil(app, [&] {
+            return AppDriver::Game().RoundFinished() && AppDriver::Game().FinishedRoundScores().size() > finished;
+        }));
+        for (int i = 0; i < 200 && !lit(); ++i) {
+            app.Step(0.05);
+            LookAtSidePoints(app, seen);
+        }
+        ASSERT_TRUE(lit()) << "round " << round;
+        double waited = 0;
+        while (!AppDriver::LiveButton(app, &UiEndRoundPanel::Continue) && waited < 10) {
+            app.Step(0.05);
+            waited += 0.05;
+        }
+        EXPECT_LE(waited, ContinueWithin) << "round " << round;
+    }
+    EXPECT_TRUE(seen.shown) << "West or East took points in six rounds";
+    EXPECT_THAT(seen.cut, ::testing::IsEmpty());
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
+}
+
+TEST_P(AppRoundEndTest, PlayAgainAndScoresStandApartOnTheEndOfGameBoard) {
+    TempFolder data;
+    HeartsApp::App app(AppDriver::SetupFor(data, GetParam()));
+    ASSERT_TRUE(AppDriver::OpenTable(app));
+    auto* panel = app.World().FindObjectOfType<UiEndGamePanel>(true);
+    ASSERT_NE(panel, nullptr);
+    panel->Show();
+    app.Step(2);
+    const Engine::Ui::Button* buttons[] = {panel->PlayAgain.Get(), panel->ScoreButton.Get()};
+    std::array<Engine::Vector3, 4> corners[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(AppDriver::Pressable(buttons[i])) << i;
+        const auto* rect = buttons[i]->Owner().GetComponent<Engine::Ui::RectTransform>();
+        corners[i] = rect->WorldCorners();
+        const float width = corners[i][2].x - corners[i][0].x;
+        const auto* caption = buttons[i]->Owner().GetComponentInChildren<Engine::Ui::Text>();
+        ASSERT_NE(caption, nullptr);
+        const float scale = width / std::max(1.0f, rect->Size().x);
+        EXPECT_LT(caption->PreferredSize(0) * scale, width) << caption->GetText() << " fits its button";
+        EXPECT_GE(corners[i][0].x, 0) << i;
+        EXPECT_LE(corners[i][2].x, static_cast<float>(app.Device().ScreenWidth)) << i;
+    }
+    const bool apartSideways = corners[0][2].x < corners[1][0].x || corners[1][2].x < corners[0][0].x;
+    const bool apartUpDown = corners[0][2].y < corners[1][0].y || corners[1][2].y < corners[0][0].y;
+    EXPECT_TRUE(apartSideways || apartUpDown) << "Play again and Scores touch";
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AppRoundEndTest, ::testing::Values("phone", "tablet"));
+
+}  // namespace
