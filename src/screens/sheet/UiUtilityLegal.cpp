@@ -42,10 +42,15 @@ void UiUtilityLegal::TargetedAdsValueChanged(bool value) {
         Tarrow::Debug::LogError("UiUtilityLegal: no targeted-ads consent to change");
         return;
     }
+    // Off waits for the answer: until then (and if the question goes unanswered) the consent stands.
+    if (!value) SetSwitch(true);
     Engine::Handle<UiUtilityLegal> self(this);
-    Tarrow::Modules::Consent::ConsentUiUtility::PromptForConsentChange(value, [self] {
-        if (auto* screen = self.Get()) screen->SetSwitch(true);
-    });
+    auto follow = [self](bool on) {
+        return [self, on] {
+            if (auto* screen = self.Get()) screen->SetSwitch(on);
+        };
+    };
+    Tarrow::Modules::Consent::ConsentUiUtility::PromptForConsentChange(value, follow(true), follow(false));
 }
 
 void UiUtilityLegal::SetSwitch(bool on) {

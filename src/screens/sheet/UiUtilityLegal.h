@@ -1,6 +1,6 @@
 #pragma once
 // Terms and privacy links and the targeted-ads switch. Switching on gives the consent at once; switching
-// off asks first, and keeping the consent puts the switch back on.
+// off asks first, and the switch stays on until the answer withdraws the consent.
 #include "engine/Handle.h"
 #include "engine/Ui/Button.h"
 #include "screens/sheet/UiUtilityPanel.h"

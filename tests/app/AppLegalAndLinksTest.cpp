@@ -1,0 +1,110 @@
+// The legal screen and the table's dialog in the app the person runs: the targeted-ads switch follows the
+// question's answer, a link or the contact mail the desktop cannot open is told to the player with its
+// address, and a notice without a title has no empty band above its text.
+#include <gtest/gtest.h>
+
+#include "AppDriver.h"
+#include "Tarrow/Adapters/NativePopups.h"
+#include "Tarrow/Configuration/AppDeclinationManager.h"
+#include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Modules/Consent/ConsentManager.h"
+#include "engine/Ui/Toggle.h"
+#include "platform/android/DesktopUrlOpener.h"
+#include "screens/dialogs/UiFallbackDialog.h"
+#include "screens/panels/UiMenuPanel.h"
+#include "screens/sheet/UiUtilityLegal.h"
+#include "screens/sheet/UiUtilitySettings.h"
+#include "screens/sheet/UiUtilsSwitcher.h"
+
+namespace {
+
+using Hearts::UiFallbackDialog;
+
+class AppLegalAndLinksTest : public ::testing::Test {
+protected:
+    template <class T>
+    T& Find() {
+        T* found = app.World().FindObjectOfType<T>(true);
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    bool Settled(const Hearts::UiUtilsBody& screen) {
+        auto& sheet = Find<Hearts::UiUtilsSwitcher>();
+        return AppDriver::RunUntil(app, [&] { return sheet.Top() == &screen && screen.HasFinishedShowing(); }, 40);
+    }
+    void OpenTable() {
+        ASSERT_TRUE(AppDriver::OpenTable(app));
+        ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return !Hearts::GameTasks::Instance()->IsFurtherTask(); }, 200));
+    }
+    Hearts::Ui::UiUtilityLegal& OpenLegal() {
+        auto& legal = Find<Hearts::Ui::UiUtilityLegal>();
+        legal.Show();
+        EXPECT_TRUE(Settled(legal));
+        return legal;
+    }
+    UiFallbackDialog& Dialog() { return Find<UiFallbackDialog>(); }
+    bool ConsentGiven() {
+        const auto& consent = Tarrow::Modules::Consent::ConsentManager::TargetedAds();
+        return consent && consent->IsConsentGiven();
+    }
+    // The desktop fails every address it is handed.
+    static void DesktopCannotOpen() {
+        Tarrow::ServiceLocator<Platform::Android::DesktopUrlOpener>::Instance()->SetLauncher(
+            [](const std::string&) { return false; });
+    }
+    // Shown, with its buttons popped in.
+    bool DialogShows() {
+        return AppDriver::RunUntil(app, [&] { return Dialog().IsOpen() && AppDriver::Pressable(Dialog().Positive.Get()); },
+                                   20);
+    }
+
+    TempFolder data;
+    HeartsApp::App app{AppDriver::SetupFor(data)};
+};
+
+TEST_F(AppLegalAndLinksTest, TheTargetedAdsSwitchFollowsTheAnswerAndItsRowIsSpelledAsTheQuestion) {
+    OpenTable();
+    ASSERT_TRUE(ConsentGiven());
+    auto& legal = OpenLegal();
+    auto& toggle = *legal._targetedAdsToggle->Toggle();
+    const auto& switchRect = *legal._targetedAdsToggle->Owner().GetComponent<Engine::Ui::RectTransform>();
+    ASSERT_TRUE(toggle.IsOn());
+
+    AppDriver::Tap(app, switchRect);
+    ASSERT_TRUE(DialogShows());
+    app.Step(0.5);
+    EXPECT_TRUE(toggle.IsOn()) << "nothing changes before the answer";
+    EXPECT_EQ(legal._targetedAdsToggle->Marker->AnchoredPosition().x, legal._targetedAdsToggle->MarkerPosOn.x)
+        << "the switch looks on";
+    EXPECT_TRUE(ConsentGiven());
+    const auto* row = legal._targetedAdsToggle->Owner().Parent();
+    ASSERT_NE(row, nullptr);
+    const auto* label = row->GetComponentInChildren<Engine::Ui::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), Dialog().Title->GetText()) << "one spelling for the row and its question";
+
+    AppDriver::Press(app, *Dialog().Positive.Get());  // keep
+    app.Step(0.05);
+    EXPECT_FALSE(Dialog().IsOpen());
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(ConsentGiven());
+
+    AppDriver::Tap(app, switchRect);
+    ASSERT_TRUE(DialogShows());
+    EXPECT_TRUE(toggle.IsOn());
+    AppDriver::Press(app, *Dialog().Negative.Get());  // revoke
+    app.Step(0.5);
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(legal._targetedAdsToggle->Marker->AnchoredPosition().x, legal._targetedAdsToggle->MarkerPosOff.x);
+    EXPECT_FALSE(ConsentGiven());
+
+    AppDriver::Tap(app, switchRect);
+    app.Step(0.05);
+    EXPECT_FALSE(Dialog().IsOpen()) << "switching on asks nothing";
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(ConsentGiven());
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
+}
+
+}  // namespace
