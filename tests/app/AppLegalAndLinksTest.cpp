@@ -107,4 +107,34 @@ TEST_F(AppLegalAndLinksTest, TheTargetedAdsSwitchFollowsTheAnswerAndItsRowIsSpel
     app.Quit();
 }
 
+TEST_F(AppLegalAndLinksTest, ALinkOrTheContactMailTheDesktopCannotOpenIsToldWithItsAddress) {
+    OpenTable();
+    DesktopCannotOpen();
+    const auto& declination = Tarrow::AppDeclinationManager::Instance()->Android;
+    ASSERT_FALSE(declination.UserAgreementLink.empty());
+    ASSERT_FALSE(declination.ContactUsEmail.empty());
+
+    auto& legal = OpenLegal();
+    AppDriver::Press(app, *legal._termsButton.Get());
+    ASSERT_TRUE(DialogShows()) << "the player is told";
+    EXPECT_NE(Dialog().Message->GetText().find(declination.UserAgreementLink), std::string::npos)
+        << Dialog().Message->GetText();
+    AppDriver::Press(app, *Dialog().Positive.Get());
+    app.Step(0.05);
+    EXPECT_FALSE(Dialog().IsOpen());
+
+    auto& settings = Find<Hearts::UiUtilitySettings>();
+    settings.Show(true);
+    ASSERT_TRUE(Settled(settings));
+    // Low in the scrolling list, off the screen's visible part: clicked without a position.
+    settings.ContactUs->OnClick().Invoke();
+    ASSERT_TRUE(DialogShows());
+    const std::string message = Dialog().Message->GetText();
+    EXPECT_NE(message.find(declination.ContactUsEmail), std::string::npos) << message;
+    EXPECT_EQ(message.find("subject="), std::string::npos) << "the address, not the composer's link: " << message;
+    AppDriver::Press(app, *Dialog().Positive.Get());
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
+}
+
 }  // namespace
