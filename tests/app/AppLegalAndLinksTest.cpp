@@ -137,4 +137,36 @@ TEST_F(AppLegalAndLinksTest, ALinkOrTheContactMailTheDesktopCannotOpenIsToldWith
     app.Quit();
 }
 
+TEST_F(AppLegalAndLinksTest, ANoticeWithoutATitleGivesTheTitlesBandToItsText) {
+    OpenTable();
+    auto& dialog = Dialog();
+    const auto& message = *dialog.Message->Owner().GetComponent<Engine::Ui::RectTransform>();
+    const auto& panel = *dialog.Title->Owner().Parent()->GetComponent<Engine::Ui::RectTransform>();
+    // From the message box's top to the panel's top, in canvas units.
+    auto gapAbove = [&] { return panel.CanvasCorners()[1].y - message.CanvasCorners()[1].y; };
+
+    Tarrow::NativePopups::Notify("Titled", "Text", "OK");
+    ASSERT_TRUE(DialogShows());
+    EXPECT_TRUE(dialog.Title->Owner().ActiveSelf());
+    const float titled = gapAbove();
+    const float titleBottom = panel.CanvasCorners()[1].y -
+                              dialog.Title->Owner().GetComponent<Engine::Ui::RectTransform>()->CanvasCorners()[0].y;
+    EXPECT_GE(titled, titleBottom) << "a title stands above the message";
+    AppDriver::Press(app, *dialog.Positive.Get());
+
+    Tarrow::NativePopups::Notify("No videos to watch");
+    ASSERT_TRUE(DialogShows());
+    EXPECT_FALSE(dialog.Title->Owner().ActiveSelf());
+    EXPECT_LT(gapAbove(), titleBottom) << "no band without a title";
+    AppDriver::Press(app, *dialog.Positive.Get());
+
+    // A title again after a notice without one.
+    Tarrow::NativePopups::Notify("Titled", "Text", "OK");
+    ASSERT_TRUE(DialogShows());
+    EXPECT_FLOAT_EQ(gapAbove(), titled);
+    AppDriver::Press(app, *dialog.Positive.Get());
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
+}
+
 }  // namespace

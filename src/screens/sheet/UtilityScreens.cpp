@@ -160,7 +160,8 @@ UiPopupChangePlayerName& MakeRenamePopup(PanelArt& art, Engine::GameObject& canv
 UiFallbackDialog& MakeDialog(PanelArt& art, Engine::GameObject& canvas) {
     auto modal = MakeModal(art, canvas, "FallbackDialog", DialogHeight);
     auto& panel = *modal.Panel;
-    auto& title = art.Box("Title", panel, {0.5f, 1}, {DialogWidth - 80, 100}, {0, -36});
+    constexpr float TitleHeight = 100;
+    auto& title = art.Box("Title", panel, {0.5f, 1}, {DialogWidth - 80, TitleHeight}, {0, -36});
     auto& titleText = art.Caption(title, "", 50, PanelArt::Ink);
     titleText.SetBold(true);
     titleText.SetAutoSize(true, 28, 50);
@@ -178,6 +179,7 @@ UiFallbackDialog& MakeDialog(PanelArt& art, Engine::GameObject& canvas) {
     dialog.PositiveText = CaptionOf(*positive);
     dialog.Negative = negative;
     dialog.NegativeText = CaptionOf(*negative);
+    dialog.TitleBand = TitleHeight;
     return dialog;
 }
 
