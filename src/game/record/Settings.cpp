@@ -33,6 +33,13 @@ void Settings::Save() {
     Tarrow::DataCache::SaveData(PlayerPrefsKey, data);
 }
 
+void Settings::SaveNow() {
+    auto* settings = Instance();
+    if (!settings) return;
+    settings->Save();
+    Tarrow::DataCache::Storage().Save();
+}
+
 std::string Settings::GetDataJson() const {
     return Tarrow::DataCache::Serialize(data, true);
 }

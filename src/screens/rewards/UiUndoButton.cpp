@@ -81,6 +81,7 @@ void UiUndoButton::Update() {
     if (settings && data && spotlight && data->Config.EnableUndoTutorial && !settings->HasShownUndoTutorial() &&
         !spotlight->IsVisible()) {
         settings->SetHasShownUndoTutorial(true);
+        Settings::SaveNow();
         spotlight->Show();
     }
 }

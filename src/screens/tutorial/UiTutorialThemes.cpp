@@ -20,6 +20,7 @@ bool UiTutorialThemes::TryShowTutorial() {
     }
     if (counted < ShowThemeTutorialRoundNum || settings->HasShownThemesTutorial()) return false;
     settings->SetHasShownThemesTutorial(true);
+    Settings::SaveNow();
     auto* spotlight = ThemeButton.Get();
     if (!spotlight) {
         ShowPassPanelInPassStep();
@@ -33,6 +34,7 @@ bool UiTutorialThemes::TryShowTutorial() {
 
 void UiTutorialThemes::GiveFreeReward() {
     if (auto* settings = Settings::Instance()) settings->SetHasGivenFreeRewardForThemesTutorial(true);
+    Settings::SaveNow();
     ShowPassPanelInPassStep();
 }
 
