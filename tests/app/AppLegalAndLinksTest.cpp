@@ -70,9 +70,13 @@ TEST_F(AppLegalAndLinksTest, TheTargetedAdsSwitchFollowsTheAnswerAndItsRowIsSpel
     const auto& switchRect = *legal._targetedAdsToggle->Owner().GetComponent<Engine::Ui::RectTransform>();
     ASSERT_TRUE(toggle.IsOn());
 
+    // Frames enough for the switch's slide to end.
+    auto settle = [&] {
+        for (int i = 0; i < 20; ++i) app.Step(0.05);
+    };
     AppDriver::Tap(app, switchRect);
     ASSERT_TRUE(DialogShows());
-    app.Step(0.5);
+    settle();
     EXPECT_TRUE(toggle.IsOn()) << "nothing changes before the answer";
     EXPECT_EQ(legal._targetedAdsToggle->Marker->AnchoredPosition().x, legal._targetedAdsToggle->MarkerPosOn.x)
         << "the switch looks on";
@@ -91,9 +95,11 @@ TEST_F(AppLegalAndLinksTest, TheTargetedAdsSwitchFollowsTheAnswerAndItsRowIsSpel
 
     AppDriver::Tap(app, switchRect);
     ASSERT_TRUE(DialogShows());
+    settle();
     EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(legal._targetedAdsToggle->Marker->AnchoredPosition().x, legal._targetedAdsToggle->MarkerPosOn.x);
     AppDriver::Press(app, *Dialog().Negative.Get());  // revoke
-    app.Step(0.5);
+    settle();
     EXPECT_FALSE(toggle.IsOn());
     EXPECT_EQ(legal._targetedAdsToggle->Marker->AnchoredPosition().x, legal._targetedAdsToggle->MarkerPosOff.x);
     EXPECT_FALSE(ConsentGiven());

@@ -75,7 +75,11 @@ TEST_F(AppStoredActionsTest, ClearedStatisticsStayClearedAfterAKill) {
         statistics.OnClear();  // the header's Clear
         auto& dialog = Find<UiFallbackDialog>(app);
         ASSERT_TRUE(dialog.IsOpen());
-        PressWhenLive(app, dialog.Positive);
+        // Its OK as the dialog's button answers (a spotlight or popup of the table may lie over the
+        // press position, which is not what this test is about).
+        ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return AppDriver::Pressable(dialog.Positive.Get()); }, 40));
+        dialog.Positive->OnClick().Invoke();
+        app.Step(0.05);
         ASSERT_EQ(State().Statistics.GamesPlayed, 0);
     });
     EXPECT_EQ(State().Statistics.GamesPlayed, 0);

@@ -22,11 +22,6 @@ void UiToggleAnimation::OnDestroy() {
     if (Engine::Ui::Toggle* toggle = toggle_.Get()) toggle->OnValueChanged().RemoveListener(listenerToken_);
 }
 
-void UiToggleAnimation::OnToggleValueChanged(bool isOn) {
-    const Engine::Ui::Toggle* toggle = toggle_.Get();
-    SwitchState(toggle ? toggle->IsOn() : isOn);
-}
-
 void UiToggleAnimation::SwitchState(bool isOn) {
     if (moveRoutine) StopRoutine(moveRoutine);
     moveRoutine = {};
@@ -34,10 +29,7 @@ void UiToggleAnimation::SwitchState(bool isOn) {
     SwitchBackgroundColor(isOn);
 }
 
-// An instant state wins over a slide still running toward the other one.
 void UiToggleAnimation::SetStateInstant(bool isOn) {
-    if (moveRoutine) StopRoutine(moveRoutine);
-    moveRoutine = {};
     if (Engine::Ui::RectTransform* marker = Marker.Get())
         marker->SetAnchoredPosition(isOn ? MarkerPosOn : MarkerPosOff);
     SwitchBackgroundColor(isOn);

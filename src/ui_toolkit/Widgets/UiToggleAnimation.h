@@ -31,8 +31,7 @@ public:
     // Places marker and colour at once; a slide still running goes on toward its own target.
     void SetStateInstant(bool isOn);
     void SwitchBackgroundColor(bool isOn);
-    // The toggle's value now, not the one announced: a listener heard before may have put it back.
-    void OnToggleValueChanged(bool isOn);
+    void OnToggleValueChanged(bool isOn) { SwitchState(isOn); }
     Engine::Routine MoveMarkerRoutine(bool isOn);
     bool IsSliding() const { return static_cast<bool>(moveRoutine); }
 
