@@ -1,10 +1,11 @@
 // The item services' costs: one grant end to end (a 20-item record saved through the data cloud into
 // the real preference store), a three-item VIP daily bonus, and the per-frame expiry walk when nothing
-// has expired, with its heap allocations counted.
+// has expired, with its heap allocations counted. `syncs` is the store's commits per iteration.
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -50,6 +51,14 @@ namespace {
 
 using Tarrow::Modules::Inventory::Inventory;
 
+std::uint64_t Commits() {
+    return Tarrow::ServiceLocator<Platform::PreferenceStore>::Instance()->Commits();
+}
+
+void ReportSyncs(benchmark::State& state, std::uint64_t before) {
+    state.counters["syncs"] = static_cast<double>(Commits() - before) / static_cast<double>(state.iterations());
+}
+
 // The Android side as the app has it, so the native logger finds its class.
 Platform::Android::DesktopAndroid& Android() {
     static Platform::Android::DesktopAndroid android(
@@ -67,7 +76,9 @@ void AddItemEndToEnd(benchmark::State& state) {
     auto* inventory = Inventory::CreateInstance();
     inventory->Initialize(cloud, std::make_shared<Tarrow::TimeProviderMock>(), &remote);
     for (int i = 0; i < 20; ++i) inventory->AddItem("item_theme_" + std::to_string(i), 1);
+    const std::uint64_t before = Commits();
     for (auto _ : state) inventory->AddItem("item_undo", 1);
+    ReportSyncs(state, before);
 }
 BENCHMARK(AddItemEndToEnd)->MeasureProcessCPUTime()->UseRealTime();
 
@@ -90,10 +101,12 @@ void DailyBonusOfThreeItems(benchmark::State& state) {
     vip->Initialize(&remote, std::make_shared<Tarrow::Modules::VipStatus::SdkSubscriptionState>(), inventory,
                     std::make_shared<Tarrow::Modules::OnlineTime::FakeOnlineTime>());
     // Each collection on the next day, so every one grants.
+    const std::uint64_t before = Commits();
     for (auto _ : state) {
         now = now.AddSeconds(86400);
         vip->CollectDailyBonus();
     }
+    ReportSyncs(state, before);
     if (inventory->GetItemsCount("item_undo") != 3 * static_cast<int>(state.iterations()))
         state.SkipWithError("a collection did not grant");
     Platform::Sdk::Subscriptions::Instance().Reset();

@@ -2,6 +2,7 @@
 
 #include "DataFolderInUse.h"
 #include "FirstScene.h"
+#include "LinkNotOpenedNotice.h"
 #include "NoVideoRewardedAd.h"
 #include "PreferenceStoreBridge.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
@@ -161,6 +162,7 @@ void App::FillServices() {
     android_ = std::make_unique<Platform::Android::DesktopAndroid>(
         device_, Platform::Android::DesktopAndroid::Options{.LaunchUrls = window});
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(android_->SharedUrlOpener());
+    android_->UrlOpener().SetNotOpenedListener(&LinkNotOpenedNotice::Post);
 
     renderer_ = Engine::RendererFactory::Create(setup_.BackEnd, *device_);
     frames_ = std::make_unique<Engine::RedrawFilter>(*renderer_);

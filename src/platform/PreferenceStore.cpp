@@ -319,12 +319,19 @@ std::int32_t PreferenceStore::GetInt(std::string_view key) const {
     return number ? *number : 0;
 }
 
+// Writing what an entry already holds changes nothing: it does not make a save commit.
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        if (const auto* text = std::get_if<std::string>(&it->second); text && *text == value) return;
+    }
     entries_.insert_or_assign(std::string(key), Value(std::string(value)));
     MarkDirty(key);
 }
 
 void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        if (const auto* number = std::get_if<std::int32_t>(&it->second); number && *number == value) return;
+    }
     entries_.insert_or_assign(std::string(key), Value(value));
     MarkDirty(key);
 }
@@ -346,8 +353,23 @@ void PreferenceStore::MarkDirty(std::string_view key) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
+void PreferenceStore::HoldSaves() {
+    ++holds_;
+}
+
+bool PreferenceStore::ReleaseSaves() {
+    if (holds_ > 0) --holds_;
+    if (holds_ > 0 || !saveDue_) return true;
+    saveDue_ = false;
+    return Save();
+}
+
 bool PreferenceStore::Save() {
     if (!clearAll_ && dirty_.empty()) return true;
+    if (holds_ > 0) {
+        saveDue_ = true;
+        return true;
+    }
     if (!db_) {
         // Said once: the open already explained why.
         if (!notSavedReported_)
@@ -366,6 +388,7 @@ bool PreferenceStore::Save() {
     }
     dirty_.clear();
     clearAll_ = false;
+    ++commits_;
     return true;
 }
 

@@ -61,7 +61,13 @@ public:
     void DeleteAll();
 
     // Commits the buffered changes. On failure they are logged, kept and retried by the next Save.
+    // While saves are held (HeldSaves) it only notes that one is due, and answers true.
     bool Save();
+    // Nested: the last release makes the one save that came due while held.
+    void HoldSaves();
+    bool ReleaseSaves();
+    // Transactions committed so far by this store: its disk syncs.
+    std::uint64_t Commits() const { return commits_; }
 
     const std::string& Path() const { return path_; }
     Status GetStatus() const { return status_; }
@@ -93,6 +99,9 @@ private:
     std::map<std::string, Value, std::less<>> entries_;
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
+    int holds_ = 0;
+    bool saveDue_ = false;
+    std::uint64_t commits_ = 0;
 };
 
 }  // namespace Platform

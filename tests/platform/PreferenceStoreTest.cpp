@@ -18,7 +18,9 @@
 #include "FaultyVfs.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
+#include "platform/HeldSaves.h"
 
+using Platform::HeldSaves;
 using Platform::PreferenceStore;
 
 namespace {
@@ -187,6 +189,42 @@ TEST_F(PreferenceStoreTest, DeleteAllThenWritesCommitTogether) {
     EXPECT_FALSE(store.HasKey("old"));
     EXPECT_EQ(store.GetString("kept"), "2");
     EXPECT_EQ(store.GetInt("new"), 5);
+}
+
+TEST_F(PreferenceStoreTest, HeldSavesCommitOnceAtTheLastReleaseAndUnchangedWritesCommitNothing) {
+    PreferenceStore store(Path());
+    store.SetString("a", "1");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.Commits(), 1u);
+    store.SetString("a", "1");
+    store.SetInt("n", 0);
+    store.SetInt("n", 0);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.Commits(), 2u) << "only the new entry";
+    store.SetString("a", "1");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.Commits(), 2u) << "what the entries already hold is no change";
+    {
+        const HeldSaves outer(&store);
+        store.SetString("a", "2");
+        ASSERT_TRUE(store.Save());
+        {
+            const HeldSaves inner(&store);
+            store.SetInt("n", 1);
+            ASSERT_TRUE(store.Save());
+        }
+        EXPECT_EQ(store.Commits(), 2u) << "held while the outer scope lasts";
+        EXPECT_EQ(PreferenceStore(Path()).GetString("a"), "1") << "not on disk yet";
+    }
+    EXPECT_EQ(store.Commits(), 3u);
+    PreferenceStore reopened(Path());
+    EXPECT_EQ(reopened.GetString("a"), "2");
+    EXPECT_EQ(reopened.GetInt("n"), 1);
+    {
+        const HeldSaves nothingAsked(&store);
+        store.SetString("a", "3");
+    }
+    EXPECT_EQ(store.Commits(), 3u) << "a release saves only what was asked to be saved";
 }
 
 TEST_F(PreferenceStoreTest, KilledProcessLeavesExactlyTheFlushedState) {

@@ -66,7 +66,11 @@ public:
 
     // A press and release at the middle of the button, through the app's UI event system.
     static void Press(HeartsApp::App& app, const Engine::Ui::Button& button) {
-        const auto& rect = *button.Owner().GetComponent<Engine::Ui::RectTransform>();
+        Tap(app, *button.Owner().GetComponent<Engine::Ui::RectTransform>());
+    }
+
+    // A press and release at the middle of the rect, through the app's UI event system.
+    static void Tap(HeartsApp::App& app, const Engine::Ui::RectTransform& rect) {
         const auto corners = rect.CanvasCorners();
         const auto& canvas = rect.GetCanvas()->RootCanvas();
         const auto screen = canvas.CanvasToScreen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});

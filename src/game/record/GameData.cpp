@@ -133,6 +133,10 @@ void GameData::SaveStateAndFlush() {
     Tarrow::DataCache::Storage().Save();
 }
 
+void GameData::SaveNow() {
+    if (auto* data = Instance()) data->SaveStateAndFlush();
+}
+
 std::string GameData::GetAnyBackgroundFromInventory() const {
     return GetIntersectionWithInventoryOrDefault(Config.Items.Backgrounds,
                                                  Config.Items.DefaultBackgroundItem);

@@ -50,6 +50,9 @@ public:
     void SaveState();
     // SaveState, then the store's flush: the record is on disk when this returns.
     void SaveStateAndFlush();
+    // SaveStateAndFlush of the instance, if any: for a user's change to the record, which a killed
+    // process must not lose.
+    static void SaveNow();
     const std::string& GetGameStateId() const { return Config.GameStateId; }
 
     std::string GetAnyBackgroundFromInventory() const;

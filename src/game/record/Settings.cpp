@@ -36,8 +36,10 @@ void Settings::Save() {
     Tarrow::DataCache::SaveData(PlayerPrefsKey, data);
 }
 
-void Settings::SaveAndFlush() {
-    Save();
+void Settings::SaveNow() {
+    auto* settings = Instance();
+    if (!settings) return;
+    settings->Save();
     Tarrow::DataCache::Storage().Save();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The single holder of the settings record: loaded when created, written on destruction, focus loss and
-// quit. Property writes change the record in memory only.
+// quit. Property writes change the record in memory only; the one who changes it calls SaveNow when the
+// change must survive a killed process (a setting, a tutorial shown).
 
 #include <memory>
 #include <string>
@@ -46,8 +47,8 @@ public:
 
     void Load();
     void Save();
-    // Save, then the store's flush: on disk when this returns, so a killed process keeps it.
-    void SaveAndFlush();
+    // Save and the store's flush, of the instance if any.
+    static void SaveNow();
     // Off Android, a record just created takes the former iOS app's sound switch; on Android nothing
     // happens (tests pass false to reach the other builds' path).
     void TryMigrateData(bool androidBuild = Tarrow::Native::IsAndroid);

@@ -144,6 +144,9 @@ void GameController::StartGameImmediately() {
     // Before any animation that the deal queued starts.
     if (record) GameAnim::IsSlowMode = record->SlowCardAnimation;
     if (record) record->ClearSavedGame();
+    // Play again and a new game replace the stored game within this frame: a killed process must not
+    // bring back the finished one.
+    recordDue = true;
 }
 
 void GameController::LoadGame() {

@@ -40,18 +40,44 @@ bool DesktopUrlOpener::HasOpenableScheme(std::string_view url) {
            StartsWithNoCase(url, "mailto:");
 }
 
+DesktopUrlOpener::DesktopUrlOpener(bool launch) {
+    if (launch) launcher_ = Launch;
+}
+
+void DesktopUrlOpener::SetLauncher(Launcher launcher) {
+    std::lock_guard lock(mutex_);
+    launcher_ = std::move(launcher);
+}
+
+void DesktopUrlOpener::SetNotOpenedListener(NotOpenedListener listener) {
+    std::lock_guard lock(mutex_);
+    notOpened_ = std::move(listener);
+}
+
 void DesktopUrlOpener::Open(std::string_view url) {
     std::string address(url);
+    Launcher launcher;
     {
         std::lock_guard lock(mutex_);
         opened_.push_back(address);
+        launcher = launcher_;
     }
     if (!HasOpenableScheme(address) || address.find('\0') != std::string::npos) {
-        LogSink::Instance().Error("URL not opened (only http, https and mailto are): " + address);
+        ReportNotOpened(address, "URL not opened (only http, https and mailto are): ");
         return;
     }
     LogSink::Instance().Info("Opening URL: " + address);
-    if (launch_ && !Launch(address)) LogSink::Instance().Error("The desktop opener failed for: " + address);
+    if (launcher && !launcher(address)) ReportNotOpened(address, "The desktop opener failed for: ");
+}
+
+void DesktopUrlOpener::ReportNotOpened(const std::string& address, const std::string& why) {
+    LogSink::Instance().Error(why + address);
+    NotOpenedListener listener;
+    {
+        std::lock_guard lock(mutex_);
+        listener = notOpened_;
+    }
+    if (listener) listener(address);
 }
 
 std::vector<std::string> DesktopUrlOpener::Opened() const {

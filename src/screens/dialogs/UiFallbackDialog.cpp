@@ -1,5 +1,6 @@
 #include "screens/dialogs/UiFallbackDialog.h"
 
+#include "engine/Ui/RectTransform.h"
 #include "ui_toolkit/EscButton/EscButton.h"
 
 namespace Hearts {
@@ -8,6 +9,20 @@ void UiFallbackDialog::Awake() {
     if (auto* button = Positive.Get()) button->OnClick().AddListener([this] { Answer(true); });
     if (auto* button = Negative.Get()) button->OnClick().AddListener([this] { Answer(false); });
     if (auto* content = Content.Get(); content && !open) content->SetActive(false);
+    if (auto* text = Message.Get())
+        if (auto* rect = text->Owner().GetComponent<Engine::Ui::RectTransform>()) {
+            messageSize = rect->SizeDelta();
+            messagePosition = rect->AnchoredPosition();
+        }
+}
+
+void UiFallbackDialog::LayMessage(bool titled) {
+    auto* text = Message.Get();
+    auto* rect = text ? text->Owner().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    if (!rect) return;
+    const float band = titled ? 0 : TitleBand;
+    rect->SetSizeDelta({messageSize.x, messageSize.y + band});
+    rect->SetAnchoredPosition({messagePosition.x, messagePosition.y + band / 2});
 }
 
 void UiFallbackDialog::OnDestroy() {
@@ -54,6 +69,7 @@ void UiFallbackDialog::Open(const Request& request) {
         text->SetText(request.Title);
         text->Owner().SetActive(!request.Title.empty());
     }
+    LayMessage(!request.Title.empty());
     if (auto* text = Message.Get()) text->SetText(request.Message);
     if (auto* text = PositiveText.Get()) text->SetText(request.PositiveText);
     if (auto* text = NegativeText.Get()) text->SetText(request.NegativeText);

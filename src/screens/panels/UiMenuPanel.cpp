@@ -35,6 +35,7 @@ void UiMenuPanel::ToggleSound() {
     auto* settings = Settings::Instance();
     if (!settings) return;
     settings->SetIsSound(!settings->IsSound());
+    Settings::SaveNow();
     RefreshSoundButtons();
 }
 

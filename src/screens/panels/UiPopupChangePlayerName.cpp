@@ -115,6 +115,7 @@ void UiPopupChangePlayerName::OnOk() {
     // The empty name cannot be confirmed, also when Ok is pressed from code.
     if (!field || field->GetText().empty()) return;
     if (auto* state = State()) state->SetPlayerName(currentSeat, field->GetText());
+    GameData::SaveNow();
     Hide();
 }
 

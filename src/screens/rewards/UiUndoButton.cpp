@@ -82,7 +82,7 @@ void UiUndoButton::Update() {
     if (settings && data && spotlight && data->Config.EnableUndoTutorial && !settings->HasShownUndoTutorial() &&
         !spotlight->IsVisible() && !UiVipDailyBonusPopup::IsAnyOpen(GetWorld())) {
         settings->SetHasShownUndoTutorial(true);
-        settings->SaveAndFlush();
+        Settings::SaveNow();
         spotlight->Show();
     }
 }

@@ -6,6 +6,7 @@
 #include "Tarrow/Modules/Consent/ConsentUiUtility.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/Ui/Toggle.h"
+#include "engine/Wait.h"
 
 namespace Hearts::Ui {
 
@@ -42,10 +43,31 @@ void UiUtilityLegal::TargetedAdsValueChanged(bool value) {
         Tarrow::Debug::LogError("UiUtilityLegal: no targeted-ads consent to change");
         return;
     }
+    // Off waits for the answer: until then (and if the question goes unanswered) the consent stands.
+    if (!value) StartRoutine(SwitchBackOn());
     Engine::Handle<UiUtilityLegal> self(this);
-    Tarrow::Modules::Consent::ConsentUiUtility::PromptForConsentChange(value, [self] {
-        if (auto* screen = self.Get()) screen->SetSwitch(true);
-    });
+    Tarrow::Modules::Consent::ConsentUiUtility::PromptForConsentChange(
+        value,
+        [self] {
+            if (auto* screen = self.Get()) screen->SetSwitch(true);
+        },
+        [self] {
+            if (auto* screen = self.Get()) screen->SlideSwitch(false);
+        });
+}
+
+// After the frame's listeners: the toggle's own slide toward off has started by then.
+Engine::Routine UiUtilityLegal::SwitchBackOn() {
+    co_await Engine::Wait::EndOfFrame();
+    const auto& consent = Tarrow::Modules::Consent::ConsentManager::TargetedAds();
+    if (consent && consent->IsConsentGiven()) SlideSwitch(true);
+}
+
+void UiUtilityLegal::SlideSwitch(bool on) {
+    auto* animation = _targetedAdsToggle.Get();
+    if (!animation) return;
+    if (auto* toggle = animation->Toggle()) toggle->SetIsOnWithoutNotify(on);
+    animation->SwitchState(on);
 }
 
 void UiUtilityLegal::SetSwitch(bool on) {

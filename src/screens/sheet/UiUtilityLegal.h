@@ -1,7 +1,8 @@
 #pragma once
 // Terms and privacy links and the targeted-ads switch. Switching on gives the consent at once; switching
-// off asks first, and keeping the consent puts the switch back on.
+// off asks first, and the switch stays on until the answer withdraws the consent.
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/Ui/Button.h"
 #include "screens/sheet/UiUtilityPanel.h"
 #include "ui_toolkit/Widgets/UiToggleAnimation.h"
@@ -24,6 +25,9 @@ protected:
 
 private:
     void SetSwitch(bool on);
+    // Stops a running slide and slides to `on`.
+    void SlideSwitch(bool on);
+    Engine::Routine SwitchBackOn();
 };
 
 }  // namespace Hearts::Ui

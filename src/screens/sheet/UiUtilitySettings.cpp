@@ -280,6 +280,7 @@ void UiUtilitySettings::OnContactUs() {
 
 void UiUtilitySettings::OnSounds(bool value) {
     if (auto* settings = Settings::Instance()) settings->SetIsSound(value);
+    Settings::SaveNow();
 }
 
 void UiUtilitySettings::OnShootTheMoon(bool value) {
@@ -287,6 +288,7 @@ void UiUtilitySettings::OnShootTheMoon(bool value) {
     if (!state) return;
     if (value != state->ShootTheMoon) ShowNextGameNotice();
     state->ShootTheMoon = value;
+    GameData::SaveNow();
 }
 
 void UiUtilitySettings::OnJackOfDiamonds(bool value) {
@@ -294,10 +296,12 @@ void UiUtilitySettings::OnJackOfDiamonds(bool value) {
     if (!state) return;
     if (value != state->JackOfDiamonds) ShowNextGameNotice();
     state->JackOfDiamonds = value;
+    GameData::SaveNow();
 }
 
 void UiUtilitySettings::OnConfirmCardSelection(bool value) {
     if (GameState* state = State()) state->ConfirmCardSelection = value;
+    GameData::SaveNow();
 }
 
 void UiUtilitySettings::OnSlowCardAnimation(bool value) {
@@ -305,6 +309,7 @@ void UiUtilitySettings::OnSlowCardAnimation(bool value) {
     if (!state) return;
     state->SlowCardAnimation = value;
     GameAnim::IsSlowMode = state->SlowCardAnimation;
+    GameData::SaveNow();
 }
 
 void UiUtilitySettings::OnMatchScore() {
@@ -312,6 +317,7 @@ void UiUtilitySettings::OnMatchScore() {
     if (!data || !data->State) return;
     data->SwitchGoalScore();
     if (auto* text = MatchScoreValue.Get()) text->SetText(std::to_string(data->State->GoalScore));
+    GameData::SaveNow();
     ShowNextGameNotice();
 }
 

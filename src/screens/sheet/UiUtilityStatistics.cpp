@@ -24,6 +24,7 @@ void UiUtilityStatistics::OnClear() {
 
 void UiUtilityStatistics::OnClearConfirmed() {
     if (auto* data = GameData::Instance(); data && data->State) data->State->ClearStatistics();
+    GameData::SaveNow();
     UpdateUi();
 }
 

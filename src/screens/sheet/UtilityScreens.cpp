@@ -180,6 +180,7 @@ UiFallbackDialog& MakeDialog(PanelArt& art, Engine::GameObject& canvas) {
     dialog.PositiveText = CaptionOf(*positive);
     dialog.Negative = negative;
     dialog.NegativeText = CaptionOf(*negative);
+    dialog.TitleBand = L::DialogTitleHeight;
     return dialog;
 }
 

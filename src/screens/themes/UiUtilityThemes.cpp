@@ -107,6 +107,7 @@ void UiUtilityThemes::OnBuyItem(const std::string&, ThemeItemType) {
 
 void UiUtilityThemes::OnUseItem(const std::string& itemId, ThemeItemType itemType) {
     UseItem(itemId, itemType);
+    GameData::SaveNow();
     RefreshAllPages();
 }
 

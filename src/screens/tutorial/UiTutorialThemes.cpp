@@ -20,7 +20,7 @@ bool UiTutorialThemes::TryShowTutorial() {
     }
     if (counted < ShowThemeTutorialRoundNum || settings->HasShownThemesTutorial()) return false;
     settings->SetHasShownThemesTutorial(true);
-    settings->SaveAndFlush();
+    Settings::SaveNow();
     auto* spotlight = ThemeButton.Get();
     if (!spotlight) {
         ShowPassPanelInPassStep();
@@ -33,10 +33,8 @@ bool UiTutorialThemes::TryShowTutorial() {
 }
 
 void UiTutorialThemes::GiveFreeReward() {
-    if (auto* settings = Settings::Instance()) {
-        settings->SetHasGivenFreeRewardForThemesTutorial(true);
-        settings->SaveAndFlush();
-    }
+    if (auto* settings = Settings::Instance()) settings->SetHasGivenFreeRewardForThemesTutorial(true);
+    Settings::SaveNow();
     ShowPassPanelInPassStep();
 }
 

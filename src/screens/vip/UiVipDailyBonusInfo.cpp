@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Tarrow/Configuration/LocalizationString.h"
 #include "engine/Routine.h"
 #include "screens/rewards/UiFlyingItems.h"
 #include "screens/vip/VipService.h"
@@ -14,9 +15,15 @@ namespace {
 constexpr const char* UndoItem = "item_undo";
 constexpr long SecondsPerDay = 24 * 60 * 60;
 
-bool BonusAvailable() {
+using Tarrow::Modules::VipStatus::VipDailyBonusStatus;
+
+VipDailyBonusStatus BonusStatus() {
     const auto* vip = VipService::Current();
-    return vip && vip->GetVipDailyBonusStatus() == Tarrow::Modules::VipStatus::VipDailyBonusStatus::Available;
+    return vip ? vip->GetVipDailyBonusStatus() : VipDailyBonusStatus::Unavailable;
+}
+
+bool AnyPlanActive(const Tarrow::Modules::VipStatus::IVipStatus& vip) {
+    return !vip.GetActiveSubscriptions().empty();
 }
 
 }  // namespace
@@ -29,7 +36,8 @@ void UiVipDailyBonusInfo::Awake() {
 int UiVipDailyBonusInfo::GetDailyUndoCount() {
     const auto* vip = VipService::Current();
     if (!vip) return 0;
-    for (const auto& item : vip->GetDailyBonusItems())
+    const auto* plan = AnyPlanActive(*vip) ? nullptr : vip->FirstPlan();
+    for (const auto& item : plan ? plan->DailyBonus.Items : vip->GetDailyBonusItems())
         if (item.ItemId == UndoItem) return item.Count;
     return 0;
 }
@@ -37,7 +45,8 @@ int UiVipDailyBonusInfo::GetDailyUndoCount() {
 int UiVipDailyBonusInfo::GetCoinsBonus() {
     const auto* vip = VipService::Current();
     if (!vip) return 0;
-    const float percent = (vip->CoinsMultiplier() - 1.0f) * 100.0f;
+    const auto* plan = AnyPlanActive(*vip) ? nullptr : vip->FirstPlan();
+    const float percent = ((plan ? plan->CoinsMultiplier : vip->CoinsMultiplier()) - 1.0f) * 100.0f;
     return static_cast<int>(std::nearbyintf(percent));  // halves to even
 }
 
@@ -62,15 +71,29 @@ void UiVipDailyBonusInfo::Update() {
     auto* take = TakeBonus.Get();
     auto* timerParent = TimerParent.Get();
     if (take || timerParent) {
-        const bool available = BonusAvailable();
-        if (take) take->Owner().SetActive(available);
-        if (timerParent) timerParent->SetActive(!available);
+        const VipDailyBonusStatus status = BonusStatus();
+        if (take) take->Owner().SetActive(status == VipDailyBonusStatus::Available);
+        // A countdown of 0 that never runs says nothing: without a bonus to count to, the reason shows.
+        const bool reason = status == VipDailyBonusStatus::Unavailable && Reason.Get();
+        if (timerParent) timerParent->SetActive(status != VipDailyBonusStatus::Available && !reason);
+        ShowReason(reason);
     }
     if (!timerParent || !timerParent->ActiveSelf()) return;
     if (auto* text = Timer.Get()) {
         const auto* vip = VipService::Current();
         text->SetText(FormatTimeout(vip ? vip->GetDailyBonusTimeout() : 0));
     }
+}
+
+void UiVipDailyBonusInfo::ShowReason(bool shown) {
+    auto* text = Reason.Get();
+    if (!text) return;
+    if (text->Owner().ActiveSelf() != shown) text->Owner().SetActive(shown);
+    if (!shown) return;
+    const auto* vip = VipService::Current();
+    const char* key = vip && AnyPlanActive(*vip) ? NoTimeKey : NoPlanKey;
+    const std::string wanted = Tarrow::LocalizationString{key}.ToString();
+    if (text->GetText() != wanted) text->SetText(wanted);
 }
 
 void UiVipDailyBonusInfo::OnTakeBonus() {

@@ -1,7 +1,8 @@
 #pragma once
 // The daily bonus's figures (undo charges, coin bonus in percent) and, when the layout has them, the Take
-// button while the bonus can be taken and the countdown to the next one otherwise. The figures are those
-// of the plans active now, the same the grant adds up.
+// button while the bonus can be taken, the countdown to the next one once it is collected, and why it
+// cannot be taken otherwise (no plan, or no online time to count the day by). The figures are those of
+// the plans active now, the same the grant adds up; with none, those of the first configured plan.
 #include <string>
 
 #include "engine/Component.h"
@@ -21,7 +22,11 @@ public:
     Engine::Handle<Engine::Ui::Button> TakeBonus;
     Engine::Handle<Engine::Ui::Text> Timer;
     Engine::Handle<Engine::GameObject> TimerParent;
+    Engine::Handle<Engine::Ui::Text> Reason;
     Engine::Handle<Engine::Ui::RectTransform> UndoAnimationAnchor;
+
+    static constexpr const char* NoPlanKey = "vip_bonus_no_plan";
+    static constexpr const char* NoTimeKey = "vip_bonus_no_time";
 
     static int GetDailyUndoCount();
     static int GetCoinsBonus();
@@ -34,6 +39,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+
+private:
+    void ShowReason(bool shown);
 };
 
 }  // namespace Hearts

@@ -144,6 +144,11 @@ UiVipDailyBonusPopup& MakePopup(PanelArt& art, Engine::GameObject& canvas) {
     timerParent.SetActive(false);
     info.TakeBonus = &take;
     info.TimerParent = &timerParent;
+    auto& reason = art.Box("Reason", panel, {0.5f, 0}, {PopupWidth - 120, ButtonHeight + 40}, {0, 170});
+    info.Reason = &art.Caption(reason, "", BodySize - 4, {1, 1, 1, 0.9f});
+    info.Reason->SetWrap(true);
+    info.Reason->SetAutoSize(true, 24, BodySize - 4);
+    reason.SetActive(false);
     auto& close = art.MakeButton("Close", panel, Text("button_close"), PanelArt::Secondary, PanelArt::Ink,
                                  L::ButtonTextSize);
     PlaceButton(close, L::CloseWidth, L::CloseY);

@@ -8,7 +8,8 @@
 
 namespace Tarrow::Modules::Consent {
 
-void ConsentUiUtility::PromptForConsentChange(bool newValue, std::function<void()> onConsentKept) {
+void ConsentUiUtility::PromptForConsentChange(bool newValue, std::function<void()> onConsentKept,
+                                              std::function<void()> onConsentWithdrawn) {
     if (newValue) {
         ConsentManager::TargetedAds()->GiveConsent();
         return;
@@ -24,7 +25,10 @@ void ConsentUiUtility::PromptForConsentChange(bool newValue, std::function<void(
                      LocalizationController::Get("qv_gdpr_consent_settings_popup_keep"),
                      std::move(onConsentKept),
                      LocalizationController::Get("qv_gdpr_consent_settings_popup_revoke"),
-                     [] { ConsentManager::TargetedAds()->WithdrawConsent(); });
+                     [withdrawn = std::move(onConsentWithdrawn)] {
+                         ConsentManager::TargetedAds()->WithdrawConsent();
+                         if (withdrawn) withdrawn();
+                     });
 }
 
 }  // namespace Tarrow::Modules::Consent

@@ -1,5 +1,6 @@
 #pragma once
-// The settings screen's targeted-ads switch: on at once, off only after the user confirms.
+// The settings screen's targeted-ads switch: on at once, off only after the user confirms. The callbacks
+// tell the screen the answer, so its switch shows the consent rather than the tap.
 
 #include <functional>
 
@@ -7,7 +8,8 @@ namespace Tarrow::Modules::Consent {
 
 class ConsentUiUtility {
 public:
-    static void PromptForConsentChange(bool newValue, std::function<void()> onConsentKept);
+    static void PromptForConsentChange(bool newValue, std::function<void()> onConsentKept,
+                                      std::function<void()> onConsentWithdrawn = nullptr);
 };
 
 }  // namespace Tarrow::Modules::Consent

@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include "Tarrow/Data/DataCacheLite.h"
+#include "Tarrow/Data/DataCacheStoragePrefs.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Modules/Inventory/InventoryHookFirstNotExist.h"
 #include "Tarrow/Modules/Inventory/InventoryHookRandomNotExist.h"
+#include "platform/HeldSaves.h"
 
 namespace Tarrow::Modules::Inventory {
 
@@ -103,6 +105,8 @@ Inventory::Data Inventory::LoadData() {
 
 void Inventory::SaveData() {
     Debug::LogBreadcrumb(this, "SaveData");
+    // The queue's cache, the provider's copy and the cache again: one disk sync for the change.
+    const Platform::HeldSaves oneSync(DataCacheStoragePrefs::Store());
     dataCloud->SaveString(DataKey, DataCacheLite::Serialize(data));
     dataCloud->Sync();
 }

@@ -6,6 +6,7 @@
 #include "Tarrow/Events/Event.h"
 #include "Tarrow/Framework/IModuleStatus.h"
 #include "Tarrow/Modules/Inventory/ItemConfig.h"
+#include "Tarrow/Modules/VipStatus/VipConfig.h"
 #include "Tarrow/Modules/VipStatus/VipDailyBonusStatus.h"
 
 namespace Tarrow::Modules::VipStatus {
@@ -22,6 +23,8 @@ public:
     virtual std::vector<std::string> GetSubscriptions() const = 0;
     virtual std::vector<std::string> GetActiveSubscriptions() const = 0;
     virtual std::vector<Inventory::ItemConfig> GetDailyBonusItems() const = 0;
+    // The first configured plan, active or not (what a plan gives); none without one.
+    virtual const SubscriptionConfig* FirstPlan() const { return nullptr; }
     virtual float GetDailyBonusTimeout() const = 0;
     virtual VipDailyBonusStatus GetVipDailyBonusStatus() const = 0;
     virtual void CollectDailyBonus() = 0;

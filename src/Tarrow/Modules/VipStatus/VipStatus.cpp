@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "Tarrow/Data/DataCacheStoragePrefs.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Modules/Inventory/InventoryExtension.h"
+#include "platform/HeldSaves.h"
 
 namespace Tarrow::Modules::VipStatus {
 
@@ -188,6 +190,8 @@ void VipStatus::CollectDailyBonus() {
     const auto items = GetDailyBonusItems();
     prefs->SetDailyBonusCollectedDateTime(onlineTime->NowUtc());
     prefs->SaveAndFlush();
+    // The grants together: one sync after the collection's own.
+    const Platform::HeldSaves oneSync(DataCacheStoragePrefs::Store());
     for (const auto& item : items) inventory->AddItemConfig(item);
 }
 

@@ -36,6 +36,9 @@ public:
     std::vector<std::string> GetSubscriptions() const override;
     std::vector<std::string> GetActiveSubscriptions() const override;
     std::vector<Inventory::ItemConfig> GetDailyBonusItems() const override;
+    const SubscriptionConfig* FirstPlan() const override {
+        return config && !config->Subscriptions.empty() ? &config->Subscriptions.front() : nullptr;
+    }
     float GetDailyBonusTimeout() const override;
     VipDailyBonusStatus GetVipDailyBonusStatus() const override;
     // Stores and flushes the collection first, then grants: a crash between never allows a second bonus.
