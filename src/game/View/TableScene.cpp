@@ -225,7 +225,7 @@ void MakeRecord(Engine::World& world, const TableSceneOptions& options, bool gat
     if (!gated) data.InitializeState();
 }
 
-void MakeGameServices(Engine::World& world) {
+void MakeGameServices(Engine::World& world, const TableSceneOptions& options) {
     world.CreateObject("Settings").AddComponent<Settings>();
     world.CreateObject("GameEventsDispatcher").AddComponent<GameEventsDispatcher>();
     // Before any layout switch: they subscribe to the toolkit's bus when they are created.
@@ -398,7 +398,7 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     Built built;
     const bool gated = OpenGate(world, options);
     MakeRecord(world, options, gated);
-    MakeGameServices(world);
+    MakeGameServices(world, options);
     CardViewSprites& sprites = MakeCardViews(world, options);
     MakeTableServices(world);
     MakeCamera(world, options.Device);
