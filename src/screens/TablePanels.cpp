@@ -1,5 +1,6 @@
 #include "screens/TablePanels.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -48,6 +49,8 @@
 #include "screens/sheet/UiUtilityStatistics.h"
 #include "screens/sheet/UtilityScreens.h"
 #include "screens/rewards/UiUndoButton.h"
+#include "screens/vip/UiVipButton.h"
+#include "screens/vip/UiVipDailyBonusPopup.h"
 
 namespace Hearts {
 
@@ -565,6 +568,16 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     const std::vector<Engine::GameObject*> rewards(canvas.Children().begin() + beforeRewards, canvas.Children().end());
     const int sheetIndex = parts.Sheet.Holder->SiblingIndex();
     for (std::size_t i = 0; i < rewards.size(); ++i) rewards[i]->SetSiblingIndex(sheetIndex + static_cast<int>(i));
+    // What the table shows while it is played goes under every panel that asks the player something:
+    // an open panel's curtain dims it and takes its presses.
+    const auto firstPanel = [&] {
+        int first = static_cast<int>(canvas.Children().size());
+        for (Engine::GameObject* panel : {&score.Owner(), &newGamePopup.Owner(), &quitPopup.Owner(), &endGame.Owner(),
+                            &endRound.Owner(), &parts.Vip.Popup->Owner()})
+            first = std::min(first, panel->SiblingIndex());
+        return first;
+    };
+    for (Engine::GameObject* shown : {&pass.Owner(), &parts.Vip.Button->Owner()}) shown->SetSiblingIndex(firstPanel());
     UtilitySheet::Start(parts.Sheet);
     VipScreenArt::Start(parts.Vip);
     for (UiPlayerBadge* plate : parts.Badges) plate->PopupChangePlayerName = parts.Screens.Rename;
