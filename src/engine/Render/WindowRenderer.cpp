@@ -3,12 +3,43 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
 #include <string>
 
 #include "engine/Input/InputSink.h"
 #include "platform/LogSink.h"
 
 namespace Engine {
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool ShowsNothing(std::string_view driver) {
+    return SameName(driver, "offscreen") || SameName(driver, "dummy") || SameName(driver, "evdev");
+}
+
+// SDL_VIDEODRIVER names one driver, or several separated by commas.
+bool UserChose(std::string_view driver) {
+    const char* set = std::getenv("SDL_VIDEODRIVER");
+    if (!set) return false;
+    std::string_view names(set);
+    while (!names.empty()) {
+        const size_t comma = names.find(',');
+        if (SameName(names.substr(0, comma), driver)) return true;
+        if (comma == std::string_view::npos) break;
+        names.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+}  // namespace
 
 WindowRenderer::WindowRenderer(const std::string& title, int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
@@ -17,6 +48,15 @@ WindowRenderer::WindowRenderer(const std::string& title, int width, int height)
         return;
     }
     videoStarted_ = true;
+    // With no display SDL may fall back to a driver that draws for no one; only a user who asked for it
+    // gets that window.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && ShowsNothing(driver) && !UserChose(driver)) {
+        Platform::LogSink::Instance().Error(std::string("No window: SDL's only video driver is \"") + driver +
+                                            "\", which shows nothing");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted_ = false;
+        return;
+    }
     // Start at the largest size that fits 90 % of the desktop, keeping the device's aspect.
     int shownWidth = width_, shownHeight = height_;
     SDL_Rect usable;
