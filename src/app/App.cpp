@@ -220,7 +220,11 @@ void App::BuildWorld() {
         if (renderer_->HasPendingEvents()) {
             Engine::InputSink* sink = Engine::Ui::EventSystem::Find(*world_);
             if (!sink) sink = Engine::InputSystem::Find(*world_);
-            if (sink) renderer_->PollEvents(*sink);
+            if (sink) {
+                renderer_->PollEvents(*sink);
+                // The focus moves with presses and keys: the window takes typed text while a field has it.
+                renderer_->SetTextInput(sink->WantsText());
+            }
         }
         Platform::MainThreadQueue::Instance().Drain();
         ConnectItemServices();

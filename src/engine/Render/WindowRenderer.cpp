@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Input/InputSink.h"
+#include "engine/Render/SdlEventDelivery.h"
 #include "platform/LogSink.h"
 
 namespace Engine {
@@ -80,6 +81,8 @@ WindowRenderer::WindowRenderer(const std::string& title, int width, int height)
     }
     SetSdlRenderer(renderer);
     SDL_RenderSetLogicalSize(renderer, width_, height_);
+    // SDL starts with text input on; it runs only while a text field has the focus.
+    SDL_StopTextInput();
 }
 
 bool WindowRenderer::ShowErrorBox(const std::string& title, const std::string& text) {
@@ -119,45 +122,17 @@ bool WindowRenderer::HasPendingEvents() {
 void WindowRenderer::PollEvents(InputSink& sink) {
     if (!window_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    sink.PointerPressed(
-                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-                break;
-            case SDL_MOUSEMOTION:
-                sink.PointerMoved({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    sink.PointerReleased(
-                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-                break;
-            case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) sink.BackKeyPressed();
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                    event.window.event == SDL_WINDOWEVENT_SHOWN)
-                    pictureLost_ = true;
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    sink.AppEventReported(AppEvent::Minimized);
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED) sink.AppEventReported(AppEvent::Restored);
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    sink.AppEventReported(AppEvent::FocusLost);
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    sink.AppEventReported(AppEvent::FocusGained);
-                break;
-            case SDL_QUIT:
-                sink.AppEventReported(AppEvent::CloseRequested);
-                break;
-            default:
-                break;
-        }
-    }
+    while (SDL_PollEvent(&event))
+        if (SdlEventDelivery::Deliver(event, sink)) pictureLost_ = true;
+}
+
+void WindowRenderer::SetTextInput(bool on) {
+    if (!window_ || on == textInput_) return;
+    textInput_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 }  // namespace Engine
