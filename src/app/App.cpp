@@ -11,6 +11,7 @@
 #include "screens/weekly/WeeklyEventsManager.h"
 #include "screens/weekly/WeeklyPopupTemplates.h"
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
@@ -41,6 +42,7 @@
 #include "localization/LocalizationSettings.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/Files.h"
+#include "platform/LogSink.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/android/DesktopAndroid.h"
 #include "Tarrow/Modules/Analytics/Analytics.h"
@@ -100,6 +102,9 @@ App::App(const Setup& setup)
       folders_(FoldersFor(setup.DataDir)),
       folderLock_(LockFor(folders_)),
       device_(DeviceFor(setup)) {
+    // The log switch takes the build's value before the services below can log (the audio device and the
+    // ALSA library under it among them): its start-up hook runs only with the first scene.
+    Platform::LogSink::Instance().SetEnabled(Tarrow::Debug::isDebugBuild());
     Platform::MainThreadQueue::Instance().BindMainThread();
     Platform::Files::CreateDirectories(folders_.DataPath());
     Platform::Files::CreateDirectories(folders_.CachePath());
