@@ -12,6 +12,7 @@
 #include "screens/weekly/WeeklyEventsManager.h"
 #include "screens/weekly/WeeklyPopupTemplates.h"
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
@@ -44,6 +45,7 @@
 #include "localization/LocalizationSettings.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/Files.h"
+#include "platform/LogSink.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/android/DesktopAndroid.h"
 #include "Tarrow/Modules/Analytics/Analytics.h"
@@ -103,6 +105,9 @@ App::App(const Setup& setup)
       folders_(FoldersFor(setup.DataDir)),
       folderLock_(LockFor(folders_)),
       device_(DeviceFor(setup)) {
+    // The log switch takes the build's value before the services below can log (the audio device and the
+    // ALSA library under it among them): its start-up hook runs only with the first scene.
+    Platform::LogSink::Instance().SetEnabled(Tarrow::Debug::isDebugBuild());
     Platform::MainThreadQueue::Instance().BindMainThread();
     Platform::Files::CreateDirectories(folders_.DataPath());
     Platform::Files::CreateDirectories(folders_.CachePath());
@@ -230,7 +235,11 @@ void App::BuildWorld() {
         if (renderer_->HasPendingEvents()) {
             Engine::InputSink* sink = Engine::Ui::EventSystem::Find(*world_);
             if (!sink) sink = Engine::InputSystem::Find(*world_);
-            if (sink) renderer_->PollEvents(*sink);
+            if (sink) {
+                renderer_->PollEvents(*sink);
+                // The focus moves with presses and keys: the window takes typed text while a field has it.
+                renderer_->SetTextInput(sink->WantsText());
+            }
         }
         Platform::MainThreadQueue::Instance().Drain();
         ConnectItemServices();

@@ -1,6 +1,9 @@
 // The desktop player: opens the first scene on a device profile in a window, or, with --offscreen, runs
 // a number of frames on a manual clock without a display and saves the last one as a PNG.
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +17,17 @@
 namespace {
 
 constexpr int kDataFolderInUseStatus = 3;
+constexpr int kLargeBlockBytes = 1 << 20;
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Decoded pictures are freed once uploaded, and decoded again when a resize asks for another level of
+    // detail; with glibc's sliding threshold such blocks came from the heap and were never given back, so
+    // every resize grew the process. A fixed threshold keeps large blocks mapped and returned on free.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
     std::string error;
     const auto options = HeartsApp::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

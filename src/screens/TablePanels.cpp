@@ -1,5 +1,6 @@
 #include "screens/TablePanels.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -27,6 +28,8 @@
 #include "screens/themes/UiThemeButton.h"
 #include "screens/themes/UiUtilityThemes.h"
 #include "screens/tutorial/UiTutorialThemes.h"
+#include "screens/vip/UiVipButton.h"
+#include "screens/vip/UiVipDailyBonusPopup.h"
 
 namespace Hearts {
 
@@ -42,6 +45,21 @@ Engine::GameObject& MakeCanvas(Engine::World& world, bool landscape) {
     scaler.SetReferenceResolution({TableLook::OverlayReferenceWidth, TableLook::OverlayReferenceHeight});
     scaler.SetMatchWidthOrHeight(landscape ? 1.0f : 0.0f);
     return canvas;
+}
+
+// What the table shows while it is played goes under every panel that asks the player something: an
+// open panel's curtain dims it and takes its presses.
+void PutUnderPanels(const TablePanels::Parts& parts) {
+    const auto firstPanel = [&parts] {
+        int first = static_cast<int>(parts.Canvas->Children().size());
+        for (const Engine::GameObject* panel : {&parts.Score->Owner(), &parts.NewGame->Owner(), &parts.Quit->Owner(),
+                                                &parts.EndGame->Owner(), &parts.EndRound->Owner(),
+                                                &parts.Vip.Popup->Owner()})
+            first = std::min(first, panel->SiblingIndex());
+        return first;
+    };
+    for (Engine::GameObject* shown : {&parts.Pass->Owner(), &parts.Vip.Button->Owner()})
+        shown->SetSiblingIndex(firstPanel());
 }
 
 // The groups built after `first` children of the canvas go just under the sheet, in their order.
@@ -87,6 +105,7 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     parts.EndRound->vipPanel = parts.Vip.Screen;
     // The VIP views, reward views and tutorial curtains go under the sheet, its popups and the dialog.
     PutUnderSheet(canvas, beforeRewards, parts.Sheet);
+    PutUnderPanels(parts);
     UtilitySheet::Start(parts.Sheet);
     VipScreenArt::Start(parts.Vip);
     for (UiPlayerBadge* plate : parts.Badges) plate->PopupChangePlayerName = parts.Screens.Rename;

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "App.h"
+#include "AppDriver.h"
+#include "Tarrow/Logging/Debug.h"
 #include "DataFolderInUse.h"
 #include "LogCapture.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
@@ -140,6 +142,23 @@ TEST_F(AppStartTest, ADataFolderHeldByAnotherCopyIsRefusedWithoutTouchingIt) {
     ASSERT_TRUE(first.PressConsentAccept());
     ASSERT_TRUE(RunUntil(first, [&] { return first.AtTable(); }));
     QuitAfterTheStartUpChecks(first);
+}
+
+}  // namespace
+
+namespace {
+
+// A shipped build's console holds only what the log switch lets through, from the app's first line on: the
+// services the app opens before the first scene (the audio device among them) log under the build's value.
+TEST(AppLogSwitchTest, TheLogSwitchHasTheBuildsValueBeforeTheAppOpensAnything) {
+    auto& log = Platform::LogSink::Instance();
+    log.SetEnabled(!Tarrow::Debug::isDebugBuild());
+    {
+        TempFolder data;
+        HeartsApp::App app{AppDriver::SetupFor(data)};
+        EXPECT_EQ(log.IsEnabled(), Tarrow::Debug::isDebugBuild());
+    }
+    log.SetEnabled(true);
 }
 
 }  // namespace

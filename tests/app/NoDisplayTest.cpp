@@ -18,8 +18,9 @@ extern char** environ;
 
 namespace {
 
-// The environment of this process less every way to reach a display, and SDL held to X11, so that no
-// other video driver (a console one) can stand in for it.
+// The environment of this process less every way to reach a display, SDL's driver choice included: SDL
+// then falls back to a driver that shows nothing (offscreen, with Mesa's EGL installed), which must count
+// as no display.
 std::vector<std::string> EnvironmentWithoutDisplay() {
     std::vector<std::string> kept;
     for (char** entry = environ; *entry; ++entry) {
@@ -29,7 +30,6 @@ std::vector<std::string> EnvironmentWithoutDisplay() {
             continue;
         kept.push_back(text);
     }
-    kept.emplace_back("SDL_VIDEODRIVER=x11");
     return kept;
 }
 
@@ -91,17 +91,32 @@ private:
     std::optional<std::string> was_;
 };
 
-TEST(NoDisplayTest, AnAppAskedForAWindowWithoutADisplayHasNone) {
-    const ScopedVariable display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
-        driver("SDL_VIDEODRIVER", "x11");
-    TempFolder folder;
+HeartsApp::App::Setup WindowSetup(const TempFolder& folder) {
     HeartsApp::App::Setup setup;
     setup.DataDir = folder.Path();
     setup.SourceAssets = HEARTS_ASSETS_DIR;
     setup.BuildAssets = HEARTS_BUILD_ASSETS_DIR;
     setup.BackEnd = Engine::RenderBackEnd::Window;
-    HeartsApp::App app(setup);
-    EXPECT_FALSE(app.HasWindow());
+    return setup;
+}
+
+TEST(NoDisplayTest, AnAppAskedForAWindowWithoutADisplayHasNone) {
+    // Unset, X11 alone, and a driver that shows nothing which the user did not ask for.
+    for (const char* driver : {static_cast<const char*>(nullptr), "x11"}) {
+        const ScopedVariable display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+            chosen("SDL_VIDEODRIVER", driver);
+        TempFolder folder;
+        HeartsApp::App app(WindowSetup(folder));
+        EXPECT_FALSE(app.HasWindow()) << (driver ? driver : "unset");
+    }
+}
+
+TEST(NoDisplayTest, ADriverThatShowsNothingOpensWhenTheUserAsksForIt) {
+    const ScopedVariable display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+        chosen("SDL_VIDEODRIVER", "dummy");
+    TempFolder folder;
+    HeartsApp::App app(WindowSetup(folder));
+    EXPECT_TRUE(app.HasWindow());
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
 #include "../platform/TempFolder.h"
 #include "UiFixture.h"
+#include "engine/Audio/AlsaMessages.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Audio/MixerAudio.h"
 #include "engine/Audio/SilentAudio.h"
+#include "platform/LogSink.h"
 
 using Engine::AudioSystem;
 using Engine::SilentAudio;
@@ -105,6 +110,33 @@ TEST_F(AudioTest, MixerPlaysOverlappingClipsOnTheDummyDevice) {
     EXPECT_EQ(mixer.LoadClip(folder / "none.wav"), -1);
     mixer.Close();
     EXPECT_EQ(mixer.Playing(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AlsaMessagesTest, AlsaErrorsGoToTheEngineLog) {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (!alsa) GTEST_SKIP() << "no ALSA library here";
+    Engine::AlsaMessages::RouteToLog();
+    using Open = int (*)(void** pcm, const char* name, int stream, int mode);
+    const auto open = reinterpret_cast<Open>(dlsym(alsa, "snd_pcm_open"));
+    ASSERT_NE(open, nullptr);
+    auto& log = Platform::LogSink::Instance();
+    const bool wasEnabled = log.IsEnabled();
+    log.SetEnabled(true);
+    log.StartCapture();
+    void* pcm = nullptr;
+    EXPECT_NE(open(&pcm, "no_such_pcm_here", 0, 0), 0);
+    const auto lines = log.TakeCaptured();
+    log.StopCapture();
+    log.SetEnabled(wasEnabled);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Platform::LogEntry& entry) {
+        return entry.Level == Platform::LogLevel::Info && entry.Message.starts_with("ALSA: ") &&
+               entry.Message.find("no_such_pcm_here") != std::string::npos;
+    }));
+    dlclose(alsa);
 }
 
 }  // namespace

@@ -87,15 +87,32 @@ TEST_F(WidgetTest, InputFieldTakesTextWhileSelectedUpToItsLimit) {
     events.TextEntered("\xFF");      // not UTF-8: refused
     events.TextEntered("<b>bold");   // cut at five characters
     EXPECT_EQ(field.GetText(), "Zo\xC3\xAB<b");
-    events.Backspace();
-    events.Backspace();
+    events.EditKeyPressed(Engine::EditKey::Backspace);
+    events.EditKeyPressed(Engine::EditKey::Backspace);
     EXPECT_EQ(field.GetText(), "Zo\xC3\xAB");
-    events.Backspace();
+    events.EditKeyPressed(Engine::EditKey::Backspace);
     EXPECT_EQ(field.GetText(), "Zo");
     EXPECT_EQ(label.GetText(), "Zo");
     EXPECT_FALSE(label.RichTextEnabled());  // shown as typed
     EXPECT_EQ(values.size(), 6u);
 
+    // The caret moves by whole characters; typing and erasing happen there.
+    events.EditKeyPressed(Engine::EditKey::Home);
+    events.TextEntered("\xC3\x89");  // É, before the Z
+    events.EditKeyPressed(Engine::EditKey::Right);
+    events.EditKeyPressed(Engine::EditKey::Delete);
+    EXPECT_EQ(field.GetText(), "\xC3\x89Z");
+    events.EditKeyPressed(Engine::EditKey::Left);
+    events.EditKeyPressed(Engine::EditKey::Backspace);
+    EXPECT_EQ(field.GetText(), "Z");
+    EXPECT_EQ(field.Caret(), 0u);
+    events.EditKeyPressed(Engine::EditKey::Enter);  // the editing ends
+    EXPECT_FALSE(events.WantsText());
+    events.TextEntered("x");
+    EXPECT_EQ(field.GetText(), "Z");
+
+    Tap({150, 150});
+    EXPECT_TRUE(events.WantsText());
     Tap({900, 900});  // a press elsewhere ends the selection
     EXPECT_FALSE(field.IsFocused());
 }
@@ -118,6 +135,17 @@ TEST_F(WidgetTest, ScrollViewDragsItsContentWithinTheEndsAndSwallowsChildClicks)
     EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.25, 1e-4);
     EXPECT_NEAR(content.GetComponent<RectTransform>()->AnchoredPosition().y, 0.75 * 600,
                 1e-3);  // up from the top
+
+    // The wheel moves the view under the pointer, over a row as well, within the ends.
+    events.PointerMoved({200, 300});
+    events.WheelScrolled(1);
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.25 + scroll.ScrollSensitivity() / 600, 1e-4);
+    events.WheelScrolled(-30);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0);
+    events.PointerMoved({600, 300});  // beside the view
+    events.WheelScrolled(3);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(WidgetTest, DropdownOpensAListAndPicksAnOption) {

@@ -3,6 +3,9 @@
 // actor as taps would: three cards to pass, the first playable card, and the panels' pass, Continue
 // and Play again buttons pressed through the UI event system.
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 #include "App.h"
 #include "TempFolder.h"
@@ -54,6 +57,14 @@ public:
     // has been made, as a played one would.
     static void PastStartUpChecks(HeartsApp::App& app) { app.Step(5.0); }
 
+    // The first of its kind in the app's world, inactive ones included; the test fails without one.
+    template <class T>
+    static T& Find(HeartsApp::App& app) {
+        T* found = app.World().FindObjectOfType<T>(true);
+        if (!found) throw std::runtime_error(std::string("none in the world: ") + typeid(T).name());
+        return *found;
+    }
+
     static HeartsLogic::GameLogic& Game() { return *Hearts::GameController::Instance()->Logic(); }
     static HeartsLogic::Player& South() { return Game().Players().front(); }
 
@@ -64,17 +75,20 @@ public:
         return rect && rect->LocalScale().x >= 0.999f;
     }
 
+    // The middle of a rectangle in pointer pixels (top-left origin).
+    static Engine::Vector2 Middle(const Engine::Ui::RectTransform& rect) {
+        const auto corners = rect.CanvasCorners();
+        const auto& canvas = rect.GetCanvas()->RootCanvas();
+        const auto screen = canvas.CanvasToScreen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        return {screen.x, canvas.ScreenSize().y - screen.y};
+    }
+
     // A press and release at the middle of the button, through the app's UI event system.
     static void Press(HeartsApp::App& app, const Engine::Ui::Button& button) {
         Tap(app, *button.Owner().GetComponent<Engine::Ui::RectTransform>());
     }
-
-    // A press and release at the middle of the rect, through the app's UI event system.
     static void Tap(HeartsApp::App& app, const Engine::Ui::RectTransform& rect) {
-        const auto corners = rect.CanvasCorners();
-        const auto& canvas = rect.GetCanvas()->RootCanvas();
-        const auto screen = canvas.CanvasToScreen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-        const Engine::Vector2 pixel{screen.x, canvas.ScreenSize().y - screen.y};
+        const Engine::Vector2 pixel = Middle(rect);
         auto& events = *Engine::Ui::EventSystem::Find(app.World());
         events.PointerPressed(pixel);
         app.Step(0.05);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Audio/AlsaMessages.h"
 #include "platform/LogSink.h"
 
 namespace Engine {
@@ -32,6 +33,7 @@ MixerAudio::~MixerAudio() {
 
 bool MixerAudio::Open() {
     if (open_) return true;
+    AlsaMessages::RouteToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Platform::LogSink::Instance().Error(std::string("Audio: no sound system: ") + SDL_GetError());
         return false;

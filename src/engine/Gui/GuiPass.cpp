@@ -14,9 +14,11 @@ GuiPass::Result GuiPass::Run(World& world, float screenWidth, float screenHeight
     GuiInput* input = GuiInput::Find(world);
     if (!press && input) press = input->TakePress();
     ImmediateGui gui(screenWidth, screenHeight, font, press);
-    for (Component* component : world.FindObjectsOfType<Component>()) {
-        auto* drawer = dynamic_cast<IGuiDrawer*>(component);
-        if (!drawer || !component->IsActiveAndEnabled()) continue;
+    // The world keeps its list of drawers between frames; testing every component's type here each
+    // frame was a fifth of an idle frame.
+    for (IGuiDrawer* drawer : world.FindObjectsOfType<IGuiDrawer>()) {
+        auto* component = dynamic_cast<Component*>(drawer);
+        if (!component || !component->IsActiveAndEnabled()) continue;
         Guard::Run(std::string(component->ShortTypeName()) + ".OnGUI", component->Owner().Name(),
                    [&] { gui.Run([drawer](ImmediateGui& g) { drawer->OnGUI(g); }); });
     }

@@ -32,6 +32,7 @@ public:
     void PollEvents(InputSink& sink) override { target_.PollEvents(sink); }
     bool HasPendingEvents() override { return target_.HasPendingEvents(); }
     bool TakePictureLost() override { return target_.TakePictureLost(); }
+    void SetTextInput(bool on) override { target_.SetTextInput(on); }
 
     // The next frame goes on to the back end even when it repeats the last one.
     void Invalidate() { invalid_ = true; }

@@ -59,6 +59,8 @@ public:
     // True once after the shown picture was lost and must be drawn again though nothing changed (a
     // window uncovered, resized or restored); never for a back end that keeps its picture.
     virtual bool TakePictureLost() { return false; }
+    // Typed text is reported (an input method may show) only while on; nothing without a window.
+    virtual void SetTextInput(bool /*on*/) {}
 
 protected:
     Renderer() = default;

@@ -3,12 +3,44 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
 #include <string>
 
 #include "engine/Input/InputSink.h"
+#include "engine/Render/SdlEventDelivery.h"
 #include "platform/LogSink.h"
 
 namespace Engine {
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool ShowsNothing(std::string_view driver) {
+    return SameName(driver, "offscreen") || SameName(driver, "dummy") || SameName(driver, "evdev");
+}
+
+// SDL_VIDEODRIVER names one driver, or several separated by commas.
+bool UserChose(std::string_view driver) {
+    const char* set = std::getenv("SDL_VIDEODRIVER");
+    if (!set) return false;
+    std::string_view names(set);
+    while (!names.empty()) {
+        const size_t comma = names.find(',');
+        if (SameName(names.substr(0, comma), driver)) return true;
+        if (comma == std::string_view::npos) break;
+        names.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+}  // namespace
 
 WindowRenderer::WindowRenderer(const std::string& title, int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
@@ -17,6 +49,15 @@ WindowRenderer::WindowRenderer(const std::string& title, int width, int height)
         return;
     }
     videoStarted_ = true;
+    // With no display SDL may fall back to a driver that draws for no one; only a user who asked for it
+    // gets that window.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && ShowsNothing(driver) && !UserChose(driver)) {
+        Platform::LogSink::Instance().Error(std::string("No window: SDL's only video driver is \"") + driver +
+                                            "\", which shows nothing");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted_ = false;
+        return;
+    }
     // Start at the largest size that fits 90 % of the desktop, keeping the device's aspect.
     int shownWidth = width_, shownHeight = height_;
     SDL_Rect usable;
@@ -40,6 +81,8 @@ WindowRenderer::WindowRenderer(const std::string& title, int width, int height)
     }
     SetSdlRenderer(renderer);
     SDL_RenderSetLogicalSize(renderer, width_, height_);
+    // SDL starts with text input on; it runs only while a text field has the focus.
+    SDL_StopTextInput();
 }
 
 bool WindowRenderer::ShowErrorBox(const std::string& title, const std::string& text) {
@@ -79,45 +122,17 @@ bool WindowRenderer::HasPendingEvents() {
 void WindowRenderer::PollEvents(InputSink& sink) {
     if (!window_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    sink.PointerPressed(
-                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-                break;
-            case SDL_MOUSEMOTION:
-                sink.PointerMoved({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    sink.PointerReleased(
-                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-                break;
-            case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) sink.BackKeyPressed();
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                    event.window.event == SDL_WINDOWEVENT_SHOWN)
-                    pictureLost_ = true;
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    sink.AppEventReported(AppEvent::Minimized);
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED) sink.AppEventReported(AppEvent::Restored);
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    sink.AppEventReported(AppEvent::FocusLost);
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    sink.AppEventReported(AppEvent::FocusGained);
-                break;
-            case SDL_QUIT:
-                sink.AppEventReported(AppEvent::CloseRequested);
-                break;
-            default:
-                break;
-        }
-    }
+    while (SDL_PollEvent(&event))
+        if (SdlEventDelivery::Deliver(event, sink)) pictureLost_ = true;
+}
+
+void WindowRenderer::SetTextInput(bool on) {
+    if (!window_ || on == textInput_) return;
+    textInput_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 }  // namespace Engine

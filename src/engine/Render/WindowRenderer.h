@@ -30,6 +30,7 @@ public:
     void PollEvents(InputSink& sink) override;
     bool HasPendingEvents() override;
     bool TakePictureLost() override { return std::exchange(pictureLost_, false); }
+    void SetTextInput(bool on) override;
     // Sleeps until an event is queued or `timeout` has passed (the event stays queued).
     void WaitForEvents(std::chrono::nanoseconds timeout);
 
@@ -41,6 +42,7 @@ private:
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;
     bool pictureLost_ = false;
+    bool textInput_ = false;
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMaxPixelSize = 512;
 // Fallback metrics, near DejaVu Sans's own.
+constexpr size_t kMostRememberedWidths = 8192;
 constexpr float kFallbackAdvance = 0.6f;
 constexpr float kFallbackLine = 1.17f;
 constexpr float kFallbackAscent = 0.93f;
@@ -74,11 +75,21 @@ float Font::Width(std::string_view utf8, bool bold, bool italic, float size) con
     if (utf8.empty() || !(size > 0)) return 0;
     const int pixels = PixelSize(size);
     const float scale = size / static_cast<float>(pixels);
+    std::string key;
+    key.reserve(utf8.size() + 8);
+    key.append(std::to_string(pixels)).push_back('|');
+    key.push_back(static_cast<char>('0' + (bold ? 1 : 0) + (italic ? 2 : 0)));
+    key.append(utf8);
+    if (const auto known = widths_.find(key); known != widths_.end()) return static_cast<float>(known->second) * scale;
     if (TTF_Font* face = Face(bold, italic, pixels)) {
         int width = 0;
         int height = 0;
         const std::string text(utf8);
-        if (TTF_SizeUTF8(face, text.c_str(), &width, &height) == 0) return static_cast<float>(width) * scale;
+        if (TTF_SizeUTF8(face, text.c_str(), &width, &height) == 0) {
+            if (widths_.size() >= kMostRememberedWidths) widths_.clear();
+            widths_.emplace(std::move(key), width);
+            return static_cast<float>(width) * scale;
+        }
     }
     return FallbackWidth(utf8, size);
 }

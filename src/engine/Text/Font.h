@@ -1,13 +1,15 @@
 #pragma once
 // A font family from TrueType files (SDL_ttf), measured without any window. Faces are opened per pixel size
 // on first use and kept. A face that cannot be opened is logged once and measured by rough fixed metrics, so
-// layout still works. Fonts are assets: keep them alive while labels use them.
+// layout still works. Widths are remembered: labels are laid out again every frame and shaping the same
+// text each time is most of an idle frame. Fonts are assets: keep them alive while labels use them.
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct _TTF_Font;
 
@@ -47,6 +49,8 @@ private:
     bool ready_ = false;
     mutable std::map<int, std::unique_ptr<_TTF_Font, Closer>> faces_;
     mutable std::set<std::string> failed_;
+    // Measured widths in face pixels by face, pixel size and text; emptied when it grows past a bound.
+    mutable std::unordered_map<std::string, int> widths_;
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/Ui/DrawOrder.h"
 #include "engine/Ui/Graphic.h"
 #include "engine/Ui/InputField.h"
+#include "engine/Ui/ScrollRect.h"
 #include "engine/World.h"
 
 namespace Engine::Ui {
@@ -121,14 +122,32 @@ void EventSystem::AppEventReported(AppEvent event) {
         GetWorld().PostAppEvent(event);
 }
 
-void EventSystem::TextEntered(std::string_view utf8) {
+InputField* EventSystem::SelectedField() const {
     GameObject* selected = selected_.Get();
-    if (auto* field = selected ? selected->GetComponent<InputField>() : nullptr) field->Type(utf8);
+    if (!selected || !selected->ActiveInHierarchy()) return nullptr;
+    auto* field = selected->GetComponent<InputField>();
+    return field && field->Enabled() && field->IsInteractable() ? field : nullptr;
 }
 
-void EventSystem::Backspace() {
-    GameObject* selected = selected_.Get();
-    if (auto* field = selected ? selected->GetComponent<InputField>() : nullptr) field->Erase();
+bool EventSystem::WantsText() const {
+    return SelectedField() != nullptr;
+}
+
+void EventSystem::TextEntered(std::string_view utf8) {
+    if (InputField* field = SelectedField()) field->Type(utf8);
+}
+
+void EventSystem::EditKeyPressed(EditKey key) {
+    if (InputField* field = SelectedField()) field->Edit(key);
+}
+
+void EventSystem::WheelScrolled(float notches) {
+    if (notches == 0 || (pressed_ && !toWorld_ && gesture_.data.dragging)) return;
+    for (GameObject* object = RaycastUi(gesture_.data.position); object; object = object->Parent())
+        if (auto* scroll = object->GetComponent<ScrollRect>(); scroll && scroll->Enabled()) {
+            scroll->Scroll(notches);
+            return;
+        }
 }
 
 }  // namespace Engine::Ui

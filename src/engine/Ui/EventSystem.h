@@ -24,6 +24,7 @@
 namespace Engine::Ui {
 
 class Graphic;
+class InputField;
 
 class EventSystem final : public Component, public InputSink {
     ENGINE_TYPE_NAME("Engine.Ui.EventSystem")
@@ -52,13 +53,18 @@ public:
     // The selected element (an input field takes keyboard text while selected).
     GameObject* CurrentSelected() const { return selected_.Get(); }
     void SetSelected(GameObject* object) { selected_ = object; }
-    // Keyboard text (SDL text input) and the erase key, for the selected input field.
-    void TextEntered(std::string_view utf8);
-    void Backspace();
+    // Keyboard text (SDL text input) and the editing keys, for the selected input field.
+    void TextEntered(std::string_view utf8) override;
+    void EditKeyPressed(EditKey key) override;
+    // The innermost scroll view under the pointer moves by the notches.
+    void WheelScrolled(float notches) override;
+    // An input field that can take text is selected and shown.
+    bool WantsText() const override;
 
 private:
     void Aim(Vector2 screenPixel);
     InputSink* World2d();
+    InputField* SelectedField() const;
 
     float dragThreshold_ = 10;
     bool pressed_ = false;

@@ -1,6 +1,7 @@
 #include "engine/Ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Ui/ContentSizeFitter.h"
@@ -62,19 +63,27 @@ float LayoutRebuilder::FittedSize(const RectTransform& rect, int axis) {
 }
 
 void LayoutRebuilder::Rebuild(RectTransform& root) {
-    Pass(root, 0);
-    Pass(root, 1);
+    // One walk finds the fitters and groups; both axes then run over that list in the same (depth-first)
+    // order. Canvases rebuild every frame, and looking each component up again for the second axis was a
+    // tenth of an idle frame.
+    std::vector<Node> nodes;
+    Collect(root, nodes);
+    for (int axis = 0; axis < 2; ++axis)
+        for (const Node& node : nodes) {
+            if (node.fitter && node.fitter->Enabled() && node.fitter->Fit(axis) != FitMode::Unconstrained)
+                node.rect->SetSizeWithCurrentAnchors(axis, FittedSize(*node.rect, axis));
+            if (node.group && node.group->Enabled()) node.group->Arrange(axis);
+        }
 }
 
-void LayoutRebuilder::Pass(RectTransform& rect, int axis) {
+void LayoutRebuilder::Collect(RectTransform& rect, std::vector<Node>& nodes) {
     GameObject& object = rect.Owner();
     if (!object.ActiveInHierarchy()) return;
-    if (const auto* fitter = object.GetComponent<ContentSizeFitter>();
-        fitter && fitter->Enabled() && fitter->Fit(axis) != FitMode::Unconstrained)
-        rect.SetSizeWithCurrentAnchors(axis, FittedSize(rect, axis));
-    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange(axis);
+    auto* fitter = object.GetComponent<ContentSizeFitter>();
+    auto* group = object.GetComponent<LayoutGroup>();
+    if (fitter || group) nodes.push_back({&rect, fitter, group});
     for (GameObject* child : object.Children())
-        if (auto* childRect = child->GetComponent<RectTransform>()) Pass(*childRect, axis);
+        if (auto* childRect = child->GetComponent<RectTransform>()) Collect(*childRect, nodes);
 }
 
 }  // namespace Engine::Ui

@@ -2,8 +2,12 @@
 // Layout of a rectangle's subtree: content size fitters and layout groups, x axis first for the whole
 // subtree, then y. Root canvases run it every frame after the updates; call Rebuild to see a change at once.
 
+#include <vector>
+
 namespace Engine::Ui {
 
+class ContentSizeFitter;
+class LayoutGroup;
 class RectTransform;
 
 class LayoutRebuilder {
@@ -19,7 +23,12 @@ public:
     static float FittedSize(const RectTransform& rect, int axis);
 
 private:
-    static void Pass(RectTransform& rect, int axis);
+    struct Node {
+        RectTransform* rect;
+        const ContentSizeFitter* fitter;
+        LayoutGroup* group;
+    };
+    static void Collect(RectTransform& rect, std::vector<Node>& nodes);
 };
 
 }  // namespace Engine::Ui

@@ -50,6 +50,18 @@ void ScrollRect::SetNormalizedPosition(int axis, float value) {
     onValueChanged_.Invoke({NormalizedPosition(0), NormalizedPosition(1)});
 }
 
+void ScrollRect::Scroll(float notches) {
+    const int axis = axes_[1] ? 1 : axes_[0] ? 0 : -1;
+    float scrolled = 0;
+    float range = 0;
+    if (axis < 0 || !Measure(axis, scrolled, range)) return;
+    // Up shows what lies before on either axis: the top, or the left end.
+    const float wanted = std::clamp(axis == 1 ? scrolled + notches * sensitivity_ : scrolled - notches * sensitivity_, 0.0f, range);
+    if (wanted == scrolled) return;
+    MoveContent(axis, scrolled - wanted);
+    onValueChanged_.Invoke({NormalizedPosition(0), NormalizedPosition(1)});
+}
+
 void ScrollRect::OnBeginDrag(const PointerEventData& /*data*/) {
     dragging_ = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Content larger than its viewport, moved by dragging or by normalized positions: 0 is the left or bottom
-// end, 1 the right or top. Movement stops at the ends. The viewport is this rectangle unless set.
+// Content larger than its viewport, moved by dragging, by the mouse wheel (vertical, or horizontal when
+// that is the only axis) or by normalized positions: 0 is the left or bottom end, 1 the right or top.
+// Movement stops at the ends. The viewport is this rectangle unless set.
 
 #include "engine/Handle.h"
 #include "engine/Input/IBeginDragHandler.h"
@@ -31,6 +32,11 @@ public:
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
     UiEvent<Vec2>& OnValueChanged() { return onValueChanged_; }
     bool IsDragging() const { return dragging_; }
+    // Canvas units per wheel notch.
+    float ScrollSensitivity() const { return sensitivity_; }
+    void SetScrollSensitivity(float units) { sensitivity_ = units; }
+    // Wheel notches, positive up: the content moves down, towards its top end.
+    void Scroll(float notches);
 
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
@@ -45,6 +51,7 @@ private:
     Handle<RectTransform> viewport_;
     bool axes_[2] = {false, true};
     bool dragging_ = false;
+    float sensitivity_ = 90;
     UiEvent<Vec2> onValueChanged_;
 };
 
