@@ -52,4 +52,9 @@ inline constexpr Engine::Ui::Vec2 ButtonPlace{-30, -330};  // from the top right
 inline constexpr Engine::Ui::Vec2 SignSize{48, 48}, SignPlace{4, 4};
 inline constexpr float SignRadius = 24, SignTextSize = 36;
 
+// Why the bonus cannot be taken, where the countdown would stand.
+inline constexpr float ReasonInset = 120, ReasonExtraHeight = 40, ReasonY = 170;
+inline constexpr float ReasonTextSize = BodySize - 4, ReasonMinTextSize = 24;
+inline constexpr Engine::Ui::Color ReasonInk{1, 1, 1, 0.9f};
+
 }  // namespace Hearts::VipLook

@@ -144,10 +144,11 @@ UiVipDailyBonusPopup& MakePopup(PanelArt& art, Engine::GameObject& canvas) {
     timerParent.SetActive(false);
     info.TakeBonus = &take;
     info.TimerParent = &timerParent;
-    auto& reason = art.Box("Reason", panel, {0.5f, 0}, {PopupWidth - 120, ButtonHeight + 40}, {0, 170});
-    info.Reason = &art.Caption(reason, "", BodySize - 4, {1, 1, 1, 0.9f});
+    auto& reason = art.Box("Reason", panel, PanelArt::BottomMiddle,
+                           {L::PopupWidth - L::ReasonInset, L::ButtonHeight + L::ReasonExtraHeight}, {0, L::ReasonY});
+    info.Reason = &art.Caption(reason, "", L::ReasonTextSize, L::ReasonInk);
     info.Reason->SetWrap(true);
-    info.Reason->SetAutoSize(true, 24, BodySize - 4);
+    info.Reason->SetAutoSize(true, L::ReasonMinTextSize, L::ReasonTextSize);
     reason.SetActive(false);
     auto& close = art.MakeButton("Close", panel, Text("button_close"), PanelArt::Secondary, PanelArt::Ink,
                                  L::ButtonTextSize);
