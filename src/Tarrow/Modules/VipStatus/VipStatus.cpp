@@ -1,6 +1,8 @@
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Modules/Inventory/InventoryExtension.h"
@@ -10,6 +12,8 @@ namespace Tarrow::Modules::VipStatus {
 namespace {
 
 constexpr double kSecondsPerDay = 86'400;
+constexpr float kLowestCoinsMultiplier = 1;
+constexpr float kHighestCoinsMultiplier = 100;
 constexpr std::int64_t kTicksPerDay = 86'400 * DateTime::kTicksPerSecond;
 
 template <class... Args>
@@ -85,6 +89,16 @@ void VipStatus::TakeConfigFromRemoteConfig() {
     if (!read) {
         Debug::LogWarning("[VIPStatus] Remote Config doesn't contain VIPConfig! Created Default!");
         read = VipConfig{};
+    }
+    // A perk multiplies coins up, and by a sane factor: a huge one overflows the grants and the
+    // percentage shown, one below 1 would take coins away.
+    for (auto& subscription : read->Subscriptions) {
+        const float multiplier = subscription.CoinsMultiplier;
+        if (std::isfinite(multiplier) && multiplier >= kLowestCoinsMultiplier && multiplier <= kHighestCoinsMultiplier)
+            continue;
+        Debug::LogError("[VIPStatus] CoinsMultiplier " + std::to_string(multiplier) + " of \"" +
+                        subscription.SubscriptionId + "\" is out of range, 1 is used");
+        subscription.CoinsMultiplier = 1;
     }
     config = std::move(read);
 }
