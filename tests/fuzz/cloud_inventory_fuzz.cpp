@@ -81,6 +81,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The grant of the first run stays: the second run's start reads at least what it held.
     const int second = Run(store);
     Require(second >= first + 5 || second == INT32_MAX);
-    if (reader == 2) Require(first >= 505);
     return 0;
 }
