@@ -9,6 +9,8 @@
 #include "Tarrow/Modules/OnlineTime/WorldTimeApiService.h"
 #include "Tarrow/Time/TimeProvider.h"
 #include "WorldFixture.h"
+#include "../platform/TempFolder.h"
+#include "platform/PreferenceStore.h"
 #include "platform/DeviceProfile.h"
 #include "platform/FakeHttpClient.h"
 
@@ -242,6 +244,28 @@ TEST_F(OnlineTimeTest, AFailingServiceIsLoggedOnceUntilItAnswers) {
     int failures = 0;
     for (const auto& entry : log_.Take()) failures += entry.Message.find("failed: InternalServerError") != std::string::npos;
     EXPECT_EQ(failures, 1);
+}
+
+// The latest time used is kept across runs: a later run's answer behind it does not turn time back.
+TEST_F(OnlineTimeTest, TheFloorOfTheTimeUsedOutlivesTheRun) {
+    TempFolder folder;
+    ServiceLocator<Platform::PreferenceStore>::SetInstance(std::make_shared<Platform::PreferenceStore>(folder / "prefs"));
+    http->Answer(200, Answer("2026-12-27T22:00:00Z"));
+    Time();
+    Frames(3);
+    ASSERT_TRUE(Time().IsAvailable());
+    Frames(10, 60);
+    const DateTime used = Time().NowUtc();
+    World().PostAppEvent(Engine::AppEvent::FocusLost);
+    Frames(1);
+    EndWorld();
+    StartWorld();
+    http->Answer(200, Answer("2026-12-27T21:00:00Z"));
+    Time();
+    Frames(3);
+    ASSERT_TRUE(Time().IsAvailable());
+    EXPECT_GE(Time().NowUtc(), used);
+    ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -31,10 +31,10 @@ DateTime OnlineTime::NowUtc() const {
     return isAvailable_ && now < floor_ ? floor_ : now;
 }
 
+// One behind the floor is taken: the time handed out stays at the floor until it catches up, where
+// refusing it would leave the device clock in charge.
 std::string OnlineTime::Refusal(const DateTime& answer) const {
     if (answer < Earliest()) return "it is before " + Earliest().ToIsoString();
-    if (answer.SecondsSince(floor_) < -kToleranceSeconds)
-        return "it is behind the latest time already used, " + floor_.ToIsoString();
     if (accepted_) {
         const double elapsed = GetWorld().GetTime().UnscaledTime() - acceptedAt_;
         if (answer.SecondsSince(acceptedAnswer_) > elapsed + kToleranceSeconds)
