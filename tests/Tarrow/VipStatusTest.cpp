@@ -257,8 +257,10 @@ TEST_F(VipStatusTest, AMultiplierOutOfRangeIsRefusedWhenTheConfigurationIsRead) 
         for (const auto& entry : log_.Take()) logged |= entry.Message.find("out of range") != std::string::npos;
         EXPECT_TRUE(logged);
     }
-    VipStatus& vip = Restarted(R"({"VipConfig":{"Subscriptions":[{"SubscriptionId":"vip_a","CoinsMultiplier":100}]}})");
-    EXPECT_FLOAT_EQ(vip.CoinsMultiplier(), 100);
+    VipStatus& vip = Restarted(R"({"VipConfig":{"Subscriptions":[{"SubscriptionId":"vip_a","CoinsMultiplier":100},)"
+                               R"({"SubscriptionId":"vip_b","CoinsMultiplier":100}]}})");
+    Subscriptions::Instance().SetActive("vip_b", true);
+    EXPECT_FLOAT_EQ(vip.CoinsMultiplier(), 100) << "each factor in range, their product capped";
 }
 
 // Three million plan ids once cost 15 s and 540 MB at every start.

@@ -1,5 +1,6 @@
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -148,7 +149,8 @@ float VipStatus::CoinsMultiplier() const {
     if (!config) return multiplier;
     for (const auto& subscription : config->Subscriptions)
         if (!subscription.SubscriptionId.empty() && IsActive(subscription)) multiplier *= subscription.CoinsMultiplier;
-    return multiplier;
+    // Several plans of sane factors still must not multiply past what a grant and its percentage can show.
+    return std::min(multiplier, kHighestCoinsMultiplier);
 }
 
 std::vector<std::string> VipStatus::GetSubscriptions() const {
