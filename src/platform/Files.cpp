@@ -45,7 +45,7 @@ bool Files::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-std::optional<std::string> Files::ReadAll(const std::string& path) {
+std::optional<std::string> Files::ReadAll(const std::string& path, std::size_t maxBytes) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
         if (errno != ENOENT) LogFailure("Cannot open", path, errno);
@@ -62,6 +62,11 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
             return std::nullopt;
         }
         content.append(buffer, static_cast<std::size_t>(n));
+        if (content.size() > maxBytes) {
+            LogSink::Instance().Error("File " + path + " is larger than " + std::to_string(maxBytes) +
+                                      " bytes; it is not read");
+            return std::nullopt;
+        }
     }
     return content;
 }
@@ -73,7 +78,11 @@ std::optional<Files::Bytes> Files::ReadBytes(const std::string& path) {
 }
 
 std::optional<std::string> Files::ReadText(const std::string& path) {
-    auto content = ReadAll(path);
+    return ReadText(path, SIZE_MAX);
+}
+
+std::optional<std::string> Files::ReadText(const std::string& path, std::size_t maxBytes) {
+    auto content = ReadAll(path, maxBytes);
     if (content && content->starts_with("\xEF\xBB\xBF")) content->erase(0, 3);
     return content;
 }

@@ -62,4 +62,12 @@ std::u16string Utf8::ToUtf16(std::string_view text) {
     return out;
 }
 
+std::string Utf8::Excerpt(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    std::size_t cut = maxBytes;
+    // Back to the first byte of a sequence, so the excerpt ends on a whole character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace Platform

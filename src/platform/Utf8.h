@@ -33,6 +33,10 @@ public:
     }
 
     static std::u16string ToUtf16(std::string_view text);
+
+    // At most `maxBytes` of the text for a log line, cut at a character boundary, with the full size
+    // named when anything was cut.
+    static std::string Excerpt(std::string_view text, std::size_t maxBytes = 200);
 };
 
 }  // namespace Platform

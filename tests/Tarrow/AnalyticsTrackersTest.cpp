@@ -233,4 +233,28 @@ TEST_F(AnalyticsTrackersTest, TrackersLiveOnTheirNamedObjectsUntilDispose) {
     EXPECT_NE(World().Find("Analytics Auto Tracker"), nullptr);
 }
 
+
+TEST_F(AnalyticsTrackersTest, TheLaunchNumberSaturatesAtItsLimit) {
+    ResetProcess();
+    Tarrow::DataCache::SaveData("analytics_data", Counters(INT32_MAX, 0));
+    StartAnalytics();
+    Frame();
+    Fetch();
+    EXPECT_EQ(Stored().LaunchNumber, INT32_MAX);
+    ASSERT_FALSE(Launches().empty());
+    EXPECT_EQ(Launches().front(), "qv_app_launch internet=wifi number=#2147483647");
+}
+
+// An unreadable record once started the counters again with nothing kept.
+TEST_F(AnalyticsTrackersTest, AnUnreadableRecordIsKeptAside) {
+    ResetProcess();
+    Tarrow::DataCache::SaveString("analytics_data", R"({"LaunchNumber":"many"})");
+    const std::string stored = Tarrow::DataCache::Storage().GetString("analytics_data");
+    StartAnalytics();
+    Frame();
+    Fetch();
+    EXPECT_EQ(Tarrow::DataCache::Storage().GetString("analytics_data_corrupt"), stored);
+    EXPECT_EQ(Stored().LaunchNumber, 1);
+}
+
 }  // namespace

@@ -243,4 +243,17 @@ TEST_F(CustomEventLibTest, ARecordThePartialReadCannotTakeIsKeptAsideAndStartsAg
     EXPECT_EQ(Lib::LoadData().Events.Get(CustomEventTrigger::StartSession), 1) << "the new record is stored";
 }
 
+
+// A stored count at the limit once wrapped negative with the next session.
+TEST_F(CustomEventLibTest, StoredCountersAtTheLimitSaturate) {
+    DataCache::SaveString(Lib::DataId, R"({"Events":{"StartSession":9223372036854775807,"SecondsPlayed":2147483647}})");
+    Lib& lib = StartModule();
+    EXPECT_EQ(lib.NumSessionsPlayedSinceInstallation(), INT64_MAX);
+    lib.IncreaseEventDebug(CustomEventTrigger::StartSession, 1, false);
+    lib.IncreaseEventDebug(CustomEventTrigger::SecondsPlayed, 5, false);
+    EXPECT_EQ(lib.NumSessionsPlayedSinceInstallation(), INT64_MAX);
+    EXPECT_EQ(lib.GetData().Events.Get(CustomEventTrigger::SecondsPlayed), std::int64_t{INT32_MAX} + 5)
+        << "64-bit counters pass the 32-bit limit";
+}
+
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(DataCloudTest, PullsAdoptNewerRevisionsAddNewIdsAndIgnoreTheRest) {
     EXPECT_THAT(lines, ::testing::Contains(HasSubstr("i/Can't parse data of the id broken - Error: ")));
     EXPECT_THAT(lines, ::testing::Contains("i/Update Current Item"));
     EXPECT_THAT(lines, ::testing::Contains("i/Set New Item"));
-    EXPECT_THAT(lines, ::testing::Contains("i/Remote id fresh, revision 0, data hello"));
+    EXPECT_THAT(lines, ::testing::Contains("i/Remote id fresh, revision 0")) << "without the record's text";
 }
 
 TEST_F(DataCloudTest, AHandlerThatSavesAndSyncsFromInsideThePullSettles) {
@@ -232,6 +232,40 @@ TEST(MockDataCloudTest, PassesStraightToItsInMemoryProvider) {
     EXPECT_THAT(cloud.GetAllIds(), ElementsAre("x"));
     cloud.DeleteData("x");
     EXPECT_TRUE(cloud.GetAllIds().empty());
+}
+
+
+// The log once took every record whole at every sync.
+TEST_F(DataCloudTest, ASyncLogsRecordSizesNotTheirText) {
+    DataCloud& cloud = Started();
+    const std::string secret = std::string(5000, 'q');
+    PutRemote(*cloud.Cloud(), {"rec", secret, 1});
+    cloud.Sync();
+    EXPECT_EQ(cloud.LoadString("rec"), secret);
+    const auto lines = android.SystemLog();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "i/Sync"), lines.end()) << "the native log is read";
+    for (const auto& line : lines) EXPECT_EQ(line.find("qqqq"), std::string::npos) << line;
+}
+
+TEST_F(DataCloudTest, RemoteRecordsWithAForeignIdOrAnImplausibleRevisionAreNotTaken) {
+    DataCloud& cloud = Started();
+    for (const DataCloud::DataInfo& bad : {DataCloud::DataInfo{"other", "x", 3},
+                                           DataCloud::DataInfo{"rec", "y", INT32_MAX},
+                                           DataCloud::DataInfo{"rec", "z", -1}}) {
+        SCOPED_TRACE(bad.Id + " " + std::to_string(bad.Revision));
+        cloud.Cloud()->SetData("rec", Tarrow::DataCacheLite::SerializeAndEncode(bad));
+        Ids raised;
+        cloud.DataUpdated.Subscribe([&](const std::vector<std::string>& ids) { raised = ids; });
+        cloud.Sync();
+        EXPECT_TRUE(raised.empty());
+        EXPECT_EQ(cloud.LoadString("rec"), std::nullopt);
+        EXPECT_FALSE(Tarrow::DataCacheLite::LoadString("rec_refused").empty());
+    }
+    cloud.SaveString("rec", "mine");
+    cloud.Sync();
+    EXPECT_EQ(Tarrow::DataCacheLite::DecodeAndDeserialize<DataCloud::DataInfo>(*cloud.Cloud()->GetData("rec"))->Data,
+              "mine")
+        << "the local save replaces the refused record";
 }
 
 }  // namespace

@@ -153,3 +153,23 @@ TEST(TimeProviderTest, PackedDatesRoundTripPerKind) {
     EXPECT_EQ(ITimeProvider::Pack(plain), 12345);
     DateTime::SetLocalOffset(std::nullopt);
 }
+
+
+// A folder named in the index once failed every start and kept the expired entries.
+TEST_F(FileCacheTest, AnEntryThatCannotBeDeletedIsLoggedAndDropped) {
+    FileCache& cache = Start();
+    cache.Put("dir", Bytes("d"));
+    cache.Put("old", Bytes("o"));
+    ASSERT_TRUE(Files::Delete(Folder() + "/dir"));
+    std::filesystem::create_directories(Folder() + "/dir/inside");
+    clock_->AdvanceSeconds(FileCache::ExpireInSeconds + 1);
+    log_.Take();
+    FileCache& next = Start();
+    EXPECT_TRUE(next.Items().empty());
+    EXPECT_FALSE(Files::Exists(Folder() + "/old"));
+    EXPECT_EQ(IndexText()->find("dir"), std::string::npos) << "the index is written without it";
+    bool logged = false;
+    for (const auto& entry : log_.Take()) logged |= entry.Message.find("its entry is dropped") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+

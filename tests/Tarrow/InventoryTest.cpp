@@ -4,6 +4,8 @@
 #include <climits>
 
 #include "InventoryFixture.h"
+#include "Tarrow/Modules/DataCloud/CloudCacheStore.h"
+#include "Tarrow/Modules/DataCloud/LocalCloud.h"
 #include "Tarrow/Modules/Inventory/InventoryAdsExtension.h"
 #include "Tarrow/Modules/Inventory/InventoryCoinsExtension.h"
 #include "Tarrow/Modules/Inventory/InventoryExtension.h"
@@ -16,7 +18,27 @@ using Tarrow::Modules::DataCloud::AccountStatus;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class InventoryTest : public InventoryFixture {};
+class InventoryTest : public InventoryFixture {
+protected:
+    using DataInfo = Tarrow::Modules::DataCloud::DataCloud::DataInfo;
+    // The stored state of an earlier run: the data cloud's cache copy and the device provider's record.
+    void StoreCopies(const DataInfo& cached, const std::optional<DataInfo>& device) {
+        using namespace Tarrow::Modules::DataCloud;
+        CloudCacheStore::Save(DataCloud::CacheSaveKey, DataCloud::CachedData{{cached}, {}});
+        if (!device) return;
+        Tarrow::DataCacheLite::SaveString(Inventory::DataKey,
+                                          Tarrow::DataCacheLite::SerializeAndEncode(*device));
+        CloudCacheStore::Save(LocalCloud::CacheSaveKey, LocalCloud::CachedData{{Inventory::DataKey}});
+    }
+    static std::string Record(const std::string& items) {
+        return R"({"InitialItemsAdded":true,"Items":)" + items + R"(,"TempItems":[]})";
+    }
+    bool Logged(const std::string& text) {
+        bool found = false;
+        for (const auto& entry : log_.Take()) found |= entry.Message.find(text) != std::string::npos;
+        return found;
+    }
+};
 
 TEST_F(InventoryTest, ANewInstallIsEmptyAndTheFirstChangeWritesTheRecordThatARestartReads) {
     Inventory& inventory = Started();
@@ -227,6 +249,95 @@ TEST(MockInventoryTest, KeepsCountsAndUnixExpiriesWithoutChecks) {
     inventory.RemoveTemporaryItem(std::string("item_no_ads"));
     EXPECT_EQ(inventory.GetTemporaryItemExpiresIn(inventory.GetTemporaryItems()[0]), 0);
     EXPECT_FALSE(inventory.IsHook("item_no_ads"));
+}
+
+// A device record under the inventory's key that names another id: the pull once raised it as changed
+// although the cache refused it, the inventory saved, the save synced and found it again, without end.
+TEST_F(InventoryTest, ADeviceRecordNamingAnotherIdIsKeptAsideAndTheStartEnds) {
+    const std::string good = Record(R"([{"ItemId":"item_coin","Count":500}])");
+    StoreCopies({Inventory::DataKey, good, 5}, DataInfo{"other", Record("[]"), 9});
+    Fetch(R"({"InitialItems":[{"ItemId":"item_coin","Count":20}]})");
+    Inventory& inventory = Started();
+    InventoryEvents events(inventory);
+    Advance(0.1);
+    Cloud().Sync();
+    EXPECT_EQ(inventory.GetItemsCount("item_coin"), 500);
+    EXPECT_TRUE(Logged("names the id \"other\""));
+    const std::string aside = Tarrow::DataCacheLite::LoadString(std::string(Inventory::DataKey) + "_refused");
+    EXPECT_THAT(Tarrow::DataCacheLite::DecodeBase64(aside), HasSubstr(R"("Id":"other")"))
+        << "the provider's text is kept as it was";
+    inventory.AddItem("item_coin", 1);
+    Inventory& again = Restart();
+    EXPECT_EQ(again.GetItemsCount("item_coin"), 501);
+}
+
+// A revision at the int limit left no next one: every later save was dropped by the push.
+TEST_F(InventoryTest, ARevisionAtTheIntLimitIsRefusedAndLaterSavesStillLand) {
+    const std::string held = Record(R"([{"ItemId":"item_coin","Count":500}])");
+    StoreCopies({Inventory::DataKey, held, INT_MAX}, DataInfo{Inventory::DataKey, held, INT_MAX});
+    Inventory& inventory = Started();
+    EXPECT_EQ(inventory.GetItemsCount("item_coin"), 500) << "the device's copy still holds the items";
+    inventory.AddItem("item_coin", 10);
+    Inventory& again = Restart();
+    EXPECT_EQ(again.GetItemsCount("item_coin"), 510);
+    again.AddItem("item_coin", 5);
+    EXPECT_EQ(Restart().GetItemsCount("item_coin"), 515);
+    for (const auto& entry : Cloud().Cache().CloudContent)
+        EXPECT_LE(entry.Revision, Tarrow::Modules::DataCloud::DataCloud::MaxRevision);
+}
+
+// One unreadable value once threw the whole record away and granted the initial items again; the
+// empty record then overwrote the device's good copy.
+TEST_F(InventoryTest, ABadEntryCostsThatEntryAndTheDeviceCopyFillsItIn) {
+    const std::string device = Record(R"([{"ItemId":"item_undo","Count":2},{"ItemId":"item_coin","Count":500}])");
+    struct Case {
+        const char* name;
+        std::string items;
+        int undo;  // from the damaged copy where it reads, else from the device's
+    };
+    const std::vector<Case> cases{
+        {"fraction", R"([{"ItemId":"item_undo","Count":3},{"ItemId":"item_coin","Count":3.7}])", 3},
+        {"text", R"([{"ItemId":"item_undo","Count":3},{"ItemId":"item_coin","Count":"500"}])", 3},
+        {"huge", R"([{"ItemId":"item_undo","Count":3},{"ItemId":"item_coin","Count":1e20}])", 3},
+        {"negative", R"([{"ItemId":"item_undo","Count":3},{"ItemId":"item_coin","Count":-4}])", 3},
+        {"object", R"({"ItemId":"item_coin","Count":500})", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndWorld();
+        Prefs().DeleteAll();
+        Prefs().Save();
+        StoreCopies({Inventory::DataKey, Record(c.items), 7}, DataInfo{Inventory::DataKey, device, 6});
+        Inventory& inventory = Restart();
+        Fetch(R"({"InitialItems":[{"ItemId":"item_coin","Count":20}]})");
+        EXPECT_EQ(inventory.GetItemsCount("item_coin"), 500) << "no fresh initial grant, the device's count";
+        EXPECT_EQ(inventory.GetItemsCount("item_undo"), c.undo);
+        EXPECT_EQ(Cloud().LoadString(std::string(Inventory::DataKey) + "_corrupt"), Record(c.items));
+        Advance(0.1);
+        EXPECT_EQ(Restart().GetItemsCount("item_coin"), 500) << "the merged record was saved";
+    }
+}
+
+TEST_F(InventoryTest, BothCopiesUnreadableAreBothKeptAside) {
+    StoreCopies({Inventory::DataKey, "{\"Items\":{", 7}, DataInfo{Inventory::DataKey, "[1,2]", 6});
+    Inventory& inventory = Started();
+    EXPECT_TRUE(inventory.GetItems().empty());
+    EXPECT_EQ(Cloud().LoadString(std::string(Inventory::DataKey) + "_corrupt"), "{\"Items\":{");
+    EXPECT_EQ(Cloud().LoadString(std::string(Inventory::DataKey) + "_corrupt_device"), "[1,2]");
+}
+
+// A capacity lowered remotely below the holding once cut 500 coins to 10 at the next grant.
+TEST_F(InventoryTest, AHoldingAboveALowerCapacityIsKept) {
+    Inventory& inventory = Started();
+    inventory.AddItem("item_coin", 500);
+    Fetch(R"({"Capacities":[{"ItemId":"item_coin","Capacity":10}]})");
+    InventoryEvents events(inventory);
+    inventory.AddItem("item_coin", 5);
+    EXPECT_EQ(inventory.GetItemsCount("item_coin"), 500);
+    EXPECT_THAT(events.Take(), ElementsAre("added item_coin 0", "changed"));
+    EXPECT_TRUE(inventory.RemoveItem("item_coin", 495));
+    inventory.AddItem("item_coin", 7);
+    EXPECT_EQ(inventory.GetItemsCount("item_coin"), 10) << "below it the capacity clamps as before";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "Tarrow/Modules/OnlineTime/WorldTimeApiService.h"
 #include "Tarrow/Time/TimeProvider.h"
 #include "WorldFixture.h"
+#include "../platform/TempFolder.h"
+#include "platform/PreferenceStore.h"
 #include "platform/DeviceProfile.h"
 #include "FakeHttpClient.h"
 
@@ -135,7 +137,7 @@ TEST_F(OnlineTimeTest, TheDeviceClockCarriesTheAnswerOnAndAReturnAsksAgain) {
     Frames(3);
     ASSERT_TRUE(time.IsAvailable());
     const DateTime before = time.NowUtc();
-    deviceNow = deviceNow.AddSeconds(3600);
+    Frames(36, 100);
     EXPECT_EQ(time.NowUtc(), before.AddSeconds(3600)) << "the hour the device clock moved";
 
     // A return while offline asks nothing; the earlier answer holds.
@@ -151,7 +153,7 @@ TEST_F(OnlineTimeTest, TheDeviceClockCarriesTheAnswerOnAndAReturnAsksAgain) {
     // Online, a return asks again and the new answer replaces the stamps; a fetch asked for while one
     // runs adds nothing.
     SetOnline(true);
-    http->AnswerLate(200, Answer("2026-12-31T00:00:00Z"));
+    http->AnswerLate(200, Answer("2026-12-27T23:03:00Z"));
     World().PostAppEvent(Engine::AppEvent::FocusLost);
     Frames(1);
     World().PostAppEvent(Engine::AppEvent::FocusGained);
@@ -162,7 +164,7 @@ TEST_F(OnlineTimeTest, TheDeviceClockCarriesTheAnswerOnAndAReturnAsksAgain) {
     EXPECT_EQ(Requests(), 2u);
     http->ReleaseLate();
     Frames(2);
-    const DateTime replaced = DateTime::FromCivil(2026, 12, 31, 0, 0, 0, DateTimeKind::Utc);
+    const DateTime replaced = DateTime::FromCivil(2026, 12, 27, 23, 3, 0, DateTimeKind::Utc);
     EXPECT_GE(time.NowUtc(), replaced);
     EXPECT_LE(time.NowUtc(), replaced.AddSeconds(0.3));
 }
@@ -195,6 +197,75 @@ TEST_F(OnlineTimeTest, AnEmptyHostMeansNoServiceAndNoRequest) {
     EXPECT_EQ(Requests(), 0u);
     EXPECT_FALSE(time.IsAvailable());
     EXPECT_FALSE(time.IsFetching());
+}
+
+// A lying server: two days ahead minutes after the last answer once expired timed items and offered the
+// daily bonus again; one from the year 1 let timed items outlive their expiry.
+TEST_F(OnlineTimeTest, AnAnswerAheadOfTheElapsedTimeIsRefusedAndTheTimeUsedNeverFalls) {
+    http->Answer(200, Answer("2026-12-27T22:00:00Z"));
+    OnlineTime& time = Time();
+    Frames(3);
+    ASSERT_TRUE(time.IsAvailable());
+    Frames(20, 6);  // two minutes of monotonic and device time
+    const DateTime expected = server.AddSeconds(120);
+    const auto ask = [&](const std::string& datetime) {
+        http->Answer(200, Answer(datetime));
+        time.FetchTime();
+        Frames(3);
+    };
+    struct Case {
+        const char* answer;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"2026-12-29T22:02:00Z", "ahead of the last answer"},
+                          Case{"0001-01-01T00:00:00Z", "is before"}}) {
+        SCOPED_TRACE(c.answer);
+        log_.Take();
+        ask(c.answer);
+        EXPECT_GE(time.NowUtc(), expected);
+        EXPECT_LE(time.NowUtc(), expected.AddSeconds(1)) << "the earlier answer carried on";
+        bool logged = false;
+        for (const auto& entry : log_.Take()) logged |= entry.Message.find(c.logged) != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+    ask("2026-12-27T22:04:00Z");
+    EXPECT_GE(time.NowUtc(), server.AddSeconds(240)) << "within the elapsed time and the tolerance: taken";
+    const DateTime used = time.NowUtc();
+    deviceNow = deviceNow.AddSeconds(-86'400);
+    EXPECT_EQ(time.NowUtc(), used) << "a device clock set back does not turn the time used back";
+}
+
+TEST_F(OnlineTimeTest, AFailingServiceIsLoggedOnceUntilItAnswers) {
+    for (int i = 0; i < 3; ++i) http->Answer(500, "oops");
+    http->Answer(200, Answer("2026-12-27T22:00:00Z"));
+    OnlineTime& time = Time();
+    Frames(200);
+    ASSERT_TRUE(time.IsAvailable());
+    int failures = 0;
+    for (const auto& entry : log_.Take()) failures += entry.Message.find("failed: InternalServerError") != std::string::npos;
+    EXPECT_EQ(failures, 1);
+}
+
+// The latest time used is kept across runs: a later run's answer behind it does not turn time back.
+TEST_F(OnlineTimeTest, TheFloorOfTheTimeUsedOutlivesTheRun) {
+    TempFolder folder;
+    ServiceLocator<Platform::PreferenceStore>::SetInstance(std::make_shared<Platform::PreferenceStore>(folder / "prefs"));
+    http->Answer(200, Answer("2026-12-27T22:00:00Z"));
+    Time();
+    Frames(3);
+    ASSERT_TRUE(Time().IsAvailable());
+    Frames(10, 60);
+    const DateTime used = Time().NowUtc();
+    World().PostAppEvent(Engine::AppEvent::FocusLost);
+    Frames(1);
+    EndWorld();
+    StartWorld();
+    http->Answer(200, Answer("2026-12-27T21:00:00Z"));
+    Time();
+    Frames(3);
+    ASSERT_TRUE(Time().IsAvailable());
+    EXPECT_GE(Time().NowUtc(), used);
+    ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 // The coin store over the real inventory.
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
 
 #include "InventoryFixture.h"
 #include "Tarrow/Modules/Inventory/InventoryCoinsExtension.h"
@@ -29,7 +34,7 @@ TEST_F(StoreModuleTest, BuyingSpendsCoinsFirstAndOnlyWhenEnough) {
     InventoryEvents events(inventory);
     const PriceEntry undo{"item_undo", 5, 40};
     EXPECT_TRUE(store.Purchase(undo));
-    EXPECT_THAT(events.Take(), ElementsAre("removed item_coin 40", "changed", "added item_undo 5", "changed"));
+    EXPECT_THAT(events.Take(), ElementsAre("removed item_coin 40", "added item_undo 5", "changed"));
     EXPECT_EQ(InventoryCoinsExtension::GetCoins(inventory), 60);
     EXPECT_TRUE(store.Purchase(undo));
     events.Take();
@@ -72,6 +77,68 @@ TEST_F(StoreModuleTest, WithTheFetchDoneTheStoreIsReadyRightAfterInitialize) {
     remoteConfig->Initialize(R"({"Other":1})");
     Inventory& inventory = Started();
     EXPECT_EQ(Store(inventory).Status(), ModuleStatus::Ready);
+}
+
+// One saved change: a kill right after the first write can neither keep the coins spent without the
+// item nor the item unpaid.
+TEST_F(StoreModuleTest, APurchaseIsOneSavedChange) {
+    Inventory& inventory = Started();
+    StoreModule& store = Store(inventory);
+    InventoryCoinsExtension::AddCoins(inventory, 100);
+    const auto revision = [&] {
+        for (const auto& entry : Cloud().Cache().CloudContent)
+            if (entry.Id == Inventory::DataKey) return entry.Revision;
+        return -1;
+    };
+    const int before = revision();
+    ASSERT_TRUE(store.Purchase(PriceEntry{"item_undo", 5, 40}));
+    EXPECT_EQ(revision(), before + 1) << "the record was written once";
+    Inventory& again = Restart();
+    EXPECT_EQ(again.GetItemsCount("item_coin"), 60);
+    EXPECT_EQ(again.GetItemsCount("item_undo"), 5);
+}
+
+// A child process buys and uses undo charges without pause and is killed with SIGKILL after a random
+// number of its changes; each round goes on from what the last one left on disk.
+TEST_F(StoreModuleTest, AKillAtAnyMomentLeavesNoCoinsSpentWithoutTheItem) {
+    constexpr int kCoins = 1'000'000;
+    constexpr int kPrice = 40;
+    InventoryCoinsExtension::AddCoins(Started(), kCoins);
+    std::mt19937 random(36);
+    for (int round = 0; round < 25; ++round) {
+        EndWorld();
+        Tarrow::ServiceLocator<Platform::PreferenceStore>::SetInstance(nullptr);
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(progress[0]);
+            Inventory& inventory = Restart();
+            StoreModule& store = Store(inventory);
+            for (int step = 0;; ++step) {
+                if (step % 3 == 2)
+                    inventory.Exchange("item_undo", 1, "item_undo_used", 1);
+                else
+                    store.Purchase(PriceEntry{"item_undo", 1, kPrice});
+                if (::write(progress[1], "x", 1) != 1) ::_exit(1);
+            }
+        }
+        ::close(progress[1]);
+        const int changes = std::uniform_int_distribution<int>(1, 40)(random);
+        char byte;
+        for (int i = 0; i < changes; ++i) ASSERT_EQ(::read(progress[0], &byte, 1), 1);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(progress[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        Inventory& inventory = Restart();
+        const int coins = inventory.GetItemsCount("item_coin");
+        const int bought = inventory.GetItemsCount("item_undo") + inventory.GetItemsCount("item_undo_used");
+        EXPECT_EQ(coins + kPrice * bought, kCoins) << "round " << round << ": " << coins << " coins, " << bought;
+        EXPECT_LT(coins, kCoins) << "the child got to buy";
+    }
 }
 
 }  // namespace

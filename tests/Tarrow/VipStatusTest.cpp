@@ -242,4 +242,43 @@ TEST_F(VipStatusTest, InitializeRefusesMissingServices) {
               "[VIPStatus] subscriptionState is null");
 }
 
+
+// A remote multiplier of 1e30 once cast to int undefined and showed "-2147483648%".
+TEST_F(VipStatusTest, AMultiplierOutOfRangeIsRefusedWhenTheConfigurationIsRead) {
+    Subscriptions::Instance().SetActive("vip_a", true);
+    for (const std::string value : {"1e30", "0.5", "-3", "100.5"}) {
+        SCOPED_TRACE(value);
+        const std::string config = R"({"VipConfig":{"Subscriptions":[{"SubscriptionId":"vip_a","CoinsMultiplier":)" +
+                                   value + "}]}}";
+        log_.Take();
+        VipStatus& vip = Restarted(config.c_str());
+        EXPECT_FLOAT_EQ(vip.CoinsMultiplier(), 1);
+        bool logged = false;
+        for (const auto& entry : log_.Take()) logged |= entry.Message.find("out of range") != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+    VipStatus& vip = Restarted(R"({"VipConfig":{"Subscriptions":[{"SubscriptionId":"vip_a","CoinsMultiplier":100},)"
+                               R"({"SubscriptionId":"vip_b","CoinsMultiplier":100}]}})");
+    Subscriptions::Instance().SetActive("vip_b", true);
+    EXPECT_FLOAT_EQ(vip.CoinsMultiplier(), 100) << "each factor in range, their product capped";
+}
+
+// Three million plan ids once cost 15 s and 540 MB at every start.
+TEST_F(VipStatusTest, ASubscriptionFileAboveItsCapIsRefusedUnread) {
+    const std::string folder = root_.Path();
+    Platform::Files::CreateDirectories(folder + "/sdk");
+    std::string plans = R"({"ActivePlans":[)";
+    while (plans.size() <= Subscriptions::kMaxFileBytes) plans += R"("vip_plan",)";
+    ASSERT_TRUE(Platform::Files::WriteText(folder + "/" + Subscriptions::kFileName, plans + R"("vip_a"]})"));
+    log_.Take();
+    Subscriptions::Instance().SetDataFolder(folder);
+    EXPECT_FALSE(Subscriptions::Instance().IsActive("vip_a"));
+    bool logged = false;
+    for (const auto& entry : log_.Take()) logged |= entry.Message.find("larger than") != std::string::npos;
+    EXPECT_TRUE(logged);
+    ASSERT_TRUE(Platform::Files::WriteText(folder + "/" + Subscriptions::kFileName, R"({"ActivePlans":["vip_a"]})"));
+    Subscriptions::Instance().SetDataFolder(folder);
+    EXPECT_TRUE(Subscriptions::Instance().IsActive("vip_a")) << "a file within the cap reads as before";
+}
+
 }  // namespace

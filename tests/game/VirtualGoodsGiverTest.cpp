@@ -66,14 +66,6 @@ TEST_F(VirtualGoodsGiverTest, PlainAwardsAddAndTimedOnesProlong) {
     EXPECT_DOUBLE_EQ(inventory->GetTemporaryItemExpiresIn(inventory->GetTemporaryItems()[0]), 2 * 86400.0);
 }
 
-TEST_F(VirtualGoodsGiverTest, ABadAwardStopsTheListAfterTheGrantsBeforeIt) {
-    const auto& awards = Awards(R"({"GameStart":[{"ItemId":"item_undo"},{"ItemId":"item_coin","Count":-1},)"
-                                R"({"ItemId":"item_free"}]})");
-    EXPECT_THROW(VirtualGoodsGiver::AwardForType(&awards), std::invalid_argument);
-    EXPECT_EQ(inventory->GetItemsCount("item_undo"), 1);
-    EXPECT_EQ(inventory->GetItemsCount("item_free"), 0);
-}
-
 TEST_F(VirtualGoodsGiverTest, WithoutAConfigurationBothAwardsLogAndGrantNothing) {
     log_.Take();
     VirtualGoodsGiver::AwardGameStart();
@@ -82,6 +74,17 @@ TEST_F(VirtualGoodsGiverTest, WithoutAConfigurationBothAwardsLogAndGrantNothing)
     EXPECT_TRUE(Logged("User awarded for Rewarded video"));
     EXPECT_TRUE(inventory->GetItems().empty());
     EXPECT_EQ(VirtualGoodsGiver::Config(&remoteConfig), std::nullopt) << "nothing cached, read again next time";
+}
+
+
+// One negative count once threw out of the list and the undo charges after it were never granted.
+TEST_F(VirtualGoodsGiverTest, ABadEntryIsLoggedAndSkippedAndTheRestGranted) {
+    const auto& awards = Awards(R"({"GameStart":[{"ItemId":"item_coin","Count":-5},{"ItemId":"","Count":1},)"
+                                R"({"ItemId":"item_undo","Count":3,"Replenish":true},{"ItemId":"item_coin","Count":7}]})");
+    EXPECT_NO_THROW(VirtualGoodsGiver::AwardForType(&awards));
+    EXPECT_EQ(inventory->GetItemsCount("item_undo"), 3);
+    EXPECT_EQ(inventory->GetItemsCount("item_coin"), 7);
+    EXPECT_TRUE(Logged("VirtualGoodsGiver: award \"item_coin\" skipped: empty id or negative count -5"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "platform/DataFolders.h"
+#include "platform/Utf8.h"
 
 using Platform::DataFolders;
 using Platform::Files;
@@ -126,6 +127,22 @@ TEST(DataFoldersTest, DataDirOverridePutsBothFoldersUnderIt) {
     EXPECT_EQ(folders.DataPath(), "/tmp/run1/data");
     EXPECT_EQ(folders.CachePath(), "/tmp/run1/cache");
     EXPECT_EQ(folders.PreferencesPath(), "/tmp/run1/data/prefs.sqlite3");
+}
+
+
+// A 50 MB attribution report once went whole into the log.
+TEST(FilesTest, OutsideInputIsReadUpToItsCapAndLoggedAsAnExcerpt) {
+    TempFolder folder;
+    LogCapture log;
+    ASSERT_TRUE(Files::WriteText(folder / "big", std::string(1000, 'x')));
+    EXPECT_EQ(Files::ReadText(folder / "big", 1000), std::string(1000, 'x'));
+    EXPECT_EQ(Files::ReadText(folder / "big", 999), std::nullopt);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("larger than 999 bytes"), std::string::npos);
+
+    const std::string text = "ab\xC3\xA9" + std::string(300, 'c');
+    EXPECT_EQ(Platform::Utf8::Excerpt(text, 3), "ab... (304 bytes)") << "not through the middle of a character";
+    EXPECT_EQ(Platform::Utf8::Excerpt("short", 200), "short");
 }
 
 }  // namespace

@@ -119,7 +119,13 @@ void FileCache::DeleteExpiredItems() {
     for (const auto& file : expired) {
         auto found = std::find_if(index_.Items.begin(), index_.Items.end(),
                                   [&](const auto& item) { return item.File == file; });
-        DeleteFileOf(*found);
+        // An entry whose file cannot go (a folder of that name) would fail every start and keep the
+        // other expired ones: it is dropped from the index all the same.
+        try {
+            DeleteFileOf(*found);
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string(error.what()) + "; its entry is dropped");
+        }
         index_.Items.erase(found);
     }
     WriteIndex();
@@ -127,7 +133,13 @@ void FileCache::DeleteExpiredItems() {
 
 void FileCache::Clear() {
     if (!RequireInitialized("Clear")) return;
-    for (const auto& item : index_.Items) DeleteFileOf(item);
+    for (const auto& item : index_.Items) {
+        try {
+            DeleteFileOf(item);
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string(error.what()) + "; its entry is dropped");
+        }
+    }
     index_.Items.clear();
     WriteIndex();
 }

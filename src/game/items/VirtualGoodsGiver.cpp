@@ -1,5 +1,9 @@
 #include "game/items/VirtualGoodsGiver.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "Tarrow/Logging/Debug.h"
 #include "game/items/InventoryHelper.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
@@ -53,12 +57,24 @@ void VirtualGoodsGiver::AwardForType(const std::vector<AwardItemConfig>* awardLi
         Debug::LogError("VirtualGoodsGiver: No award list defined!");
         return;
     }
+    // Each entry alone: a bad one is logged and skipped, the ones after it are still granted.
     for (const auto& award : *awardList) {
-        if (award.Replenish) {
-            const int held = inventory->GetItemsCount(award.ItemId);
-            if (held < award.Count) inventory->AddItem(award.ItemId, award.Count - held);
-        } else {
-            inventory->AddItemConfig(award);
+        if (award.ItemId.empty() || award.Count < 0) {
+            Debug::LogError("VirtualGoodsGiver: award \"" + award.ItemId + "\" skipped: empty id or negative count " +
+                            std::to_string(award.Count));
+            continue;
+        }
+        try {
+            if (award.Replenish) {
+                const int held = inventory->GetItemsCount(award.ItemId);
+                // In 64 bits: a held count far below zero cannot make the difference wrap.
+                const std::int64_t missing = std::int64_t{award.Count} - held;
+                if (missing > 0) inventory->AddItem(award.ItemId, static_cast<int>(std::min<std::int64_t>(missing, award.Count)));
+            } else {
+                inventory->AddItemConfig(award);
+            }
+        } catch (const std::exception& e) {
+            Debug::LogError("VirtualGoodsGiver: award \"" + award.ItemId + "\" failed: " + e.what());
         }
     }
 }

@@ -55,7 +55,7 @@ std::string AppsFlyer::ConversionReport() {
     if (conversionData_) return *conversionData_;
     if (dataFolder_.empty()) return OrganicReport(true);
     const std::string folder = Files::Join(dataFolder_, "sdk");
-    if (auto text = Files::ReadText(Files::Join(folder, kConversionFileName))) return *text;
+    if (auto text = Files::ReadText(Files::Join(folder, kConversionFileName), kMaxReportBytes)) return *text;
     // The SDK reports the first launch once per installation.
     const std::string marker = Files::Join(folder, kInstalledMarkerName);
     const bool first = !Files::Exists(marker) && !firstStartTaken_;

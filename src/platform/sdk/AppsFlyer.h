@@ -6,6 +6,7 @@
 // startSDK with FailAnswer reports onConversionDataFail, Held delays the report, Never drops it.
 // attributeAndOpenStore answers onOpenStoreLinkGenerated with a generated https link.
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,8 @@ class AppsFlyer : public SdkStandIn {
 public:
     using ValueMap = std::map<std::string, std::string>;
     static constexpr const char* kConversionFileName = "appsflyer-conversion.json";
+    // A real report is a few KB; a larger file is refused, not passed on and logged whole.
+    static constexpr std::size_t kMaxReportBytes = 256 * 1024;
     static constexpr const char* kInstalledMarkerName = "appsflyer-installed";
 
     static AppsFlyer& Instance();

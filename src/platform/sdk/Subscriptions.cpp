@@ -17,7 +17,7 @@ void Subscriptions::SetDataFolder(const std::string& dataFolder) {
     Reset();
     if (dataFolder.empty()) return;
     const std::string path = Files::Join(dataFolder, kFileName);
-    const auto text = Files::ReadText(path);
+    const auto text = Files::ReadText(path, kMaxFileBytes);
     if (!text) return;
     try {
         const auto json = JsonText::Parse(*text);

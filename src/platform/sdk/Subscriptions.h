@@ -5,6 +5,7 @@
 //   {"Ready": true, "Failure": "", "ActivePlans": ["vip_monthly"], "PlayerType": "Vip"}
 // (every member optional; none: ready, no plan, Free). Tests script it through the setters. Signals
 // and notices are delivered on the caller's thread, which is the main thread in the app.
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -17,6 +18,8 @@ enum class SubscriptionPlayerType { Free = 0, Premium = 1, Vip = 2 };
 class Subscriptions {
 public:
     static constexpr const char* kFileName = "sdk/subscriptions.json";
+    // Far above any real plan list; a larger file is refused before it costs start-up time and memory.
+    static constexpr std::size_t kMaxFileBytes = 256 * 1024;
 
     static Subscriptions& Instance();
 

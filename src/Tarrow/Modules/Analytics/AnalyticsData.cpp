@@ -54,7 +54,23 @@ std::optional<Data> Data::Load() {
         return DataCache::LoadData<Data>(Config::DataPrefsName);
     } catch (const std::exception& e) {
         Debug::LogException(e);
+        KeepAside();
         return std::nullopt;
+    }
+}
+
+void Data::KeepAside() {
+    const std::string key = std::string(Config::DataPrefsName);
+    const std::string aside = key + "_corrupt";
+    try {
+        // As stored, also when it is not even Base64.
+        auto& storage = DataCache::Storage();
+        storage.SetString(aside, storage.GetString(key));
+        storage.Save();
+        Debug::LogError("Analytics data: the stored record does not read; it is kept as " + aside +
+                        " and the counters start again");
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <tuple>
 
 #include "Tarrow/Serialization/JsonField.h"
@@ -28,6 +29,7 @@ public:
 
 private:
     static std::optional<Data> Load();
+    static void KeepAside();
     static std::optional<Data>& Slot();
     static bool& LegacyFilePending();
 };

@@ -1,6 +1,8 @@
 #include "PlaytimeTracker.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Modules/Analytics/Analytics.h"
@@ -61,7 +63,8 @@ void PlaytimeTracker::Start() {
 
 void PlaytimeTracker::Launch() {
     Data& data = Data::Get();
-    ++data.LaunchNumber;
+    // Saturated at the stored field's limit.
+    if (data.LaunchNumber < std::numeric_limits<std::int32_t>::max()) ++data.LaunchNumber;
     Data::Save();
     Manager* manager = LiveManager();
     if (!manager) return;

@@ -10,6 +10,7 @@
 #include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Native/Native.h"
 #include "platform/sdk/AppsFlyer.h"
+#include "platform/Utf8.h"
 #include "platform/sdk/AppsFlyerAdRevenue.h"
 
 namespace Tarrow::Modules::AppsFlyer {
@@ -47,7 +48,7 @@ void AppsFlyerManager::OnDestroy() {
 }
 
 void AppsFlyerManager::onConversionDataSuccess(const std::string& conversionData) {
-    Debug::Log("AppsFlyerManager: got conversion data = " + conversionData);
+    Debug::Log("AppsFlyerManager: got conversion data = " + Platform::Utf8::Excerpt(conversionData));
     AppsFlyerConversionData data;
     try {
         data = AppsFlyerConversionData::FromJson(conversionData);
@@ -94,7 +95,7 @@ void AppsFlyerManager::onConversionDataFail(const std::string& error) {
 }
 
 void AppsFlyerManager::onAppOpenAttribution(const std::string& attributionData) {
-    Debug::Log("AppsFlyerManager: got onAppOpenAttribution = " + attributionData);
+    Debug::Log("AppsFlyerManager: got onAppOpenAttribution = " + Platform::Utf8::Excerpt(attributionData));
 }
 
 void AppsFlyerManager::onAppOpenAttributionFailure(const std::string& error) {

@@ -1,5 +1,7 @@
 #include "Tarrow/Modules/CustomEventLib/CustomEventLib.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "Tarrow/Data/DataCache.h"
@@ -145,7 +147,14 @@ void CustomEventLib::IncreaseEventInternal(CustomEventTrigger eventType, int amo
     log_ += TextFormat::Format("IncreaseEvent: {0} amount {1} Time {2}", eventType, amount,
                                static_cast<float>(Data::SecondsSinceStart())) +
             "\n";
-    data_.Events[eventType] += amount;
+    // Saturated: a stored count near the limit must not wrap to a negative one.
+    std::int64_t& count = data_.Events[eventType];
+    if (amount > 0 && count > std::numeric_limits<std::int64_t>::max() - amount)
+        count = std::numeric_limits<std::int64_t>::max();
+    else if (amount < 0 && count < std::numeric_limits<std::int64_t>::min() - amount)
+        count = std::numeric_limits<std::int64_t>::min();
+    else
+        count += amount;
     SaveData(data_);
     if (checkEvents) CheckTriggers();
 }

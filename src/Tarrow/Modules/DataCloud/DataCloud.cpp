@@ -1,8 +1,10 @@
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Data/DataCacheLite.h"
@@ -12,9 +14,34 @@
 #include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/Routine.h"
+#include "Tarrow/Utilities/ScopeExit.h"
 #include "engine/Wait.h"
+#include "platform/Utf8.h"
 
 namespace Tarrow::Modules::DataCloud {
+
+namespace {
+
+bool PlausibleRevision(std::int64_t revision) {
+    return revision >= 0 && revision <= DataCloud::MaxRevision;
+}
+
+// Not "<id>_corrupt": the device provider keeps a record of that id under that very key.
+std::string KeptAsideKey(const std::string& id) {
+    return id + "_refused";
+}
+
+// Written once: the same record is met again at every sync.
+void KeepAside(const std::string& key, const std::string& text) {
+    try {
+        if (DataCacheLite::LoadString(key) == text) return;
+    } catch (const std::exception&) {
+        // Not Base64: replaced below.
+    }
+    DataCacheLite::SaveString(key, text);
+}
+
+}  // namespace
 
 bool DataCloud::NativeCloudEnabled() {
     const AppDeclinationManager* manager = AppDeclinationManager::Instance();
@@ -35,6 +62,8 @@ void DataCloud::Initialize(std::unique_ptr<ICloudProvider> provider) {
     if (cloud_ || !provider) return;
     Debug::LogBreadcrumb(this, "Initialize");
     cache = CloudCacheStore::Load<CachedData>(CacheSaveKey);
+    DropImplausible(cache.CloudContent, "cloud copy");
+    DropImplausible(cache.SendToCloudQueue, "queued save");
     cloud_ = std::move(provider);
     cloud_->SubscribeAccountChanged(
         ICloudProvider::AccountListener(this, "CloudOnAccountChanged", [this](AccountStatus s) { CloudOnAccountChanged(s); }));
@@ -69,7 +98,9 @@ DataCloud::DataInfo* DataCloud::CloudCopy(const std::string& id) {
 void DataCloud::SaveString(const std::string& id, const std::string& data) {
     const DataInfo* latest = Latest(id);
     if (latest && latest->Data == data) return;
-    cache.SendToCloudQueue.push_back(DataInfo{id, data, latest ? latest->Revision + 1 : 0});
+    // In 64 bits: the cap keeps a next revision from wrapping past the int limit.
+    const std::int64_t next = latest ? std::min<std::int64_t>(std::int64_t{latest->Revision} + 1, MaxRevision) : 0;
+    cache.SendToCloudQueue.push_back(DataInfo{id, data, static_cast<int32_t>(next)});
     SaveCache();
 }
 
@@ -89,9 +120,28 @@ std::vector<std::string> DataCloud::GetAllIds() const {
     return cloud_ ? cloud_->GetAllIds() : std::vector<std::string>{};
 }
 
+void DataCloud::DropImplausible(std::vector<DataInfo>& list, const char* where) {
+    const auto dropped = std::erase_if(list, [](const DataInfo& e) { return !PlausibleRevision(e.Revision); });
+    if (dropped > 0)
+        Debug::LogError("DataCloud: " + std::to_string(dropped) + " stored " + where +
+                        "(s) with a revision out of range dropped");
+}
+
 void DataCloud::Sync() {
     Debug::LogBreadcrumb(this, "Sync");
     if (!IsCloudAvailable()) return;
+    if (busy_) {
+        syncPending_ = true;
+        return;
+    }
+    busy_ = true;
+    const ScopeExit done([this] { busy_ = false; });
+    SyncOnce();
+    // What a listener saved during the pull went out with the push above.
+    syncPending_ = false;
+}
+
+void DataCloud::SyncOnce() {
     Log("Sync");
     UpdateCloudContent(cloud_->GetAllIds(), false);
 
@@ -120,29 +170,46 @@ void DataCloud::Sync() {
     SaveCache();
 }
 
+std::optional<DataCloud::DataInfo> DataCloud::ReadRemote(const std::string& id,
+                                                        const std::optional<std::string>& text) const {
+    std::optional<DataInfo> remote;
+    try {
+        if (text && text->size() <= MaxRecordBytes) remote = DataCacheLite::DecodeAndDeserialize<DataInfo>(*text);
+    } catch (const std::exception& error) {
+        Log("Can't parse data of the id " + id + " - Error: " + error.what());
+    }
+    std::string problem;
+    if (text && text->size() > MaxRecordBytes)
+        problem = "is larger than " + std::to_string(MaxRecordBytes) + " bytes";
+    else if (!remote)
+        problem = text ? "does not read" : "is missing";
+    else if (remote->Id != id)
+        problem = "names the id \"" + Platform::Utf8::Excerpt(remote->Id, 64) + "\"";
+    else if (!PlausibleRevision(remote->Revision))
+        problem = "has the revision " + std::to_string(remote->Revision) + ", out of range";
+    if (problem.empty()) return remote;
+    Debug::LogError("DataCloud: the cloud record " + id + " " + problem + "; it is not used" +
+                    (text ? ", its text is kept as " + KeptAsideKey(id) : std::string()));
+    if (text) KeepAside(KeptAsideKey(id), *text);
+    return std::nullopt;
+}
+
 void DataCloud::UpdateCloudContent(const std::vector<std::string>& ids, bool saveCache) {
     Debug::LogBreadcrumb(this, "UpdateCloudContent");
     std::vector<std::string> changed;
     for (const std::string& id : ids) {
-        std::optional<DataInfo> remote;
-        try {
-            const std::optional<std::string> text = cloud_->GetData(id);
-            Log("UpdateCloudContent " + id + " - " + (text ? *text : std::string("NULL")));
-            if (text) remote = DataCacheLite::DecodeAndDeserialize<DataInfo>(*text);
-            if (!remote) {
-                Debug::LogError("REMOTE " + id + " is NULL");
-                throw std::runtime_error("No record");
-            }
-        } catch (const std::exception& error) {
-            Log("Can't parse data of the id " + id + " - Error: " + error.what());
-            continue;
-        }
-        Log("Remote id " + remote->Id + ", revision " + std::to_string(remote->Revision) + ", data " + remote->Data);
+        const std::optional<std::string> text = cloud_->GetData(id);
+        // The size only: whole records in the log at every sync cost time and space.
+        Log("UpdateCloudContent " + id + " - " + (text ? std::to_string(text->size()) + " bytes" : std::string("NULL")));
+        const std::optional<DataInfo> remote = ReadRemote(id, text);
+        if (!remote) continue;
+        Log("Remote id " + id + ", revision " + std::to_string(remote->Revision));
         if (DataInfo* current = CloudCopy(id)) {
             if (current->Revision < remote->Revision) {
-                SetValuesInCache(*current, *remote);
-                changed.push_back(id);
-                Log("Update Current Item");
+                if (SetValuesInCache(*current, *remote)) {
+                    changed.push_back(id);
+                    Log("Update Current Item");
+                }
             } else {
                 Log("Didn't Update Current Item: Revision is lower or the same on the remote: local - " +
                     std::to_string(current->Revision) + ", remote - " + std::to_string(remote->Revision));
@@ -155,17 +222,26 @@ void DataCloud::UpdateCloudContent(const std::vector<std::string>& ids, bool sav
     }
     if (changed.empty()) return;
     if (saveCache) SaveCache();
-    DataUpdated.Raise(changed);
+    const bool outermost = !busy_;
+    {
+        busy_ = true;
+        const ScopeExit done([this, outermost] {
+            if (outermost) busy_ = false;
+        });
+        DataUpdated.Raise(changed);
+    }
+    if (outermost && std::exchange(syncPending_, false)) Sync();
 }
 
-void DataCloud::SetValuesInCache(DataInfo& to, const DataInfo& from) {
+bool DataCloud::SetValuesInCache(DataInfo& to, const DataInfo& from) {
     if (to.Id != from.Id) {
         Debug::LogException(std::invalid_argument("You are trying to set values for different ids: to '" + to.Id +
                                                   "' from '" + from.Id + "'"));
-        return;
+        return false;
     }
     to.Data = from.Data;
     to.Revision = from.Revision;
+    return true;
 }
 
 void DataCloud::SaveCache() const {

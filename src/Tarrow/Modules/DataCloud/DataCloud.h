@@ -24,6 +24,11 @@ class DataCloud : public Module<DataCloud>, public IDataCloud {
 public:
     static constexpr const char* CacheSaveKey = "data-cloud-cache";
     static constexpr double SyncWithCloudFrequencyInSeconds = 120;
+    // A billion saves is beyond any real use; a stored revision above it is hostile or damaged, and one
+    // at the int limit would leave no next revision.
+    static constexpr int32_t MaxRevision = 1'000'000'000;
+    // Records are small settings; a larger one is refused unread.
+    static constexpr size_t MaxRecordBytes = 512 * 1024;
 
     struct DataInfo {
         std::string Id;
@@ -74,8 +79,11 @@ public:
 private:
     const DataInfo* Latest(const std::string& id) const;
     DataInfo* CloudCopy(const std::string& id);
+    void SyncOnce();
     void UpdateCloudContent(const std::vector<std::string>& ids, bool saveCache);
-    static void SetValuesInCache(DataInfo& to, const DataInfo& from);
+    std::optional<DataInfo> ReadRemote(const std::string& id, const std::optional<std::string>& text) const;
+    static bool SetValuesInCache(DataInfo& to, const DataInfo& from);
+    static void DropImplausible(std::vector<DataInfo>& list, const char* where);
     void SaveCache() const;
     void CloudOnDataUpdated(const std::vector<std::string>& ids);
     void CloudOnAccountChanged(AccountStatus status);
@@ -84,6 +92,10 @@ private:
 
     CachedData cache;
     std::unique_ptr<ICloudProvider> cloud_;
+    // Set while a sync runs or DataUpdated is raised: a Sync asked for then (a listener saving) runs
+    // after the raise instead of inside it, so a listener cannot start the pull that called it again.
+    bool busy_ = false;
+    bool syncPending_ = false;
 };
 
 }  // namespace Tarrow::Modules::DataCloud

@@ -29,6 +29,12 @@ public:
     virtual void AddItemConfig(const ItemConfig& itemConfig) = 0;
     virtual void AddItem(const std::string& itemId, int count) = 0;
     virtual bool RemoveItem(const std::string& itemId, int count) = 0;
+    // A payment and its goods; a store that saves each change alone does the two one after the other.
+    virtual bool Exchange(const std::string& spendId, int spendCount, const std::string& grantId, int grantCount) {
+        if (GetItemsCount(spendId) < spendCount || !RemoveItem(spendId, spendCount)) return false;
+        AddItem(grantId, grantCount);
+        return true;
+    }
     virtual int GetItemsCount(const std::string& itemId) const = 0;
     virtual int GetItemsCapacity(const std::string& itemId) const = 0;
     virtual const std::vector<Item>& GetItems() const = 0;

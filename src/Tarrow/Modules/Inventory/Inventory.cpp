@@ -8,6 +8,7 @@
 #include "Tarrow/Data/DataCacheLite.h"
 #include "Tarrow/Data/DataCacheStoragePrefs.h"
 #include "Tarrow/Logging/Debug.h"
+#include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/Inventory/InventoryHookFirstNotExist.h"
 #include "Tarrow/Modules/Inventory/InventoryHookRandomNotExist.h"
 #include "platform/HeldSaves.h"
@@ -18,6 +19,31 @@ namespace {
 
 constexpr int kUnlimited = std::numeric_limits<int>::max();
 constexpr const char* kCorruptSuffix = "_corrupt";
+// The provider's copy, when it is kept aside too.
+constexpr const char* kCorruptDeviceSuffix = "_corrupt_device";
+
+// Each entry alone: one bad value costs that entry, not the whole list.
+template <class Entry, class Check>
+std::vector<Entry> ReadEntries(const JsonSerializer::Json& json, const char* name, Check valid, bool& damaged) {
+    std::vector<Entry> entries;
+    const auto member = json.find(name);
+    if (member == json.end() || member->is_null()) return entries;
+    if (!member->is_array()) throw std::invalid_argument(std::string(name) + " is not a list");
+    for (const auto& element : *member) {
+        try {
+            Entry entry = JsonSerializer::Create<Entry>();
+            DataCacheLite::Plain().Populate(element, entry);
+            if (valid(entry)) {
+                entries.push_back(std::move(entry));
+                continue;
+            }
+        } catch (const std::exception&) {
+            // Counted as damaged below.
+        }
+        damaged = true;
+    }
+    return entries;
+}
 
 template <class Handler>
 Inventory::HookFactory FactoryOf() {
@@ -90,17 +116,82 @@ void Inventory::Initialize(DataCloud::IDataCloud* cloud, std::shared_ptr<const I
 
 // --- the record
 
+Inventory::ReadRecord Inventory::Read(const std::optional<std::string>& text) {
+    ReadRecord read;
+    if (!text || text->empty()) return read;
+    try {
+        const auto json = JsonSerializer::Parse(*text);
+        if (!json.is_object()) return read;
+        Data data;
+        if (const auto added = json.find("InitialItemsAdded"); added != json.end()) {
+            if (added->is_boolean())
+                data.InitialItemsAdded = added->get<bool>();
+            else
+                read.damaged = true;
+        }
+        data.Items = ReadEntries<Item>(
+            json, "Items", [](const Item& i) { return !i.ItemId.empty() && i.Count >= 0; }, read.damaged);
+        data.TempItems = ReadEntries<TempItem>(
+            json, "TempItems", [](const TempItem& i) { return !i.ItemId.empty(); }, read.damaged);
+        read.data = std::move(data);
+    } catch (const std::exception&) {
+        read = {};
+    }
+    return read;
+}
+
+std::optional<std::string> Inventory::DeviceCopy() const {
+    DataCloud::ICloudProvider* provider = dataCloud->Cloud();
+    if (!provider) return std::nullopt;
+    try {
+        const auto text = provider->GetData(DataKey);
+        if (!text) return std::nullopt;
+        const auto record = DataCacheLite::DecodeAndDeserialize<DataCloud::DataCloud::DataInfo>(*text);
+        if (!record || record->Id != DataKey) return std::nullopt;
+        return record->Data;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 Inventory::Data Inventory::LoadData() {
     Debug::LogBreadcrumb(this, "LoadData");
     const auto text = dataCloud->LoadString(DataKey);
-    try {
-        if (auto loaded = DataCacheLite::Deserialize<Data>(text)) return std::move(*loaded);
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("Inventory: the stored record does not parse, an empty one replaces it (") +
-                        e.what() + ")");
+    ReadRecord latest = Read(text);
+    if (latest.data && !latest.damaged) return std::move(*latest.data);
+    if (text && !text->empty()) {
+        Debug::LogError(std::string("Inventory: the stored record ") +
+                        (latest.data ? "has unreadable entries, they are dropped" : "does not parse") +
+                        "; its text is kept as " + DataKey + kCorruptSuffix);
         dataCloud->SaveString(std::string(DataKey) + kCorruptSuffix, *text);
     }
-    return Data{};
+    // The device's own copy may still be whole where the cache's is damaged.
+    const auto deviceText = DeviceCopy();
+    ReadRecord device = deviceText && deviceText != text ? Read(deviceText) : ReadRecord{};
+    if (!latest.data) {
+        if (device.data) {
+            Debug::LogWarning("Inventory: the device's copy of the record is used");
+            return std::move(*device.data);
+        }
+        if (deviceText && !deviceText->empty() && deviceText != text) {
+            Debug::LogError(std::string("Inventory: the device's copy does not read either; kept as ") + DataKey +
+                            kCorruptDeviceSuffix + ", the inventory starts empty");
+            dataCloud->SaveString(std::string(DataKey) + kCorruptDeviceSuffix, *deviceText);
+        }
+        return Data{};
+    }
+    // Entries lost from the latest record come back from the device's copy where it has them.
+    Data data = std::move(*latest.data);
+    if (device.data) {
+        for (const auto& item : device.data->Items)
+            if (std::none_of(data.Items.begin(), data.Items.end(), [&](const Item& i) { return i.ItemId == item.ItemId; }))
+                data.Items.push_back(item);
+        for (const auto& item : device.data->TempItems)
+            if (std::none_of(data.TempItems.begin(), data.TempItems.end(),
+                             [&](const TempItem& i) { return i.ItemId == item.ItemId; }))
+                data.TempItems.push_back(item);
+    }
+    return data;
 }
 
 void Inventory::SaveData() {
@@ -174,15 +265,17 @@ void Inventory::AddItemInternal(const std::string& itemId, int count, Save save)
         if (std::int64_t{held} + count < capacity) {
             entry->Count = held + count;
             itemAdded_.Raise(itemId, count);
-        } else {
+        } else if (held < capacity) {
             ClampValueAtMaxCapacity(*entry, capacity);
+        } else {
+            // A holding above a capacity lowered later is the player's: it stays, the grant adds nothing.
+            itemAdded_.Raise(itemId, 0);
         }
     }
     if (save == Save::Yes) DataChanged();
 }
 
 void Inventory::ClampValueAtMaxCapacity(Item& item, int capacity) {
-    // Both within int, so the difference is too: held above a later, lower capacity reports a negative amount.
     const int added = static_cast<int>(std::int64_t{capacity} - item.Count);
     item.Count = capacity;
     itemAdded_.Raise(item.ItemId, added);
@@ -197,6 +290,23 @@ bool Inventory::RemoveItem(const std::string& itemId, int count) {
     if (!entry || entry->Count < count) return false;
     entry->Count -= count;
     itemRemoved_.Raise(itemId, count);
+    DataChanged();
+    return true;
+}
+
+bool Inventory::Exchange(const std::string& spendId, int spendCount, const std::string& grantId, int grantCount) {
+    Debug::LogBreadcrumb(this, "Exchange");
+    CheckItemId(spendId);
+    CheckItemId(grantId);
+    CheckCount(spendCount);
+    CheckCount(grantCount);
+    Item* paid = Find(spendId);
+    if (spendCount > 0 && (!paid || paid->Count < spendCount)) return false;
+    if (spendCount > 0) {
+        paid->Count -= spendCount;
+        itemRemoved_.Raise(spendId, spendCount);
+    }
+    AddItemInternal(grantId, grantCount, Save::No);
     DataChanged();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,11 @@ public:
     bool IsHook(const std::string& itemId) const override;
     IInventoryHookHandler* GetHookHandler(const std::string& itemId) const override;
 
+    // Takes `spendCount` of `spendId` and grants `grantCount` of `grantId` in one saved change, so a
+    // stop between the two can neither lose the payment nor keep the goods unpaid. False, with nothing
+    // changed, when fewer than `spendCount` are held.
+    bool Exchange(const std::string& spendId, int spendCount, const std::string& grantId, int grantCount) override;
+
     bool IsReachedCapacity(const std::string& itemId, int count) const;
     void ClearInventory();
     void ApplyRemoteConfig();
@@ -84,6 +90,14 @@ private:
     static void CheckItemId(const std::string& itemId);
     static void CheckCount(int count);
 
+    // A stored record read entry by entry: none when it does not read as a record at all; `damaged`
+    // when an entry was dropped.
+    struct ReadRecord {
+        std::optional<Data> data;
+        bool damaged = false;
+    };
+    static ReadRecord Read(const std::optional<std::string>& text);
+    std::optional<std::string> DeviceCopy() const;
     Data LoadData();
     void DataChanged();
     void SaveData();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Tarrow/Configuration/TarrowConfig.h"
+#include "Tarrow/Data/DataCacheLite.h"
+#include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Modules/OnlineTime/WorldTimeApiService.h"
 #include "Tarrow/Native/Native.h"
@@ -12,12 +14,67 @@
 
 namespace Tarrow::Modules::OnlineTime {
 
+namespace {
+
+// No answer before this can be true on a device running this build.
+const DateTime& Earliest() {
+    static const DateTime earliest = DateTime::FromCivil(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    return earliest;
+}
+
+}  // namespace
+
 DateTime OnlineTime::NowUtc() const {
     // In ticks: the elapsed device time added exactly, also to the zero stamps before the first answer.
-    return DateTime(_originTime.Ticks() + (DateTime::UtcNow().Ticks() - _localTime.Ticks()), DateTimeKind::Utc);
+    const DateTime now(_originTime.Ticks() + (DateTime::UtcNow().Ticks() - _localTime.Ticks()), DateTimeKind::Utc);
+    // A device clock set back must not turn the time used back either.
+    if (isAvailable_ && floor_ < now) floor_ = now;
+    return isAvailable_ && now < floor_ ? floor_ : now;
+}
+
+// One behind the floor is taken: the time handed out stays at the floor until it catches up, where
+// refusing it would leave the device clock in charge.
+std::string OnlineTime::Refusal(const DateTime& answer) const {
+    if (answer < Earliest()) return "it is before " + Earliest().ToIsoString();
+    if (accepted_) {
+        const double elapsed = GetWorld().GetTime().UnscaledTime() - acceptedAt_;
+        if (answer.SecondsSince(acceptedAnswer_) > elapsed + kToleranceSeconds)
+            return "it runs " + std::to_string(static_cast<long long>(answer.SecondsSince(acceptedAnswer_))) +
+                   " s ahead of the last answer, " + std::to_string(static_cast<long long>(elapsed)) +
+                   " s of monotonic time later";
+    }
+    return {};
+}
+
+void OnlineTime::Accept(const DateTime& answer) {
+    isAvailable_ = true;
+    _originTime = answer;
+    _localTime = DateTime::UtcNow();
+    accepted_ = true;
+    acceptedAnswer_ = answer;
+    acceptedAt_ = GetWorld().GetTime().UnscaledTime();
+    if (floor_ < answer) floor_ = answer;
+    SaveFloor();
+}
+
+void OnlineTime::SaveFloor() const {
+    if (floor_.Ticks() > 0) DataCacheLite::SaveString(FloorKey, std::to_string(floor_.Ticks()));
 }
 
 void OnlineTime::Start() {
+    try {
+        const std::string stored = DataCacheLite::LoadString(FloorKey);
+        if (!stored.empty()) {
+            std::size_t used = 0;
+            const long long ticks = std::stoll(stored, &used);
+            if (used != stored.size() || ticks < 0 || ticks > DateTime::kMaxTicks)
+                throw std::invalid_argument("not a time");
+            floor_ = DateTime(ticks, DateTimeKind::Utc);
+        }
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("OnlineTime: the stored ") + FloorKey + " does not read, none is used (" +
+                        e.what() + ")");
+    }
     services_.clear();
     const TarrowConfig* config = TarrowConfig::Instance();
     const std::string host = config ? config->WorldTimeHost : TarrowConfig::kDefaultWorldTimeHost;
@@ -27,7 +84,10 @@ void OnlineTime::Start() {
 }
 
 void OnlineTime::OnApplicationFocus(bool focused) {
-    if (focused) FetchTime();
+    if (focused)
+        FetchTime();
+    else
+        SaveFloor();
 }
 
 void OnlineTime::FetchTime() {
@@ -62,11 +122,21 @@ Engine::Routine OnlineTime::FetchFromServiceAsync(std::shared_ptr<OnlineTimeServ
         roundAsked_ = true;
         co_await Engine::Wait::For(
             StartRoutine(service->DownloadAsync(ServiceLocator<Platform::IHttpClient>::Instance().get())));
-        if (service->IsAvailable() && _fetchUpdateOpen) {
-            isAvailable_ = true;
-            _originTime = service->NowUtc();
-            _localTime = DateTime::UtcNow();
-            _fetchUpdateOpen = false;
+        if (!service->IsAvailable()) {
+            // Once until a service answers again: a failing server is asked every minute.
+            if (!failureLogged_)
+                Debug::LogWarning("OnlineTime: " + service->Url() + " failed: " + service->RetrievingError());
+            failureLogged_ = true;
+        } else if (_fetchUpdateOpen) {
+            failureLogged_ = false;
+            const DateTime answer = service->NowUtc();
+            if (const std::string why = Refusal(answer); !why.empty()) {
+                Debug::LogWarning("OnlineTime: the answer " + answer.ToIsoString() + " of " + service->Url() +
+                                  " is refused: " + why);
+            } else {
+                Accept(answer);
+                _fetchUpdateOpen = false;
+            }
         }
     }
     ++_fetchedCount;

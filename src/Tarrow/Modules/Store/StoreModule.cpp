@@ -42,9 +42,8 @@ bool StoreModule::Purchase(const PriceEntry& item) {
     if (item.ItemId.empty() || !_inventory) return false;
     // Both checked before the coins go, so a bad entry cannot take them and then fail.
     if (item.Price < 0 || item.Count < 0) throw std::invalid_argument("Argument cannot be negative");
-    if (!Inventory::InventoryCoinsExtension::SpendCoins(*_inventory, item.Price)) return false;
-    _inventory->AddItem(item.ItemId, item.Count);
-    return true;
+    // One change: a stop between paying and receiving must not lose the coins.
+    return _inventory->Exchange(Inventory::InventoryCoinsExtension::CoinsItemId, item.Price, item.ItemId, item.Count);
 }
 
 const std::vector<PriceList>& StoreModule::PriceLists() const {

@@ -1,6 +1,9 @@
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "Tarrow/Data/DataCacheStoragePrefs.h"
 #include "Tarrow/Logging/Debug.h"
@@ -12,6 +15,8 @@ namespace Tarrow::Modules::VipStatus {
 namespace {
 
 constexpr double kSecondsPerDay = 86'400;
+constexpr float kLowestCoinsMultiplier = 1;
+constexpr float kHighestCoinsMultiplier = 100;
 constexpr std::int64_t kTicksPerDay = 86'400 * DateTime::kTicksPerSecond;
 
 template <class... Args>
@@ -88,6 +93,16 @@ void VipStatus::TakeConfigFromRemoteConfig() {
         Debug::LogWarning("[VIPStatus] Remote Config doesn't contain VIPConfig! Created Default!");
         read = VipConfig{};
     }
+    // A perk multiplies coins up, and by a sane factor: a huge one overflows the grants and the
+    // percentage shown, one below 1 would take coins away.
+    for (auto& subscription : read->Subscriptions) {
+        const float multiplier = subscription.CoinsMultiplier;
+        if (std::isfinite(multiplier) && multiplier >= kLowestCoinsMultiplier && multiplier <= kHighestCoinsMultiplier)
+            continue;
+        Debug::LogError("[VIPStatus] CoinsMultiplier " + std::to_string(multiplier) + " of \"" +
+                        subscription.SubscriptionId + "\" is out of range, 1 is used");
+        subscription.CoinsMultiplier = 1;
+    }
     config = std::move(read);
 }
 
@@ -136,7 +151,8 @@ float VipStatus::CoinsMultiplier() const {
     if (!config) return multiplier;
     for (const auto& subscription : config->Subscriptions)
         if (!subscription.SubscriptionId.empty() && IsActive(subscription)) multiplier *= subscription.CoinsMultiplier;
-    return multiplier;
+    // Several plans of sane factors still must not multiply past what a grant and its percentage can show.
+    return std::min(multiplier, kHighestCoinsMultiplier);
 }
 
 std::vector<std::string> VipStatus::GetSubscriptions() const {
