@@ -11,7 +11,7 @@
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
 #include "Tarrow/Time/TimeProviderMock.h"
-#include "game/VirtualGoodsGiver.h"
+#include "game/items/VirtualGoodsGiver.h"
 
 namespace {
 
