@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "UiFixture.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/AudioSystem.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 
 class FuzzFolder {
 public:
