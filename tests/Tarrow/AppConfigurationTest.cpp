@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Configuration/ConfigurationLoader.h"
 #include "Tarrow/Configuration/ConfigurationRecordContracts.h"

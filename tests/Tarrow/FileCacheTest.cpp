@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "Tarrow/FileCache/FileCache.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "TimeProviderMock.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "StartupFixture.h"
 #include "Tarrow/Utilities/SafeArea/EditorToolProvider.h"
 #include "Tarrow/Utilities/SafeArea/SafeAreaObjectVisualizer.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "LogCapture.h"
 #include "Tarrow/Builder/BuildNumber.h"
 #include "Tarrow/Framework/ServiceLocator.h"

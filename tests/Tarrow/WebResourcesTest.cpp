@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "Tarrow/FileCache/FileCache.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "TimeProviderMock.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "UiFixture.h"
 #include "engine/Audio/AlsaMessages.h"
 #include "engine/Audio/AudioSource.h"

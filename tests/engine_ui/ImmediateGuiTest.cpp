@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "SampleGuiWindow.h"
 #include "UiFixture.h"
 #include "engine/Gui/GuiInput.h"

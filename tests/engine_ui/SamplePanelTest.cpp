@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "SamplePanel.h"
 #include "UiFixture.h"
 #include "engine/Render/OffscreenRenderer.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "../Tarrow/CustomEventCountersFake.h"
+#include "CustomEventCountersFake.h"
 #include "FuzzInput.h"
 #include "FuzzStore.h"
 #include "Tarrow/Modules/CustomEventLib/CustomEventLib.h"

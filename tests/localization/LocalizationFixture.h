@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "../Tarrow/LogCapture.h"
-#include "../platform/TempFolder.h"
+#include "LogCapture.h"
+#include "TempFolder.h"
 #include "localization/LocalizationController.h"
 #include "platform/PreferenceStore.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "platform/Files.h"
 #include "platform/LogSink.h"
 #include "platform/MainThreadQueue.h"

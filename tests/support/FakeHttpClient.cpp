@@ -1,6 +1,6 @@
 #include "FakeHttpClient.h"
 
-#include "MainThreadQueue.h"
+#include "platform/MainThreadQueue.h"
 
 namespace Platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "IHttpClient.h"
+#include "platform/IHttpClient.h"
 
 namespace Platform {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "Tarrow/Data/DataCache.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "WorldFixture.h"
