@@ -9,7 +9,7 @@
 #include "Tarrow/Modules/OnlineTime/WorldTimeApiService.h"
 #include "Tarrow/Time/TimeProvider.h"
 #include "WorldFixture.h"
-#include "../platform/TempFolder.h"
+#include "TempFolder.h"
 #include "platform/PreferenceStore.h"
 #include "platform/DeviceProfile.h"
 #include "FakeHttpClient.h"
