@@ -7,7 +7,7 @@
 #include "Tarrow/Configuration/LocalizationString.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "platform/DataFolders.h"
-#include "platform/FakeHttpClient.h"
+#include "FakeHttpClient.h"
 #include "platform/Files.h"
 #include "platform/sdk/Subscriptions.h"
 #include "screens/vip/UiVipButton.h"

@@ -7,10 +7,10 @@
 
 #include "FuzzInput.h"
 #include "FuzzStore.h"
-#include "Tarrow/Modules/DataCloud/MockDataCloud.h"
+#include "MockDataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
-#include "Tarrow/Time/TimeProviderMock.h"
+#include "RemoteConfigSystemFake.h"
+#include "TimeProviderMock.h"
 #include "game/items/VirtualGoodsGiver.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/DataCloud/LocalCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemFake.h"
-#include "Tarrow/Time/TimeProviderMock.h"
+#include "RemoteConfigSystemFake.h"
+#include "TimeProviderMock.h"
 
 namespace {
 
