@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Input/InputSink.h"
+#include "engine/Input/Keyboard.h"
 #include "platform/LogSink.h"
 
 namespace Engine {
@@ -96,6 +97,9 @@ void WindowRenderer::PollEvents(InputSink& sink) {
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) sink.BackKeyPressed();
+                else if (keyboard_ && !event.key.repeat && event.key.keysym.sym > SDLK_SPACE &&
+                         event.key.keysym.sym < 127)
+                    keyboard_->Press(static_cast<char>(event.key.keysym.sym));
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||

@@ -13,6 +13,8 @@ struct SDL_Window;
 
 namespace Engine {
 
+class Keyboard;
+
 class WindowRenderer final : public SdlRenderer {
 public:
     // A window that fits the desktop; IsOpen is false (logged) when SDL has no display.
@@ -32,6 +34,8 @@ public:
     bool TakePictureLost() override { return std::exchange(pictureLost_, false); }
     // Sleeps until an event is queued or `timeout` has passed (the event stays queued).
     void WaitForEvents(std::chrono::nanoseconds timeout);
+    // Where printable key-downs go (none: nowhere).
+    void SetKeyboard(Keyboard* keyboard) { keyboard_ = keyboard; }
 
 private:
     void Present() override;
@@ -41,6 +45,7 @@ private:
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;
     bool pictureLost_ = false;
+    Keyboard* keyboard_ = nullptr;
 };
 
 }  // namespace Engine
