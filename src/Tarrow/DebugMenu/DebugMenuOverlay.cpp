@@ -235,7 +235,6 @@ struct Builder {
         auto& scaler = root.AddComponent<CanvasScaler>();
         scaler.SetReferenceResolution({ReferenceWidth, ReferenceHeight});
         scaler.SetMatchWidthOrHeight(0);
-        root.AddComponent<DebugSwipeProvider>();
         auto& menu = root.AddComponent<DebugMenuSystem>();
         menu.DontDestroyOnSceneLoad = true;
 
@@ -243,6 +242,7 @@ struct Builder {
         Rect(content).Stretch();
         content.AddComponent<Image>().SetColor(Backdrop);
         content.AddComponent<DebugMenuContentsResizer>();
+        content.AddComponent<DebugSwipeProvider>();
         menu.Content = &content;
 
         auto& bar = Node(world, "Bar", &content);
