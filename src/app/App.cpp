@@ -7,7 +7,9 @@
 #include "PreferenceStoreBridge.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Configuration/TarrowConfig.h"
+#include "Tarrow/DebugMenu/DebugMenuOverlay.h"
 #include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
+#include "Tarrow/DebugMenu/DebugMenuSystemInitializer.h"
 #include "Tarrow/Adapters/IRewardedAd.h"
 #include "screens/weekly/WeeklyEventsManager.h"
 #include "screens/weekly/WeeklyPopupTemplates.h"
@@ -25,6 +27,7 @@
 #include "engine/Input/InputSystem.h"
 #include "engine/RealClock.h"
 #include "engine/StartupHookRegistrar.h"
+#include "engine/Render/WindowClipboard.h"
 #include "engine/Render/WindowRenderer.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/RectTransform.h"
@@ -47,6 +50,7 @@
 #include "platform/Files.h"
 #include "platform/LogSink.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/RecordingClipboard.h"
 #include "platform/android/DesktopAndroid.h"
 #include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Modules/Analytics/AnalyticsData.h"
@@ -158,6 +162,7 @@ void App::FillServices() {
     assets_->PrefetchAtlas(CardViewSprites::AtlasPath(std::string(CardViewSprites::DefaultSet)));
     font_ = Engine::Font::DejaVuSans();
     Hearts::WeeklyPopupTemplates::Register(*assets_, font_.get());
+    Tarrow::DebugMenu::DebugMenuOverlay::Register(*assets_, font_.get());
     // UI pictures are asset textures named by path.
     ui_ = std::make_unique<Engine::Ui::UiRenderer>([assets = assets_](const std::string& name) {
         return std::const_pointer_cast<Engine::Texture>(assets->LoadTexture(name));
@@ -170,6 +175,11 @@ void App::FillServices() {
     android_->UrlOpener().SetNotOpenedListener(&LinkNotOpenedNotice::Post);
 
     renderer_ = Engine::RendererFactory::Create(setup_.BackEnd, *device_);
+    // The desktop's clipboard in the window; offscreen what is copied is only kept.
+    if (dynamic_cast<Engine::WindowRenderer*>(renderer_.get()))
+        ServiceLocator<Platform::IClipboard>::SetInstance(std::make_shared<Engine::WindowClipboard>());
+    else
+        ServiceLocator<Platform::IClipboard>::SetInstance(std::make_shared<Platform::RecordingClipboard>());
     frames_ = std::make_unique<Engine::RedrawFilter>(*renderer_);
     // The speakers with a window; elsewhere every play is only recorded.
     audio_ = window ? Engine::AudioSystem::OpenDefault()
@@ -227,6 +237,8 @@ void App::BuildWorld() {
         ServiceLocator<Tarrow::INativePopups>::SetInstance(
             std::make_shared<Hearts::FallbackNativePopups>(panels.Screens.Dialog));
         sceneBuiltFrame_ = world.GetTime().FrameCount();
+        // The game scene holds the debug menu, so the settings' version taps can open it on any device.
+        Tarrow::Modules::DebugMenuSystem::DebugMenuSystemInitializer::CreateMenu(world);
     });
 
     world_->SetHook(Engine::FrameHook::Events, [this] {
@@ -246,10 +258,12 @@ void App::BuildWorld() {
     });
     world_->SetHook(Engine::FrameHook::Render, [this] { Draw(); });
     // Minimised, the loop sleeps in the window's event wait between the frames timed work needs.
-    if (auto* window = dynamic_cast<Engine::WindowRenderer*>(renderer_.get()))
+    if (auto* window = dynamic_cast<Engine::WindowRenderer*>(renderer_.get())) {
+        window->SetKeyboard(&world_->GetKeyboard());
         world_->SetIdleWait([this, window](std::chrono::nanoseconds until) {
             window->WaitForEvents(until - world_->GetClock().Now());
         });
+    }
 }
 
 // The layout switching follows the item services from the frame the library has created them on.
@@ -292,6 +306,7 @@ void App::Draw() {
 App::~App() {
     // Posted window work may still reach for the facade's class handle: let it finish first.
     android_->UiThread().WaitIdle();
+    if (auto* window = dynamic_cast<Engine::WindowRenderer*>(renderer_.get())) window->SetKeyboard(nullptr);
     world_.reset();
     Platform::MainThreadQueue::Instance().Drain();
     Tarrow::Modules::Consent::ConsentManager::ResetForTests();
@@ -310,6 +325,7 @@ App::~App() {
     ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(nullptr);
     ServiceLocator<Hearts::IRecordImporters>::SetInstance(nullptr);
     ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr);
+    ServiceLocator<Platform::IClipboard>::SetInstance(nullptr);
     ServiceLocator<UiToolkit::INoAdsItemSource>::SetInstance(nullptr);
     ServiceLocator<UiToolkit::IVipNoAdsSource>::SetInstance(nullptr);
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(nullptr);

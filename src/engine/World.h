@@ -34,6 +34,7 @@
 #include "engine/Component.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
+#include "engine/Input/Keyboard.h"
 #include "engine/ObjectTable.h"
 #include "engine/Signal.h"
 #include "engine/StartupHooks.h"
@@ -113,6 +114,8 @@ public:
 
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
+    // Keys that went down this frame (the window presses them).
+    Keyboard& GetKeyboard() { return keyboard_; }
     Clock& GetClock() { return *clock_; }
     RoutineScheduler& Routines() { return *routines_; }
 
@@ -172,6 +175,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::chrono::nanoseconds startNanos_{0};
     Time time_;
+    Keyboard keyboard_{time_};
     std::unique_ptr<RoutineScheduler> routines_;  // a pointer: keeps the coroutines out of this header
     DelayedCalls delayedCalls_;
     std::vector<std::unique_ptr<GameObject>> objects_;

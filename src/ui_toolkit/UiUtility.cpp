@@ -4,6 +4,7 @@
 
 #include "Tarrow/Time/ITimeProvider.h"
 #include "Tarrow/Utilities/DebugColorHelper.h"
+#include "Tarrow/Utilities/DebugValueText.h"
 #include "Tarrow/Utilities/RichText.h"
 #include "Tarrow/Utilities/TextFormat.h"
 #include "engine/Component.h"
@@ -18,7 +19,7 @@ using Tarrow::TextFormat;
 namespace {
 
 std::string Line(std::string_view name, const std::string& valueText) {
-    return std::string(name) + ": " + UiUtility::BoldText(valueText) + "\n";
+    return Tarrow::DebugValueText::Line(name, valueText);
 }
 
 }  // namespace
@@ -152,13 +153,7 @@ std::optional<std::string> UiUtility::ValidateText(OptionalText m) {
 }
 
 std::string UiUtility::ToColoredString(const Tarrow::FormatArgument& value) {
-    const auto& v = value.Get();
-    if (std::holds_alternative<std::monostate>(v)) return DebugColorHelper::Yellow("NULL");
-    if (const auto* text = std::get_if<std::string>(&v); text && text->empty())
-        return DebugColorHelper::Yellow("Empty");
-    if (const auto* flag = std::get_if<bool>(&v))
-        return *flag ? DebugColorHelper::Blue("True") : DebugColorHelper::Cyan("False");
-    return DebugColorHelper::White(TextFormat::FormatValue(value, {}));
+    return Tarrow::DebugValueText::ToColoredString(value);
 }
 
 void UiUtility::AppendValue(std::string& str, std::string_view name, const Tarrow::FormatArgument& value) {
@@ -215,12 +210,7 @@ Engine::Ui::RectTransform* UiUtility::RectTransform(const Engine::Component* mb)
 }
 
 std::string UiUtility::DateText(std::int64_t packed) {
-    // ISO text is "yyyy-MM-ddTHH:mm:ss.fffffff..."; the default form reorders its fields.
-    const Tarrow::DateTime date = Tarrow::ITimeProvider::Unpack(packed);
-    // Ticks past the last representable date are no date at all: show the stored number.
-    if (date.Ticks() < 0 || date.Ticks() > Tarrow::DateTime::kMaxTicks) return std::to_string(packed);
-    const std::string iso = date.ToIsoString();
-    return iso.substr(5, 2) + "/" + iso.substr(8, 2) + "/" + iso.substr(0, 4) + " " + iso.substr(11, 8);
+    return Tarrow::DebugValueText::DateText(packed);
 }
 
 std::string UiUtility::ToColoredString(const std::any& value, FieldInfo field) {

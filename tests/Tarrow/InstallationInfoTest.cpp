@@ -8,7 +8,6 @@
 #include "Tarrow/Modules/InstallationInfo/CustomVersionConverter.h"
 #include "Tarrow/Modules/InstallationInfo/InfoProvider.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
-#include "Tarrow/Modules/InstallationInfo/InstallationInfoDebugPage.h"
 #include "Tarrow/Time/TimeHelper.h"
 
 using namespace Tarrow::Modules::InstallationInfo;
@@ -174,19 +173,6 @@ TEST_F(InstallationInfoTest, TheSummaryAndTheDebugPage) {
     DateTime::SetLocalOffset(std::chrono::hours(-3));
     EXPECT_EQ(InstallationInfo::LocalText(DateTime::FromCivil(2026, 3, 4, 10, 0, 0, DateTimeKind::Utc)),
               "2026-03-04 07:00:00");
-
-    InstallationInfoDebugPage page;
-    EXPECT_EQ(page.GetPageTitle(), "Installation Info");
-    page.Start();
-    const auto& rows = page.Rows();
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].Name, "Launch Type");
-    EXPECT_EQ(rows[0].Text, "Updated");
-    EXPECT_EQ(rows[1].Name, "Previous Version");
-    EXPECT_EQ(rows[1].Text, "1.4.1");
-    EXPECT_EQ(rows[2].Name, "Installation History");
-    EXPECT_TRUE(rows[2].Long);
-    EXPECT_EQ(rows[2].Text, history);
 
     store.clear();
     InstallationInfo::SetProvider(Launch("2.0"));

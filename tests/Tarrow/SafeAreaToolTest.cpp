@@ -75,7 +75,7 @@ TEST_F(SafeAreaToolTest, AProfileGivesItsOwnSafeAreaAndTheTurnedOne) {
 
 TEST_F(SafeAreaToolTest, TheDatabaseIsNoneThenTheProfilesAndSkipsUnreadableOnes) {
     auto& tool = SafeAreaTool::Install(World(), std::string(HEARTS_ASSETS_DIR) + "/devices");
-    EXPECT_EQ(tool.DeviceNames(), (std::vector<std::string>{"None", "phone", "tablet"}));
+    EXPECT_EQ(tool.DeviceNames(), (std::vector<std::string>{"None", "phone", "tablet", "tester-phone"}));
     EXPECT_TRUE(tool.showPanel);
     const auto& none = tool.DeviceList()[0];
     EXPECT_EQ(none.dpi, 160);

@@ -30,6 +30,7 @@ struct TarrowConfigFile {
     TarrowConfig::TemplateConfig Templates;
     std::string DefaultFontAsset;
     std::string WorldTimeHost = TarrowConfig::kDefaultWorldTimeHost;
+    std::string TestersEmail;
 };
 
 }  // namespace
@@ -40,7 +41,8 @@ struct JsonContract<TarrowConfigFile> {
         return std::make_tuple(JsonField("CrossPromo", &TarrowConfigFile::CrossPromo),
                                JsonField("Templates", &TarrowConfigFile::Templates),
                                JsonField("DefaultFontAsset", &TarrowConfigFile::DefaultFontAsset),
-                               JsonField("WorldTimeHost", &TarrowConfigFile::WorldTimeHost));
+                               JsonField("WorldTimeHost", &TarrowConfigFile::WorldTimeHost),
+                               JsonField("TestersEmail", &TarrowConfigFile::TestersEmail));
     }
 };
 
@@ -52,6 +54,7 @@ std::unique_ptr<TarrowConfig> TarrowConfig::Load(const std::string& configFolder
     config->Templates = std::move(file.Templates);
     config->DefaultFontAsset = std::move(file.DefaultFontAsset);
     config->WorldTimeHost = std::move(file.WorldTimeHost);
+    config->TestersEmail = std::move(file.TestersEmail);
     config->OnEnable();
     return config;
 }

@@ -28,6 +28,8 @@ public:
     // The world-time web service the online time asks; empty: none, the device clock serves.
     static constexpr const char* kDefaultWorldTimeHost = "worldtimeapi.org";
     std::string WorldTimeHost = kDefaultWorldTimeHost;
+    // Where the Info debug page's "Email Token" writes to.
+    std::string TestersEmail;
 
     // The record from `configFolder`, enabled (so Instance finds it) as long as the caller keeps it;
     // a missing or malformed file gives the defaults.

@@ -10,6 +10,7 @@
 
 #include "engine/Input/InputSink.h"
 #include "engine/Render/SdlEventDelivery.h"
+#include "engine/Input/Keyboard.h"
 #include "platform/LogSink.h"
 
 namespace Engine {
@@ -122,8 +123,12 @@ bool WindowRenderer::HasPendingEvents() {
 void WindowRenderer::PollEvents(InputSink& sink) {
     if (!window_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
         if (SdlEventDelivery::Deliver(event, sink)) pictureLost_ = true;
+        if (keyboard_ && event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym > SDLK_SPACE &&
+            event.key.keysym.sym < 127)
+            keyboard_->Press(static_cast<char>(event.key.keysym.sym));
+    }
 }
 
 void WindowRenderer::SetTextInput(bool on) {

@@ -13,6 +13,8 @@ struct SDL_Window;
 
 namespace Engine {
 
+class Keyboard;
+
 class WindowRenderer final : public SdlRenderer {
 public:
     // A window that fits the desktop; IsOpen is false (logged) when SDL has no display.
@@ -33,6 +35,8 @@ public:
     void SetTextInput(bool on) override;
     // Sleeps until an event is queued or `timeout` has passed (the event stays queued).
     void WaitForEvents(std::chrono::nanoseconds timeout);
+    // Where printable key-downs go (none: nowhere).
+    void SetKeyboard(Keyboard* keyboard) { keyboard_ = keyboard; }
 
 private:
     void Present() override;
@@ -43,6 +47,7 @@ private:
     bool videoStarted_ = false;
     bool pictureLost_ = false;
     bool textInput_ = false;
+    Keyboard* keyboard_ = nullptr;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "Tarrow/Adapters/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/ISharing.h"
+#include "Tarrow/DebugMenu/DebugMenuSystem.h"
 #include "Tarrow/Configuration/LocalizationString.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Native/Native.h"
@@ -65,8 +66,7 @@ void UiUtilitySettings::Awake() {
     });
     bind(MatchScore, [this] { OnMatchScore(); });
     bind(Share, [this] { OnShare(); });
-    // Without a debug menu in the game the version tap has nothing to open.
-    bind(VersionButton, [] {});
+    bind(VersionButton, [] { OnVersionClick(); });
     bindToggle(Sounds, [this](bool value) { OnSounds(value); });
     bindToggle(ShootTheMoon, [this](bool value) { OnShootTheMoon(value); });
     bindToggle(JackOfDiamonds, [this](bool value) { OnJackOfDiamonds(value); });
@@ -323,6 +323,11 @@ void UiUtilitySettings::OnMatchScore() {
 
 void UiUtilitySettings::ShowNextGameNotice() {
     if (auto* popup = PopupNextGameChange.Get()) popup->Show();
+}
+
+void UiUtilitySettings::OnVersionClick() {
+    // The opener counts the taps; without a menu there is nothing to open.
+    if (auto* menu = Tarrow::DebugMenu::DebugMenuSystem::Instance()) menu->OpenMenuWithProductionSecurity();
 }
 
 }  // namespace Hearts

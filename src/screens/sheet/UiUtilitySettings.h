@@ -55,6 +55,8 @@ public:
     Engine::Handle<Engine::Ui::Button> Legal;
     Engine::Handle<Engine::Ui::Text> Version;
     Engine::Handle<Engine::Ui::Button> VersionButton;
+    // The hidden debug-menu opener behind taps on the version text.
+    static void OnVersionClick();
     Engine::Handle<Engine::Ui::Button> Share;
     // Stays off: the cross-promotion mini store is not part of the game.
     Engine::Handle<Engine::Ui::Button> MoreGamesButton;

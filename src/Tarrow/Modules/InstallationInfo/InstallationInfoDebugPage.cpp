@@ -1,11 +1,16 @@
 #include "Tarrow/Modules/InstallationInfo/InstallationInfoDebugPage.h"
 
+#include "Tarrow/DebugMenu/DebugPageRegistry.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
 
 namespace Tarrow::Modules::InstallationInfo {
 
-void InstallationInfoDebugPage::OnStart() {
-    AddText("Launch Type", EnumNames::ToString(InstallationInfo::LaunchType()));
+namespace {
+const DebugMenu::DebugPageRegistrar<InstallationInfoDebugPage> registrar;
+}
+
+void InstallationInfoDebugPage::Start() {
+    AddText("Launch Type", std::string(EnumNames::ToString(InstallationInfo::LaunchType())));
     AddText("Previous Version", InstallationInfo::PreviousVersion().ToString());
     AddLongText("Installation History", InstallationInfo::HistoryString());
 }

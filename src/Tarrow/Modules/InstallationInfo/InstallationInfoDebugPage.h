@@ -6,11 +6,13 @@
 namespace Tarrow::Modules::InstallationInfo {
 
 class InstallationInfoDebugPage : public DebugMenu::DebugMenuPage {
+    ENGINE_TYPE_NAME("Tarrow.Modules.InstallationInfo.InstallationInfoDebugPage")
+
 public:
     std::string GetPageTitle() const override { return "Installation Info"; }
 
 protected:
-    void OnStart() override;
+    void Start() override;
 };
 
 }  // namespace Tarrow::Modules::InstallationInfo
