@@ -12,6 +12,8 @@
 #include "Tarrow/Utilities/RichText.h"
 #include "engine/Wait.h"
 #include "platform/IClipboard.h"
+#include "engine/Routine.h"
+#include "engine/Wait.h"
 
 namespace Tarrow::Modules::RemoteConfigSystem {
 
