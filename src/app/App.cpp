@@ -18,6 +18,7 @@
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
 #include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
 #include "Tarrow/Native/NativeAndroid.h"
+#include "Tarrow/StatusBar/StatusBar.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/SilentAudio.h"
 #include "engine/Input/InputSystem.h"
@@ -80,6 +81,10 @@ std::shared_ptr<Platform::DeviceProfile> DeviceFor(const App::Setup& setup) {
 const Engine::StartupHookRegistrar installationInfoHook(
     Engine::StartupPhase::BeforeFirstScene, "InstallationInfo::Initialize",
     &Tarrow::Modules::InstallationInfo::InstallationInfo::Initialize);
+// Likewise the status bar: nothing else refers to its file, so its hook lives here.
+const Engine::StartupHookRegistrar statusBarHook(
+    Engine::StartupPhase::AfterFirstSceneLoaded, "StatusBar::Initialize",
+    &Tarrow::TarrowPlugins::StatusBarManager::StatusBar::Initialize);
 
 Platform::DataFolderLock LockFor(const Platform::DataFolders& folders) {
     Platform::Files::CreateDirectories(folders.DataPath());

@@ -87,6 +87,7 @@ public:
     const Platform::DeviceProfile& Device() const { return *device_; }
     const Platform::DataFolders& Folders() const { return folders_; }
     const Platform::Android::DesktopAndroid& Android() const { return *android_; }
+    Platform::Android::DesktopAndroid& Android() { return *android_; }
 
 private:
     void FillServices();
