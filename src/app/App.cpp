@@ -71,9 +71,12 @@ Platform::DataFolders FoldersFor(const std::string& dataDir) {
 }
 
 std::shared_ptr<Platform::DeviceProfile> DeviceFor(const App::Setup& setup) {
-    return std::make_shared<Platform::DeviceProfile>(
+    auto device = std::make_shared<Platform::DeviceProfile>(
         setup.Device.empty() ? Platform::DeviceProfile::Default()
                              : Platform::DeviceProfile::Load(setup.SourceAssets + "/devices", setup.Device));
+    device->InstalledPackages.insert(device->InstalledPackages.end(), setup.InstalledPackages.begin(),
+                                     setup.InstalledPackages.end());
+    return device;
 }
 
 // Here rather than in the library, whose unreferenced objects a link may leave out: the launch type must

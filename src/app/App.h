@@ -7,6 +7,7 @@
 // down in the reverse order and leaves the process as a fresh one would find it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ConsentScreen.h"
 #include "engine/Assets/AssetStore.h"
@@ -44,6 +45,8 @@ public:
     struct Setup {
         std::string DataDir;       // empty: the user's data folders
         std::string Device;        // a profile under the source assets' devices/; empty: the default phone
+        // Apps installed beside the profile's own (tests: the tester companion app makes a debug device).
+        std::vector<std::string> InstalledPackages;
         std::string SourceAssets;  // the authored assets (config, texts, devices)
         std::string BuildAssets;   // the baked card art
         // A window runs on the real clock; the other back ends on a manual one.

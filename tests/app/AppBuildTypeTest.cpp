@@ -35,6 +35,17 @@ TEST(AppBuildTypeTest, OnlyATestersBuildMakesAnOrdinaryPhoneADebugDevice) {
     Platform::LogSink::Instance().SetEnabled(true);
 }
 
+// What makes a tester's device in the shipped build: the companion app, here in every build type.
+TEST(AppBuildTypeTest, TheCompanionAppMakesADebugDeviceInEveryBuild) {
+    TempFolder data;
+    App app(AppDriver::DebugDeviceSetupFor(data, "phone"));
+    ASSERT_TRUE(AppDriver::OpenTable(app));
+    AppDriver::PastStartUpChecks(app);
+    EXPECT_TRUE(DebugMenuRemoteConfig::Instance()->IsLocalDebugDevice());
+    EXPECT_TRUE(Platform::LogSink::Instance().IsEnabled());
+    app.Quit();
+}
+
 // The status bar's start-up hook is linked into the app: it shows the bar when the app configuration asks
 // for it on a screen with a top cut-out, and leaves the window alone everywhere else.
 TEST(AppBuildTypeTest, TheStatusBarIsAppliedOnlyWhenShownOnANotchedScreen) {
