@@ -22,6 +22,7 @@
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
 #include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
 #include "Tarrow/Native/NativeAndroid.h"
+#include "Tarrow/StatusBar/StatusBar.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/SilentAudio.h"
 #include "engine/Input/InputSystem.h"
@@ -79,9 +80,12 @@ Platform::DataFolders FoldersFor(const std::string& dataDir) {
 }
 
 std::shared_ptr<Platform::DeviceProfile> DeviceFor(const App::Setup& setup) {
-    return std::make_shared<Platform::DeviceProfile>(
+    auto device = std::make_shared<Platform::DeviceProfile>(
         setup.Device.empty() ? Platform::DeviceProfile::Default()
                              : Platform::DeviceProfile::Load(setup.SourceAssets + "/devices", setup.Device));
+    device->InstalledPackages.insert(device->InstalledPackages.end(), setup.InstalledPackages.begin(),
+                                     setup.InstalledPackages.end());
+    return device;
 }
 
 // Here rather than in the library, whose unreferenced objects a link may leave out: the launch type must
@@ -89,6 +93,10 @@ std::shared_ptr<Platform::DeviceProfile> DeviceFor(const App::Setup& setup) {
 const Engine::StartupHookRegistrar installationInfoHook(
     Engine::StartupPhase::BeforeFirstScene, "InstallationInfo::Initialize",
     &Tarrow::Modules::InstallationInfo::InstallationInfo::Initialize);
+// Likewise the status bar: nothing else refers to its file, so its hook lives here.
+const Engine::StartupHookRegistrar statusBarHook(
+    Engine::StartupPhase::AfterFirstSceneLoaded, "StatusBar::Initialize",
+    &Tarrow::TarrowPlugins::StatusBarManager::StatusBar::Initialize);
 
 Platform::DataFolderLock LockFor(const Platform::DataFolders& folders) {
     Platform::Files::CreateDirectories(folders.DataPath());

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ConsentScreen.h"
 #include "engine/Assets/AssetStore.h"
@@ -45,6 +46,8 @@ public:
     struct Setup {
         std::string DataDir;       // empty: the user's data folders
         std::string Device;        // a profile under the source assets' devices/; empty: the default phone
+        // Apps installed beside the profile's own (tests: the tester companion app makes a debug device).
+        std::vector<std::string> InstalledPackages;
         std::string SourceAssets;  // the authored assets (config, texts, devices)
         std::string BuildAssets;   // the baked card art
         // A window runs on the real clock; the other back ends on a manual one.
@@ -88,6 +91,7 @@ public:
     const Platform::DeviceProfile& Device() const { return *device_; }
     const Platform::DataFolders& Folders() const { return folders_; }
     const Platform::Android::DesktopAndroid& Android() const { return *android_; }
+    Platform::Android::DesktopAndroid& Android() { return *android_; }
 
 private:
     void FillServices();

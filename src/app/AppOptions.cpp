@@ -12,6 +12,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             options.Help = true;
             continue;
         }
+        if (arg == "--version") {
+            options.Version = true;
+            continue;
+        }
         if (arg == "--accept-consent") {
             options.AcceptConsent = true;
             continue;

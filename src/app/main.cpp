@@ -11,6 +11,8 @@
 #include "App.h"
 #include "AppOptions.h"
 #include "DataFolderInUse.h"
+#include "Tarrow/Logging/Debug.h"
+#include "platform/Files.h"
 #include "engine/Render/OffscreenRenderer.h"
 #include "engine/Render/WindowRenderer.h"
 
@@ -36,6 +38,14 @@ int main(int argc, char** argv) {
     }
     if (options->Help) {
         std::fputs(HeartsApp::AppOptions::Usage, stdout);
+        return 0;
+    }
+    if (options->Version) {
+        std::string number = Platform::Files::ReadText(HEARTS_BUILD_ASSETS_DIR "/build_number.txt").value_or("0");
+        while (!number.empty() && (number.back() == '\n' || number.back() == '\r')) number.pop_back();
+        std::printf("hearts build %s, %s build: %s\n", number.c_str(), HEARTS_BUILD_TYPE,
+                    Tarrow::Debug::isDebugBuild() ? "a testers' build, every device is a debug device"
+                                                  : "the shipped build");
         return 0;
     }
     const bool offscreen = !options->Offscreen.empty();

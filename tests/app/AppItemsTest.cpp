@@ -90,14 +90,15 @@ TEST(AppItemsTest, TheGameStartAwardTopsUndoUpAndAKilledProcessKeepsEveryGrant) 
 TEST(AppItemsTest, AnUnusableStoredThemeIsReplacedOnceTheItemServicesAreReady) {
     LogCapture log;
     TempFolder data;
+    // A debug device keeps the engine log on in every build, so the log check below can fail in each.
     {
-        HeartsApp::App app(AppDriver::SetupFor(data));
+        HeartsApp::App app(AppDriver::DebugDeviceSetupFor(data));
         ASSERT_TRUE(AppDriver::OpenTable(app));
         AppDriver::PastStartUpChecks(app);
         Hearts::GameData::Instance()->State->CardBackItem = "item_cardback_gone";
         app.Quit();
     }
-    HeartsApp::App again(AppDriver::SetupFor(data));
+    HeartsApp::App again(AppDriver::DebugDeviceSetupFor(data));
     again.Start();
     ASSERT_TRUE(AppDriver::RunUntil(again, [] {
         const auto* game = Hearts::GameData::Instance();
@@ -105,6 +106,7 @@ TEST(AppItemsTest, AnUnusableStoredThemeIsReplacedOnceTheItemServicesAreReady) {
     })) << "the first owned card back";
     EXPECT_EQ(StatusOf("VIP Status"), Tarrow::ModuleStatus::Ready);
     ASSERT_TRUE(AppDriver::OpenTable(again));
+    ASSERT_TRUE(Platform::LogSink::Instance().IsEnabled());
     for (const auto& entry : log.Take())
         EXPECT_EQ(entry.Message.find("No hook handler for"), std::string::npos) << entry.Message;
     AppDriver::PastStartUpChecks(again);

@@ -16,6 +16,8 @@ TEST(AppOptionsTest, ReadsTheOffscreenRunWithItsConsentAnswer) {
     EXPECT_EQ(options->Frames, 90);
     EXPECT_TRUE(options->AcceptConsent);
     EXPECT_FALSE(AppOptions::Parse({}, error)->AcceptConsent) << "a window asks the player";
+    EXPECT_TRUE(AppOptions::Parse({"--version"}, error)->Version);
+    EXPECT_FALSE(options->Version);
 }
 
 TEST(AppOptionsTest, RefusesWhatItCannotRead) {

@@ -3,9 +3,9 @@
 // control close the sheet. Pictures of both screens on phone and tablet go to the build folder.
 #include <gmock/gmock.h>
 
-#include <filesystem>
 
 #include "AppDriver.h"
+#include "ReferencePicture.h"
 #include "Tarrow/Modules/Store/StoreModule.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Render/OffscreenRenderer.h"
@@ -46,9 +46,7 @@ protected:
         app.Step(0.05);
         auto* target = dynamic_cast<Engine::OffscreenRenderer*>(&app.Renderer());
         ASSERT_NE(target, nullptr);
-        const std::filesystem::path folder = std::filesystem::path(HEARTS_BUILD_ASSETS_DIR).parent_path() / "utility_shots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(target->SavePng((folder / (name + ".png")).string()));
+        ReferencePicture::Expect(*target, "app/themes-" + name);
     }
 
     // The thumbnail of `kind` that is usable and not the one in use.

@@ -4,9 +4,9 @@
 // screen and the popup on phone and tablet go to the build folder.
 #include <gmock/gmock.h>
 
-#include <filesystem>
 
 #include "AppDriver.h"
+#include "ReferencePicture.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Render/OffscreenRenderer.h"
@@ -57,9 +57,7 @@ protected:
         app.Step(0.05);
         auto* target = dynamic_cast<Engine::OffscreenRenderer*>(&app.Renderer());
         ASSERT_NE(target, nullptr);
-        const std::filesystem::path folder = std::filesystem::path(HEARTS_BUILD_ASSETS_DIR).parent_path() / "vip_shots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(target->SavePng((folder / (std::string(GetParam()) + "-" + name + ".png")).string()));
+        ReferencePicture::Expect(*target, "app/vip-" + std::string(GetParam()) + "-" + name);
     }
     template <class T>
     static T* Find(HeartsApp::App& app) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +28,13 @@ std::optional<Engine::Color> Uniform(const Engine::Texture& art, int x, int y, i
     return centre;
 }
 
+// Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict) about a literal + std::string chain here.
 std::string Text(Engine::Color c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
-           std::to_string(c.a) + ")";
+    std::string text = "(";
+    for (float channel : {c.r, c.g, c.b, c.a}) text.append(std::to_string(channel)).append(", ");
+    text.resize(text.size() - 2);
+    text += ')';
+    return text;
 }
 
 class OffscreenTest : public SpriteWorldFixture {

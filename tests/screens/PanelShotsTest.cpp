@@ -8,7 +8,8 @@
 
 namespace {
 
-// Pictures of each panel over the table, for a person to look at; every close leaves the table running.
+// Pictures of each panel over the table, each compared with its reference; every close leaves the table
+// running.
 class PanelShotsTest : public PanelsFixture {
 protected:
     void ShootEach(const std::string& kind) {

@@ -92,8 +92,13 @@ protected:
     void Wait(double seconds) {
         for (double t = 0; t < seconds; t += FrameTime) Frame(FrameTime);
     }
+    // Until the table's queue is done; a panel that pauses the queue would hold it for good, so then only
+    // until the panels' own motions have ended.
     void Settle() {
-        for (int i = 0; i < 20000 && Busy(); ++i) Frame(FrameTime);
+        for (int i = 0; i < 20000 && Busy(); ++i) {
+            if (Paused()) return Wait(5);
+            Frame(FrameTime);
+        }
     }
 
     // The Java side the app talks to: device sizes in dp and the activity.

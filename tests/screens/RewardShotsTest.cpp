@@ -1,5 +1,5 @@
 // Pictures of the undo button, its video confirmation, the spotlights, the reward panel, icons in flight
-// and the weekly offer over the table, for a person to look at.
+// and the weekly offer over the table, each compared with its reference.
 #include "RewardsFixture.h"
 #include "engine/Assets/AssetStore.h"
 #include "screens/rewards/RewardedVideoNotification.h"

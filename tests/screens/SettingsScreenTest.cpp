@@ -187,12 +187,12 @@ TEST_F(SettingsScreenTest, TheSettingsFooterBanIsLiftedHoweverTheSheetCloses) {
 TEST_F(SettingsScreenTest, TheThemesEntryWaitsForTheStoreAndOpensThemesAfterTheSpinner) {
     Open();
     EXPECT_FALSE(settings->Themes->Interactable()) << "no store yet";
-    EXPECT_FALSE(settings->MoreGamesButton->Interactable());
     EXPECT_FALSE(settings->RemoveAds->Owner().ActiveSelf());
     EXPECT_FALSE(settings->WeeklyThemes->Owner().ActiveSelf());
-    // No names, rules, statistics or legal screen and no sharing service in this scene: no dead entries.
+    // No names, rules, statistics or legal screen, no sharing service and no cross promotion in this scene:
+    // no dead entries.
     for (auto* entry : {settings->ChangePlayersNames.Get(), settings->Rules.Get(), settings->Statistics.Get(),
-                        settings->Legal.Get(), settings->Share.Get()})
+                        settings->Legal.Get(), settings->Share.Get(), settings->MoreGamesButton.Get()})
         EXPECT_FALSE(entry->Owner().ActiveSelf()) << entry->Owner().Name();
     StartStore(Price("item_background_green", 0));
     Frame();

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Pictures of each utility screen over the table, for a person to look at.
+// Pictures of each utility screen over the table, each compared with its reference.
 class UtilityScreenShotsTest : public SheetFixture {
 protected:
     ~UtilityScreenShotsTest() override { Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr); }

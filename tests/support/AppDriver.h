@@ -36,6 +36,13 @@ public:
         return setup;
     }
 
+    // A debug device in every build type: the tester companion app is installed.
+    static HeartsApp::App::Setup DebugDeviceSetupFor(const TempFolder& data, const char* device = "") {
+        HeartsApp::App::Setup setup = SetupFor(data, device);
+        setup.InstalledPackages.push_back("com.tarrow.android.testapp");
+        return setup;
+    }
+
     static bool RunUntil(HeartsApp::App& app, const std::function<bool()>& done, int maxFrames = 400,
                          double frame = 0.1) {
         for (int i = 0; i < maxFrames; ++i) {

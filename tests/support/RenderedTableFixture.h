@@ -1,10 +1,10 @@
 #pragma once
 // The game scene as the app builds it, panels included, on the offscreen back end and a manual clock in
 // a fresh data folder, played by pointer presses at the card views' and the panels' buttons' positions.
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "ReferencePicture.h"
 #include "TableFixture.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/Input/InputSystem.h"
@@ -197,14 +197,12 @@ protected:
         return done();
     }
 
-    std::string Shot(const std::string& name) {
+    // The next frame drawn and compared with its reference picture.
+    void Shot(const std::string& name) {
         drawing = true;
         Frame(FrameTime);
         drawing = false;
-        std::filesystem::create_directories(HEARTS_TABLE_SHOTS_DIR);
-        const std::string file = std::string(HEARTS_TABLE_SHOTS_DIR) + "/" + name + ".png";
-        EXPECT_TRUE(Target().SavePng(file));
-        return file;
+        ReferencePicture::Expect(Target(), std::string(HEARTS_SHOTS_AREA) + "/" + name);
     }
 
     Engine::AssetStore assets{HEARTS_BUILD_ASSETS_DIR};

@@ -3,14 +3,8 @@
 #include "Tarrow/Native/AndroidDeclination.h"
 #include "Tarrow/StatusBar/StatusBarAndroid.h"
 #include "Tarrow/Utilities/SafeArea/DeviceNotchUtility.h"
-#include "engine/StartupHookRegistrar.h"
 
 namespace Tarrow::TarrowPlugins::StatusBarManager {
-
-namespace {
-Engine::StartupHookRegistrar statusBarHook(Engine::StartupPhase::AfterFirstSceneLoaded,
-                                           "StatusBar::Initialize", &StatusBar::Initialize);
-}  // namespace
 
 void StatusBar::Initialize() {
     const bool visible = AndroidDeclination::Current().ShowStatusBar &&

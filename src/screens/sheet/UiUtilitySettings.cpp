@@ -86,7 +86,9 @@ void UiUtilitySettings::Start() {
         {Legal.Get(), static_cast<bool>(PanelLeagl)},
         {RemoveAds.Get(), static_cast<bool>(PanelVip)},
         {WeeklyThemes.Get(), WeeklyEventsManager::weeklyChangeController() != nullptr},
-        {Share.Get(), static_cast<bool>(Tarrow::ServiceLocator<Tarrow::ISharing>::Instance())}};
+        {Share.Get(), static_cast<bool>(Tarrow::ServiceLocator<Tarrow::ISharing>::Instance())},
+        // There is no cross promotion yet, so its mini store never opens.
+        {MoreGamesButton.Get(), false}};
     for (const auto& [button, available] : entries)
         if (button) button->Owner().SetActive(available);
 }
@@ -95,8 +97,6 @@ void UiUtilitySettings::Start() {
 void UiUtilitySettings::OnEnable() {
     UiUtilityPanel::OnEnable();
     StartRoutine(StoreReadyWait::Run({RemoveAds, Themes}));
-    // The mini store it waits for never comes: more games stays off.
-    if (auto* button = MoreGamesButton.Get()) button->SetInteractable(false);
 }
 
 void UiUtilitySettings::OnDestroy() {
