@@ -334,7 +334,12 @@ std::string LocalizationController::GetShortDateLocalization() {
     const std::tm today = LocalToday();
     std::string pattern = Get("lc_date_display_way_short");
     pattern = ReplaceAll(ReplaceAll(ReplaceAll(pattern, "dd", "{0}"), "mm", "{1}"), "yyyy", "{2}");
-    auto twoDigits = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    // Padded in place: gcc 12 at -O3 takes a literal joined to a number's text for an overlapping copy.
+    auto twoDigits = [](int value) {
+        std::string text = std::to_string(value);
+        if (value < 10) text.insert(text.begin(), '0');
+        return text;
+    };
     return LocalizationFormat::Format(pattern, {twoDigits(today.tm_mday), twoDigits(today.tm_mon + 1),
                                                 std::to_string(today.tm_year + 1900)})
         .value_or(pattern);
