@@ -176,4 +176,14 @@ TEST(TextLayoutWrap, WordsAcrossRunsWrapWholeAndBreaksAlwaysBreak) {
     EXPECT_EQ(LineTexts(narrow), (std::vector<std::string>{"unbreakable|"}));  // too long: its own line
 }
 
+// Indented lines (printed JSON) keep their indent; a line that wraps does not start with the space it
+// broke at.
+TEST(TextLayoutWrap, SpacesAfterALineBreakIndentAndAfterAWrapGo) {
+    const auto runs = RichText::Parse("  {\n  \"a\": 1\n}\naaaa bbbb", 10);
+    Engine::TextLayout layout(runs, nullptr, 50, 1, 10);
+    EXPECT_EQ(LineTexts(layout), (std::vector<std::string>{"  {|", "  \"a\": 1|", "}|", "aaaa|", "bbbb|"}));
+    EXPECT_FLOAT_EQ(layout.Lines()[1].Width, 48);
+    EXPECT_FLOAT_EQ(layout.Lines()[3].Width, 24);
+}
+
 }  // namespace

@@ -102,11 +102,11 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const Font* font, float
             x = 0;
             continue;
         }
+        // Spaces that open a line (an indent) are kept; the one a wrap breaks at ends the line before
+        // and goes with its trailing spaces.
         if (token.Space) {
-            if (x > 0 || !line.Spans.empty()) {
-                append(token);
-                x += token.Width;
-            }
+            append(token);
+            x += token.Width;
             continue;
         }
         // The whole word, with any parts in following runs.
