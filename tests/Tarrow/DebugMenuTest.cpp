@@ -7,6 +7,7 @@
 #include "Tarrow/DebugMenu/DebugPageRegistry.h"
 #include "Tarrow/DebugMenu/Pages/ExternalPage.h"
 #include "Tarrow/DebugMenu/Pages/MainPage.h"
+#include "engine/Input/PointerEventData.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/InputField.h"
 #include "Tarrow/Modules/Firebase/API/FirebaseAPI.h"
@@ -45,6 +46,20 @@ class ScratchPage : public DebugMenuPage {
     ENGINE_TYPE_NAME("Tests.ScratchPage")
 public:
     std::string GetPageTitle() const override { return "Scratch"; }
+};
+
+// A page that writes down its hooks as they run.
+std::vector<std::string> hooks;
+class HookPage : public DebugMenuPage {
+    ENGINE_TYPE_NAME("Tests.HookPage")
+public:
+    std::string GetPageTitle() const override { return "Hooks"; }
+
+protected:
+    void Awake() override { hooks.push_back("creation"); }
+    void OnEnable() override { hooks.push_back("shown"); }
+    void Start() override { hooks.push_back("first shown"); }
+    void OnDisable() override { hooks.push_back("hidden"); }
 };
 
 class DebugMenuTest : public DebugMenuFixture {
@@ -240,6 +255,60 @@ TEST_F(DebugMenuTest, FunctionRowsReadAfterAFullSecondAndNeverWhileHidden) {
     EXPECT_EQ(picked, -1);
     list->GetDropdown()->SetValue(0);
     EXPECT_EQ(picked, 0);
+}
+
+TEST_F(DebugMenuTest, PageHooksRunWhenThePageFirstShowsThenOnEachShowingAndHiding) {
+    hooks.clear();
+    MakeGate(true);
+    Menu& menu = MakeMenu();
+    menu.OpenMenu();
+    auto* page = menu.CreatePage<HookPage>();
+    Frame();
+    EXPECT_TRUE(hooks.empty()) << "made hidden";
+    const int index = TabIndex(menu, "Hooks");
+    menu.OnTabSelected(index);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"creation", "shown"}));
+    Frame();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"creation", "shown", "first shown"}));
+    menu.OnTabSelected(0);
+    menu.OnTabSelected(index);
+    Frame();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"creation", "shown", "first shown", "hidden", "shown"}));
+    ASSERT_TRUE(page);
+}
+
+TEST_F(DebugMenuTest, HoldRowsRepeatEachFrameWithoutALogLineAndStatesFollowEveryFrame) {
+    MakeGate(true);
+    Menu& menu = MakeMenu();
+    auto& page = ShowPage<ScratchPage>(menu);
+    int repeats = 0;
+    auto* hold = page.AddRepeatButton("Hold", [&] { ++repeats; });
+    Tarrow::Color shown{1, 0, 0, 1};
+    auto* state = page.AddState("State", [&] { return shown; });
+    ASSERT_TRUE(hold && state);
+    EXPECT_EQ(state->Shown(), shown) << "coloured at once";
+    const size_t logLines = CrashLog().size();
+    Frame();
+    EXPECT_EQ(repeats, 0);
+    hold->OnPointerDown({});
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(repeats, 3) << "once a frame while held";
+    hold->OnPointerUp({});
+    shown = {0, 1, 0, 1};
+    Frame();
+    EXPECT_EQ(repeats, 3);
+    EXPECT_EQ(state->Shown(), shown) << "every frame";
+    EXPECT_EQ(CrashLog().size(), logLines) << "no crash-log line for a hold";
+
+    hold->OnPointerDown({});
+    menu.CloseMenu();
+    shown = {0, 0, 1, 1};
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(repeats, 3) << "closed";
+    EXPECT_EQ(state->Shown(), (Tarrow::Color{0, 1, 0, 1})) << "not read while closed";
+
+    for (const auto& tab : menu.Tabs()) tab->Owner().SetActive(false);
+    EXPECT_EQ(menu.SelectFirstAvailableTab(), -1) << "no tab visible";
 }
 
 TEST_F(DebugMenuTest, AClickWritesItsCrashLogLineFirstEvenWhenTheActionThrows) {

@@ -30,6 +30,7 @@ namespace {
 
 // The look: canvas units of a 1080-wide reference screen.
 constexpr float ReferenceWidth = 1080, ReferenceHeight = 1920;
+constexpr float CheckBoxSize = 64, FrameRateRaise = 150;
 constexpr float BarHeight = 120, RowHeight = 84, FontSize = 34, TitleSize = 44, Spacing = 8, Margin = 16;
 constexpr Engine::Ui::Color Backdrop{0.05f, 0.06f, 0.08f, 0.94f};
 constexpr Engine::Ui::Color Bar{0.13f, 0.15f, 0.2f, 1};
@@ -55,6 +56,13 @@ struct Builder {
         text.SetColor(color);
         text.SetRaycastTarget(false);
         return text;
+    }
+    // A picture that takes no presses.
+    static Image& Fill(GameObject& object, Engine::Ui::Color color) {
+        auto& image = object.AddComponent<Image>();
+        image.SetColor(color);
+        image.SetRaycastTarget(false);
+        return image;
     }
     static void Height(GameObject& object, float height) {
         object.GetOrAddComponent<LayoutElement>().SetPreferredHeight(height);
@@ -136,15 +144,23 @@ struct Builder {
         auto& control = row.AddComponent<Controls::ToggleControl>();
         auto& label = Node(world, "Label", &row);
         control.LabelText = &Label(label);
-        auto& box = Node(world, "Switch", &row);
-        box.AddComponent<Image>().SetColor(TabFill);
-        auto& toggle = box.AddComponent<Toggle>();
-        auto& check = Node(world, "Check", &box);
-        Rect(check).Stretch(8, 8, 8, 8);
-        auto& checkImage = check.AddComponent<Image>();
-        checkImage.SetColor(TabOn);
-        checkImage.SetRaycastTarget(false);
-        toggle.SetCheckGraphic(&checkImage);
+        // The right half takes the press; a check box at its right end shows the state, an empty
+        // frame when off.
+        auto& area = Node(world, "Switch", &row);
+        area.AddComponent<Image>().SetColor({0, 0, 0, 0});
+        auto& toggle = area.AddComponent<Toggle>();
+        auto& frame = Node(world, "Box", &area);
+        auto& frameRect = Rect(frame);
+        frameRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+        frameRect.SetPivot({1, 0.5f});
+        frameRect.SetSizeDelta({CheckBoxSize, CheckBoxSize});
+        Fill(frame, Dim);
+        auto& inside = Node(world, "Inside", &frame);
+        Rect(inside).Stretch(4, 4, 4, 4);
+        Fill(inside, Bar);
+        auto& check = Node(world, "Check", &frame);
+        Rect(check).Stretch(12, 12, 12, 12);
+        toggle.SetCheckGraphic(&Fill(check, TabOn));
         control.Toggle = &toggle;
         return row;
     }
@@ -315,12 +331,13 @@ struct Builder {
         scaler.SetReferenceResolution({ReferenceWidth, ReferenceHeight});
         auto& label = Node(root.GetWorld(), "Fps", &root);
         auto& rect = Rect(label);
-        rect.SetAnchors({1, 1}, {1, 1});
-        rect.SetPivot({1, 1});
+        // Low on the left, above the game's button row: clear of the menu's bar and its close button.
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
         rect.SetSizeDelta({260, 60});
-        rect.SetAnchoredPosition({-Margin, -Margin - 96});
+        rect.SetAnchoredPosition({Margin, FrameRateRaise});
         auto& text = Label(label, FontSize, {0.4f, 1, 0.4f, 1});
-        text.SetAlignment(TextAnchor::MiddleRight);
+        text.SetAlignment(TextAnchor::MiddleLeft);
         root.AddComponent<FrameRateOverlay>().Label = &text;
     }
 };

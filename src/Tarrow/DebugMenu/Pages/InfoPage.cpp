@@ -32,7 +32,7 @@ constexpr std::string_view BuildGuid = "00000000000000000000000000000000";
 }  // namespace
 
 void InfoPage::Start() {
-    AddToggle("Profiler", false, [this](bool on) { OnProfilerToggleChanged(on); });
+    profiler_ = AddToggle("Profiler", false, [this](bool on) { OnProfilerToggleChanged(on); });
     AddLongText("QV Version:", Versioning::Version::Get());
     AddState("Modules State:", &InfoPage::GetTarrowStatus);
     AddLongText("", GetInfo());
@@ -42,15 +42,16 @@ void InfoPage::Start() {
 }
 
 void InfoPage::OnProfilerToggleChanged(bool on) {
-    if (!on) {
-        if (auto* overlay = overlay_.Get()) GetWorld().Destroy(*overlay);
-        overlay_ = nullptr;
-        return;
-    }
+    // One overlay at most, also when code switches it on twice.
+    if (auto* overlay = overlay_.Get()) GetWorld().Destroy(*overlay);
+    overlay_ = nullptr;
+    if (!on) return;
     const auto assets = ServiceLocator<Engine::AssetStore>::Instance();
     Engine::GameObject* copy = assets ? assets->Instantiate(FrameRateOverlayPath, GetWorld()) : nullptr;
     if (!copy) {
         Debug::LogError("InfoPage: no \"FrameRateOverlay\" resource; the profiler stays off");
+        // The switch says what is shown; the next switch on tries again.
+        if (auto* row = profiler_.Get(); row && row->Toggle) row->Toggle->SetIsOnWithoutNotify(false);
         return;
     }
     overlay_ = copy;

@@ -34,6 +34,7 @@ protected:
 
 private:
     Engine::Handle<Engine::GameObject> overlay_;
+    Engine::Handle<Controls::ToggleControl> profiler_;
 };
 
 }  // namespace Tarrow::DebugMenu::Pages

@@ -76,8 +76,12 @@ std::string MainPage::GetTarrowStatus() {
     if (!initializer) return DebugColorHelper::Yellow("Instance is NULL");
     if (initializer->Exception()) return DebugColorHelper::Red(ExceptionFullText(initializer->Exception()));
     if (!initializer->ModulesCollected()) return DebugColorHelper::Yellow("Modules haven't been Collected yet");
+    return CountStatuses(initializer->AllModules());
+}
+
+std::string MainPage::CountStatuses(const TarrowInitializer::ModuleTable& modules) {
     int ready = 0, warning = 0, initializing = 0, error = 0, disabled = 0, waiting = 0;
-    for (const auto& module : initializer->AllModules()) {
+    for (const auto& module : modules) {
         switch (module->GetStatus()) {
             case ModuleStatus::Ready: ++ready; break;
             case ModuleStatus::Warning: ++warning; break;

@@ -16,6 +16,8 @@ public:
     std::string GetPageTitle() const override { return "Main"; }
 
     static std::string GetTarrowStatus();
+    // The summary of collected modules: a coloured count per status, or that none has started yet.
+    static std::string CountStatuses(const TarrowInitializer::ModuleTable& modules);
     static std::string GetTarrowStatusWithModules();
     static std::string GetModuleInfo(const TarrowInitializer::ModuleInfo& module);
     static std::string StatusToString(ModuleStatus status);
