@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "AppDriver.h"
+#include "ReferencePicture.h"
+#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemDebugMenu.h"
+#include "engine/Render/OffscreenRenderer.h"
+#include "platform/DataFolders.h"
+#include "platform/Files.h"
+#include "platform/sdk/FirebaseInstallations.h"
+#include "platform/sdk/FirebaseRemoteConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuSystem.h"
 #include "Tarrow/DebugMenu/Pages/InfoPage.h"
@@ -10,6 +17,7 @@
 #include "Tarrow/Modules/Consent/ConsentDebugMenu.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "engine/StartupHookRegistrar.h"
+#include "game/session/GameTasks.h"
 #include "screens/sheet/UiUtilitySettings.h"
 
 namespace {
@@ -109,6 +117,62 @@ TEST_F(AppDebugMenuTest, OnATestersPhoneTheMenuOpensAndClosesOverAGameInPlay) {
     PressD(app);
     EXPECT_FALSE(menu.IsOpened());
     EXPECT_TRUE(AppDriver::PlayUntil(app, [&] { return cardsInHands() < cardsBefore; })) << "the game goes on";
+    AppDriver::PastStartUpChecks(app);
+}
+
+// Main, Info, Remote Config (one entry unfolded) and the tab list over the table, compared with their
+// reference pictures. The installation token and the server's values are fixed so the pictures are too.
+TEST_F(AppDebugMenuTest, PicturesOfMainInfoRemoteConfigAndTheTabList) {
+    const std::string folder = Platform::DataFolders::UnderRoot(data.Path()).DataPath();
+    ASSERT_TRUE(Platform::Files::CreateDirectories(folder));
+    ASSERT_TRUE(Platform::Files::WriteText(Platform::Files::Join(folder, Platform::Sdk::FirebaseInstallations::kTokenFileName),
+                                           "fTesterToken0123456789"));
+    ASSERT_TRUE(Platform::Files::WriteText(
+        Platform::Files::Join(folder, Platform::Sdk::FirebaseRemoteConfig::kServerFileName),
+        R"({"variation_id": "b", "WeeklyOffer": {"Enabled": true, "Days": [1, 4], "Price": {"Coins": 250}}, "Empty": ""})"));
+    HeartsApp::App app{AppDriver::SetupFor(data, "tester-phone")};
+    ASSERT_TRUE(AppDriver::OpenTable(app));
+    ASSERT_TRUE(AppDriver::RunUntil(app, [] { return !Hearts::GameTasks::Instance()->IsFurtherTask(); }));
+    DebugMenuSystem& menu = *DebugMenuSystem::Instance();
+    const auto shot = [&](const std::string& name) {
+        app.Step(1.1);  // past the function rows' first refresh
+        app.Step(0.05);
+        auto* target = dynamic_cast<Engine::OffscreenRenderer*>(&app.Renderer());
+        ASSERT_NE(target, nullptr);
+        ReferencePicture::Expect(*target, "app/debug-menu-" + name);
+    };
+    PressD(app);
+    ASSERT_TRUE(menu.IsOpened());
+    menu.OnTabSelected(0);
+    shot("main");
+    menu.OnTabSelected(1);
+    app.Step(0.05);
+    auto* info = menu.CreatePage<Tarrow::DebugMenu::Pages::InfoPage>();
+    auto* profiler = dynamic_cast<Tarrow::DebugMenu::Controls::ToggleControl*>(info->Rows().front().Get());
+    ASSERT_TRUE(profiler && profiler->Toggle);
+    AppDriver::Tap(app, *profiler->Toggle->Owner().GetComponent<Engine::Ui::RectTransform>());
+    ASSERT_TRUE(profiler->Toggle->IsOn()) << "a tap on the switch";
+    ASSERT_NE(info->Overlay(), nullptr);
+    shot("info");
+
+    auto* remote = menu.CreatePage<Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystemDebugMenu>();
+    const auto tab = std::find_if(menu.Pages().begin(), menu.Pages().end(), [&](const auto& p) { return p.Get() == remote; });
+    menu.OnTabSelected(static_cast<int>(tab - menu.Pages().begin()));
+    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return remote->Rebuilds() > 0; }, 20, 0.05));
+    app.Step(0.05);  // laid out
+    const auto& rows = remote->Rows();
+    const auto weekly = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
+        auto* key = dynamic_cast<Tarrow::DebugMenu::Controls::ButtonControl*>(row.Get());
+        return key && key->LabelText->GetText() == "WeeklyOffer";
+    });
+    ASSERT_LT(weekly + 2, rows.end());
+    AppDriver::Press(app, *static_cast<Tarrow::DebugMenu::Controls::ButtonControl*>(weekly->Get())->Button.Get());
+    ASSERT_TRUE((weekly + 2)->Get()->Owner().ActiveSelf()) << "unfolded by a tap";
+    shot("remote-config");
+
+    AppDriver::Press(app, *menu.TabsButton.Get());
+    ASSERT_TRUE(menu.TabsContent->ActiveSelf());
+    shot("tabs");
     AppDriver::PastStartUpChecks(app);
 }
 
