@@ -117,6 +117,30 @@ TEST_F(TextLabelTest, WrapsAtTheWidthAndAutoSizeFits) {
     EXPECT_FLOAT_EQ(label.EffectiveFontSize(), 40);
 }
 
+// Layout asks every frame; a kept measure must follow every change it depends on.
+TEST_F(TextLabelTest, KeptMeasuresFollowEveryChange) {
+    label.SetText("one two three four five six");
+    rect.SetSizeDelta({150, 200});
+    const float wide = label.PreferredSize(0);
+    const float tall = label.PreferredSize(1);
+    EXPECT_FLOAT_EQ(label.PreferredSize(0), wide);
+    label.SetText("one two three four five six seven eight");
+    EXPECT_GT(label.PreferredSize(0), wide);
+    const float taller = label.PreferredSize(1);
+    EXPECT_GT(taller, tall);
+    rect.SetSizeDelta({400, 200});
+    EXPECT_LT(label.PreferredSize(1), taller) << "wrapped at the new width";
+    label.SetBold(true);
+    EXPECT_GT(label.PreferredSize(0), font->Width("one two three four five six seven eight", false, false, 20));
+    label.SetFontSize(30);
+    EXPECT_NEAR(label.PreferredSize(0), font->Width("one two three four five six seven eight", true, false, 30), 1e-3);
+    label.SetLineSpacing(2);
+    label.SetText("a");
+    EXPECT_NEAR(label.PreferredSize(1), 2 * font->LineHeight(30), 1e-3);
+    label.SetFont(nullptr);
+    EXPECT_NEAR(label.PreferredSize(0), Engine::Font::FallbackWidth("a", 30), 1e-3);
+}
+
 TEST_F(TextLabelTest, LinkUnderAPointerAndTagsOffForTypedText) {
     label.SetText("Read <link=terms>Terms</link> or <link=\"privacy\">Privacy</link>");
     label.SetAlignment(TextAnchor::UpperLeft);

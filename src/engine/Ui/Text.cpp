@@ -26,14 +26,27 @@ TextLayout Text::LayoutAt(float size, float wrapWidth) const {
     return TextLayout(Runs(size), font_, wrapWidth, lineSpacing_, size);
 }
 
+Text::Measure Text::MeasureAt(float size, float wrapWidth) const {
+    for (const auto& entry : measured_)
+        if (entry.TextFont == font_ && entry.Size == size && entry.WrapWidth == wrapWidth &&
+            entry.LineSpacing == lineSpacing_ && entry.Bold == bold_ && entry.RichText == richText_ &&
+            entry.Text == text_)
+            return entry.Result;
+    const TextLayout layout = LayoutAt(size, wrapWidth);
+    Measured& entry = measured_[nextMeasured_];
+    nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
+    entry = {text_, font_, size, wrapWidth, lineSpacing_, bold_, richText_, {layout.Width(), layout.Height()}};
+    return entry.Result;
+}
+
 float Text::EffectiveFontSize() const {
     if (!autoSize_) return fontSize_;
     const RectTransform* rect = Rect();
     if (!rect) return maxSize_;
     const Vec2 box = rect->Size();
     for (float size = std::floor(maxSize_); size > minSize_; size -= 1) {
-        const TextLayout layout = LayoutAt(size, wrap_ ? box.x : TextLayout::kNoWrap);
-        if (layout.Height() <= box.y && layout.Width() <= box.x) return size;
+        const Measure measure = MeasureAt(size, wrap_ ? box.x : TextLayout::kNoWrap);
+        if (measure.Height <= box.y && measure.Width <= box.x) return size;
     }
     return minSize_;
 }
@@ -54,9 +67,9 @@ float Text::TextBoundsWidth() const {
 }
 
 float Text::PreferredSize(int axis) const {
-    if (axis == 0) return LayoutAt(EffectiveFontSize(), TextLayout::kNoWrap).Width();
+    if (axis == 0) return MeasureAt(EffectiveFontSize(), TextLayout::kNoWrap).Width;
     const RectTransform* rect = Rect();
-    return LayoutAt(EffectiveFontSize(), wrap_ && rect ? rect->Width() : TextLayout::kNoWrap).Height();
+    return MeasureAt(EffectiveFontSize(), wrap_ && rect ? rect->Width() : TextLayout::kNoWrap).Height;
 }
 
 std::string Text::LinkAt(Vec2 screen) const {

@@ -2,8 +2,10 @@
 // A label: text in a font at a size and colour, aligned in its rectangle, wrapping at its width unless told
 // not to. Rich-text tags apply unless switched off for the label (text a player typed shows as typed).
 // Auto-size picks the largest whole size between a minimum and a maximum at which the text fits. Layout
-// reads its unwrapped width and its height wrapped at the current width.
+// reads its unwrapped width and its height wrapped at the current width; those measures are kept until
+// something they depend on changes, since layout asks for them every frame.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,7 +59,24 @@ public:
     std::string LinkAt(Vec2 screen) const;
 
 private:
+    struct Measure {
+        float Width = 0;
+        float Height = 0;
+    };
+    // One measured setting of the text: what the size depends on, and the size.
+    struct Measured {
+        std::string Text;
+        const Font* TextFont = nullptr;
+        float Size = 0;
+        float WrapWidth = 0;
+        float LineSpacing = 0;
+        bool Bold = false;
+        bool RichText = false;
+        Measure Result;
+    };
+
     TextLayout LayoutAt(float size, float wrapWidth) const;
+    Measure MeasureAt(float size, float wrapWidth) const;
 
     std::string text_;
     const Font* font_ = nullptr;
@@ -70,6 +89,9 @@ private:
     bool autoSize_ = false;
     float minSize_ = 10;
     float maxSize_ = 40;
+    // Layout asks for the unwrapped width and the wrapped height: two settings.
+    mutable std::array<Measured, 2> measured_;
+    mutable size_t nextMeasured_ = 0;
 };
 
 }  // namespace Engine::Ui
