@@ -13,6 +13,8 @@
 #include "Tarrow/DebugMenu/Pages/MainPage.h"
 #include "Tarrow/FileCache/FileCache.h"
 #include "Tarrow/Logging/ExceptionText.h"
+#include "Tarrow/Native/NativeAndroid.h"
+#include "platform/android/DesktopAndroid.h"
 #include "Tarrow/TarrowInitializer.h"
 #include "Tarrow/Utilities/DebugValueText.h"
 #include "Tarrow/Versioning/Version.h"
@@ -278,6 +280,34 @@ TEST_F(DebugPagesTest, MissingResourcesAreLoggedAndTheRowsStaySane) {
     profiler.Toggle->SetIsOn(true);
     EXPECT_NE(info.Overlay(), nullptr) << "a later switch tries again";
     Frame();
+}
+
+TEST_F(DebugPagesTest, InfoListsItsFifteenFactsAndLogsTheToken) {
+    std::string text;
+    {
+        Platform::Android::DesktopAndroid android{device_};  // answers the operating system's version
+        text = InfoPage::GetInfo();
+        android.UiThread().WaitIdle();
+        NativeAndroid::ReleaseNativeClass();
+    }
+    const std::string gray = DebugColorHelper::Gray("");
+    const auto open = gray.find("</");
+    ASSERT_EQ(text.rfind(gray.substr(0, open), 0), 0u) << "in gray";
+    std::vector<std::string> labels;
+    size_t start = open;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = text.substr(start, end - start);
+        labels.push_back(line.substr(0, line.find(':')));
+    }
+    const std::vector<std::string> expected = {
+        "Company Name ", "Product Name ", "Product Name Localized ", "Identifier ", "Version ", "Build Number",
+        "BuildGUID", "Build Options", "Device Language ", "Device Name ", "Device Model ", "Native.DeviceModel ",
+        "Operating System ", "Engine Version ", "Os version "};
+    EXPECT_EQ(labels, expected);
+
+    EXPECT_EQ(InfoPage::GetFirebaseTokenId(), "None") << "no Firebase module";
+    InfoPage::LogToken();
+    EXPECT_TRUE(LoggedContaining("Firebase Token Id: None"));
 }
 
 TEST_F(DebugPagesTest, LocalizationKeysShowTheirPartAfterTheStar) {
