@@ -8,11 +8,16 @@
 #include "Tarrow/Events/EventManager.h"
 #include "Tarrow/FileCache/FileCache.h"
 #include "Tarrow/Framework/DisableModuleException.h"
+#include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Framework/IModuleStatusSetter.h"
 #include "Tarrow/Framework/InitializeModuleException.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/ExceptionText.h"
 #include "Tarrow/Modules/Analytics/Analytics.h"
+#include "Tarrow/Modules/AnrWatchCat/AnrWatchCatController.h"
+#include "Tarrow/Modules/NativeLogger/NativeLoggerFactory.h"
+#include "Tarrow/Modules/NativePopups/NativePopupsFactory.h"
+#include "Tarrow/Modules/NativeSharing/NativeSharingFactory.h"
 #include "Tarrow/Modules/AppsFlyer/AppsFlyerManager.h"
 #include "Tarrow/Modules/CustomEventLib/CustomEventLib.h"
 #include "Tarrow/Modules/CustomEventLib/DefaultFrameworks.h"
@@ -193,14 +198,24 @@ void TarrowInitializer::RegisterLibraryModules() {
     AddModule<RemoteConfigSystem>(
         "RemoteConfigSystem", [] { return RemoteConfigSystem::CreateInstance(); },
         [] { Require(RemoteConfigSystem::Instance(), "RemoteConfigSystem").Initialize(); }, {}, async);
-    AddModule("ANRWatchCat", NotBuiltYet("ANRWatchCat"));
+    AddModule("ANRWatchCat",
+              [] { Modules::AnrWatchCat::AnrWatchCatController::Instance().Initialize(RemoteConfigSystem::Instance()); });
     AddModule("InAppUpdates", NotBuiltYet("InAppUpdates"));
     AddModule<Modules::OnlineTime::OnlineTime>(
         "OnlineTime", [] { return Modules::OnlineTime::OnlineTime::Instance(); },
         [] { Modules::OnlineTime::OnlineTime::Create(); });
-    AddModule("NativePopups", NotBuiltYet("NativePopups"));
-    AddModule("NativeSharing", NotBuiltYet("NativeSharing"));
-    AddModule("Native logger", NotBuiltYet("Native logger"));
+    AddModule("NativePopups", [] {
+        ServiceLocator<Modules::NativePopups::INativePopups>::SetInstance(
+            Modules::NativePopups::NativePopupsFactory::CreateImplementation());
+    });
+    AddModule("NativeSharing", [] {
+        ServiceLocator<Modules::NativeSharing::Interfaces::INativeSharing>::SetInstance(
+            Modules::NativeSharing::NativeSharingFactory::CreateImplementation());
+    });
+    AddModule("Native logger", [] {
+        ServiceLocator<Modules::NativeLogger::INativeLogger>::SetInstance(
+            Modules::NativeLogger::NativeLoggerFactory::CreateImplementation());
+    });
     // The cache's expiry goes by the online time once a time server has answered.
     AddModule<FileCache>(
         "FileCache", [] { return FileCache::CreateInstance(); },

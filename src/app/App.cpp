@@ -1,8 +1,11 @@
 #include "App.h"
 
+#include "AlertInputFilter.h"
+
 #include "DataFolderInUse.h"
 #include "FirstScene.h"
 #include "LinkNotOpenedNotice.h"
+#include "NativeAlertView.h"
 #include "NoVideoRewardedAd.h"
 #include "PreferenceStoreBridge.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
@@ -20,7 +23,11 @@
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
-#include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
+#include "Tarrow/Modules/AnrWatchCat/AnrWatchCatController.h"
+#include "Tarrow/Modules/DeviceApps/DeviceApps.h"
+#include "Tarrow/Modules/NativeLogger/INativeLogger.h"
+#include "Tarrow/Modules/NativePopups/INativePopups.h"
+#include "Tarrow/Modules/NativeSharing/Interfaces/INativeSharing.h"
 #include "Tarrow/Native/NativeAndroid.h"
 #include "Tarrow/StatusBar/StatusBar.h"
 #include "engine/Audio/AudioSource.h"
@@ -43,7 +50,6 @@
 #include "game/View/TableScene.h"
 #include "game_analytics/AnalyticsGameHandler.h"
 #include "game_analytics/IosRecordImporters.h"
-#include "screens/dialogs/FallbackNativePopups.h"
 #include "screens/TablePanels.h"
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationSettings.h"
@@ -241,9 +247,6 @@ void App::BuildWorld() {
         const auto built = Hearts::TableScene::Build(world, options);
         const auto panels =
             Hearts::TablePanels::Build(world, built, font_.get(), device_->ScreenWidth > device_->ScreenHeight);
-        // No native dialogs on the desktop: the table's own dialog answers them.
-        ServiceLocator<Tarrow::INativePopups>::SetInstance(
-            std::make_shared<Hearts::FallbackNativePopups>(panels.Screens.Dialog));
         sceneBuiltFrame_ = world.GetTime().FrameCount();
         // The game scene holds the debug menu, so the settings' version taps can open it on any device.
         Tarrow::Modules::DebugMenuSystem::DebugMenuSystemInitializer::CreateMenu(world);
@@ -253,10 +256,10 @@ void App::BuildWorld() {
         // The consent screen takes the pointer through its UI, the table through its colliders. Finding
         // them walks every component, so an idle frame with no event skips it.
         if (renderer_->HasPendingEvents()) {
-            Engine::InputSink* sink = Engine::Ui::EventSystem::Find(*world_);
-            if (!sink) sink = Engine::InputSystem::Find(*world_);
-            if (sink) {
-                renderer_->PollEvents(*sink);
+            if (Engine::InputSink* sink = SceneInput()) {
+                // The back key goes to a native alert while one shows.
+                AlertInputFilter filtered(*sink, NativeAlertView::Find(*world_));
+                renderer_->PollEvents(filtered);
                 // The focus moves with presses and keys: the window takes typed text while a field has it.
                 renderer_->SetTextInput(sink->WantsText());
             }
@@ -296,6 +299,12 @@ void App::MakeSceneServices() {
     auto& escObject = world_->CreateObject("EscButton", nullptr, false);
     escObject.AddComponent<UiToolkit::EscButton>().DontDestroyOnSceneLoad = true;
     escObject.SetActive(true);
+
+    // The native alerts show over every scene.
+    auto& alertObject = world_->CreateObject(NativeAlertView::ObjectName, nullptr, false);
+    alertObject.AddComponent<NativeAlertView>().SetAlerts(&android_->Alerts());
+    world_->DontDestroyOnLoad(alertObject);
+    alertObject.SetActive(true);
 }
 
 void App::Draw() {
@@ -332,7 +341,11 @@ App::~App() {
     Sdk::SdkRecorder::Instance().SetDataFolder({});
     ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(nullptr);
     ServiceLocator<Hearts::IRecordImporters>::SetInstance(nullptr);
-    ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr);
+    ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr);
+    ServiceLocator<Tarrow::Modules::NativeSharing::Interfaces::INativeSharing>::SetInstance(nullptr);
+    ServiceLocator<Tarrow::Modules::NativeLogger::INativeLogger>::SetInstance(nullptr);
+    Tarrow::Modules::AnrWatchCat::AnrWatchCatController::ResetForTests();
+    Tarrow::Modules::DeviceApps::DeviceApps::ResetForTests();
     ServiceLocator<Platform::IClipboard>::SetInstance(nullptr);
     ServiceLocator<UiToolkit::INoAdsItemSource>::SetInstance(nullptr);
     ServiceLocator<UiToolkit::IVipNoAdsSource>::SetInstance(nullptr);
@@ -353,7 +366,6 @@ App::~App() {
     audio_.reset();
     android_.reset();
     Tarrow::NativeAndroid::ReleaseNativeClass();
-    Tarrow::Modules::NativePlugins::NativeLoggerBridge::Release();
 }
 
 void App::Start() {
@@ -403,6 +415,15 @@ bool App::PressConsentAccept() {
     events->PointerPressed(centre);
     events->PointerReleased(centre);
     return true;
+}
+
+Engine::InputSink* App::SceneInput() const {
+    if (Engine::InputSink* sink = Engine::Ui::EventSystem::Find(*world_)) return sink;
+    return Engine::InputSystem::Find(*world_);
+}
+
+void App::BackKeyFromWindow() {
+    if (Engine::InputSink* sink = SceneInput()) AlertInputFilter(*sink, NativeAlertView::Find(*world_)).BackKeyPressed();
 }
 
 bool App::HasWindow() const {

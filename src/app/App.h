@@ -26,6 +26,9 @@
 #include "platform/DeviceProfile.h"
 #include "platform/PreferenceStore.h"
 
+namespace Engine {
+class InputSink;
+}
 namespace Platform {
 class IHttpClient;
 }
@@ -79,6 +82,12 @@ public:
     // The game scene is open and its game has begun.
     bool AtTable() const;
 
+    // The back key as the window reports it (Escape), through the same input path: a native alert that
+    // shows takes it before the scene does.
+    void BackKeyFromWindow();
+    // The font the immediate-mode UI draws with.
+    const Engine::Font* GuiFont() const { return font_.get(); }
+
     // A window back end that really opened one (false without a display).
     bool HasWindow() const;
 
@@ -100,6 +109,7 @@ private:
     void ConnectItemServices();
     void Draw();
     Engine::GameObject* ShownAcceptButton() const;
+    Engine::InputSink* SceneInput() const;
 
     Setup setup_;
     Platform::DataFolders folders_;

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "Tarrow/Adapters/NativePopups.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "localization/LocalizationController.h"
 #include "platform/MainThreadQueue.h"
 
@@ -57,7 +57,8 @@ std::string LinkNotOpenedNotice::Message(const std::string& url) {
 
 void LinkNotOpenedNotice::Post(const std::string& url) {
     Platform::MainThreadQueue::Instance().Post([url] {
-        Tarrow::NativePopups::Notify(Localized("misc_error", "Error"), Message(url), Localized("misc_ok", "OK"));
+        Tarrow::Modules::NativePopups::NativePopups::Notify(Localized("misc_error", "Error"), Message(url),
+                                                          Localized("misc_ok", "OK"), nullptr);
     });
 }
 

@@ -6,7 +6,6 @@
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/DataCloud/LocalCloud.h"
 #include "MockDataCloud.h"
-#include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
 #include "platform/Base64.h"
 #include "platform/android/DesktopAndroid.h"
 
@@ -30,7 +29,6 @@ public:
 
 class DataCloudTest : public StoreFixture {
 protected:
-    ~DataCloudTest() override { Tarrow::Modules::NativePlugins::NativeLoggerBridge::Release(); }
     void Frames(int count, double seconds = 0.1) {
         for (int i = 0; i < count; ++i) Frame(seconds);
     }

@@ -9,7 +9,6 @@
 #include "StoreFixture.h"
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
-#include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
 #include "FakeOnlineTime.h"
 #include "RemoteConfigSystemFake.h"
 #include "Tarrow/Time/TimeProvider.h"
@@ -26,7 +25,6 @@ protected:
     ~InventoryFixture() override {
         EndWorld();
         Tarrow::DateTime::SetUtcClock({});
-        Tarrow::Modules::NativePlugins::NativeLoggerBridge::Release();
     }
 
     Tarrow::Modules::DataCloud::DataCloud& Cloud() {

@@ -55,7 +55,8 @@ const std::vector<std::string> kAsynchronous = {"RemoteConfigSystem", "Store",  
 const std::vector<std::string> kReadyModules = {
     "Firebase",    "ThreadManager", "RemoteConfigSystem", "OnlineTime", "FileCache", "DataCloud",
     "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing",   "AppsFlyer",
-    "FacebookManager", "Analytics", "DefaultFrameworks", "CustomEventLib"};
+    "FacebookManager", "Analytics", "DefaultFrameworks", "CustomEventLib", "ANRWatchCat", "NativePopups",
+    "NativeSharing", "Native logger"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {
     std::vector<std::string> names;
@@ -146,7 +147,7 @@ TEST_F(StartupTest, SynchronousStartWaitsForFirebaseThenTheFirstFetch) {
     EXPECT_LT(waitRemote, remoteDone);
     EXPECT_LT(remoteDone, anr);
     EXPECT_LT(anr, aiLogger);
-    EXPECT_TRUE(Logged("ANRWatchCat: not built yet, the module stays disabled"));
+    EXPECT_TRUE(Logged("InAppUpdates: not built yet, the module stays disabled"));
 
     World().AddScene("Game", [](Engine::World&) {});
     World().LoadScene("Game");

@@ -1,10 +1,10 @@
-// The legal screen and the table's dialog in the app the person runs: the targeted-ads switch follows the
+// The legal screen and the dialogs in the app the person runs: the targeted-ads switch follows the native
 // question's answer, a link or the contact mail the desktop cannot open is told to the player with its
-// address, and a notice without a title has no empty band above its text.
+// address, and a notice of the table's own dialog without a title has no empty band above its text.
 #include <gtest/gtest.h>
 
+#include "AlertDriver.h"
 #include "AppDriver.h"
-#include "Tarrow/Adapters/NativePopups.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
@@ -75,7 +75,7 @@ TEST_F(AppLegalAndLinksTest, TheTargetedAdsSwitchFollowsTheAnswerAndItsRowIsSpel
         for (int i = 0; i < 20; ++i) app.Step(0.05);
     };
     AppDriver::Tap(app, switchRect);
-    ASSERT_TRUE(DialogShows());
+    ASSERT_TRUE(AlertDriver::Shows(app));
     settle();
     EXPECT_TRUE(toggle.IsOn()) << "nothing changes before the answer";
     EXPECT_EQ(legal._targetedAdsToggle->Marker->AnchoredPosition().x, legal._targetedAdsToggle->MarkerPosOn.x)
@@ -85,20 +85,21 @@ TEST_F(AppLegalAndLinksTest, TheTargetedAdsSwitchFollowsTheAnswerAndItsRowIsSpel
     ASSERT_NE(row, nullptr);
     const auto* label = row->GetComponentInChildren<Engine::Ui::Text>();
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetText(), Dialog().Title->GetText()) << "one spelling for the row and its question";
+    const auto question = AlertDriver::Shown(app);
+    ASSERT_TRUE(question && question->NegativeText);
+    EXPECT_EQ(label->GetText(), question->Title.value_or("")) << "one spelling for the row and its question";
 
-    AppDriver::Press(app, *Dialog().Positive.Get());  // keep
-    app.Step(0.05);
-    EXPECT_FALSE(Dialog().IsOpen());
+    ASSERT_TRUE(AlertDriver::Press(app, *question->PositiveText));  // keep
+    EXPECT_TRUE(AlertDriver::NoneShows(app));
     EXPECT_TRUE(toggle.IsOn());
     EXPECT_TRUE(ConsentGiven());
 
     AppDriver::Tap(app, switchRect);
-    ASSERT_TRUE(DialogShows());
+    ASSERT_TRUE(AlertDriver::Shows(app));
     settle();
     EXPECT_TRUE(toggle.IsOn());
     EXPECT_EQ(legal._targetedAdsToggle->Marker->AnchoredPosition().x, legal._targetedAdsToggle->MarkerPosOn.x);
-    AppDriver::Press(app, *Dialog().Negative.Get());  // revoke
+    ASSERT_TRUE(AlertDriver::Press(app, *question->NegativeText));  // revoke
     settle();
     EXPECT_FALSE(toggle.IsOn());
     EXPECT_EQ(legal._targetedAdsToggle->Marker->AnchoredPosition().x, legal._targetedAdsToggle->MarkerPosOff.x);
@@ -106,7 +107,7 @@ TEST_F(AppLegalAndLinksTest, TheTargetedAdsSwitchFollowsTheAnswerAndItsRowIsSpel
 
     AppDriver::Tap(app, switchRect);
     app.Step(0.05);
-    EXPECT_FALSE(Dialog().IsOpen()) << "switching on asks nothing";
+    EXPECT_TRUE(AlertDriver::NoneShows(app)) << "switching on asks nothing";
     EXPECT_TRUE(toggle.IsOn());
     EXPECT_TRUE(ConsentGiven());
     AppDriver::PastStartUpChecks(app);
@@ -122,23 +123,22 @@ TEST_F(AppLegalAndLinksTest, ALinkOrTheContactMailTheDesktopCannotOpenIsToldWith
 
     auto& legal = OpenLegal();
     AppDriver::Press(app, *legal._termsButton.Get());
-    ASSERT_TRUE(DialogShows()) << "the player is told";
-    EXPECT_NE(Dialog().Message->GetText().find(declination.UserAgreementLink), std::string::npos)
-        << Dialog().Message->GetText();
-    AppDriver::Press(app, *Dialog().Positive.Get());
-    app.Step(0.05);
-    EXPECT_FALSE(Dialog().IsOpen());
+    ASSERT_TRUE(AlertDriver::Shows(app)) << "the player is told";
+    const std::string told = AlertDriver::Shown(app)->Message.value_or("");
+    EXPECT_NE(told.find(declination.UserAgreementLink), std::string::npos) << told;
+    ASSERT_TRUE(AlertDriver::Press(app, *AlertDriver::Shown(app)->PositiveText));
+    EXPECT_TRUE(AlertDriver::NoneShows(app));
 
     auto& settings = Find<Hearts::UiUtilitySettings>();
     settings.Show(true);
     ASSERT_TRUE(Settled(settings));
     // Low in the scrolling list, off the screen's visible part: clicked without a position.
     settings.ContactUs->OnClick().Invoke();
-    ASSERT_TRUE(DialogShows());
-    const std::string message = Dialog().Message->GetText();
+    ASSERT_TRUE(AlertDriver::Shows(app));
+    const std::string message = AlertDriver::Shown(app)->Message.value_or("");
     EXPECT_NE(message.find(declination.ContactUsEmail), std::string::npos) << message;
     EXPECT_EQ(message.find("subject="), std::string::npos) << "the address, not the composer's link: " << message;
-    AppDriver::Press(app, *Dialog().Positive.Get());
+    ASSERT_TRUE(AlertDriver::Press(app, *AlertDriver::Shown(app)->PositiveText));
     AppDriver::PastStartUpChecks(app);
     app.Quit();
 }
@@ -151,7 +151,7 @@ TEST_F(AppLegalAndLinksTest, ANoticeWithoutATitleGivesTheTitlesBandToItsText) {
     // From the message box's top to the panel's top, in canvas units.
     auto gapAbove = [&] { return panel.CanvasCorners()[1].y - message.CanvasCorners()[1].y; };
 
-    Tarrow::NativePopups::Notify("Titled", "Text", "OK");
+    dialog.Notify("Titled", "Text", "OK", nullptr);
     ASSERT_TRUE(DialogShows());
     EXPECT_TRUE(dialog.Title->Owner().ActiveSelf());
     const float titled = gapAbove();
@@ -160,14 +160,14 @@ TEST_F(AppLegalAndLinksTest, ANoticeWithoutATitleGivesTheTitlesBandToItsText) {
     EXPECT_GE(titled, titleBottom) << "a title stands above the message";
     AppDriver::Press(app, *dialog.Positive.Get());
 
-    Tarrow::NativePopups::Notify("No videos to watch");
+    dialog.Notify("", "No videos to watch", "OK", nullptr);
     ASSERT_TRUE(DialogShows());
     EXPECT_FALSE(dialog.Title->Owner().ActiveSelf());
     EXPECT_LT(gapAbove(), titleBottom) << "no band without a title";
     AppDriver::Press(app, *dialog.Positive.Get());
 
     // A title again after a notice without one.
-    Tarrow::NativePopups::Notify("Titled", "Text", "OK");
+    dialog.Notify("Titled", "Text", "OK", nullptr);
     ASSERT_TRUE(DialogShows());
     EXPECT_FLOAT_EQ(gapAbove(), titled);
     AppDriver::Press(app, *dialog.Positive.Get());

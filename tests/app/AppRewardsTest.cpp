@@ -1,12 +1,12 @@
 // The app's own weekly-theme popups and its undo button's video wrapper, which never has a video.
 #include <gmock/gmock.h>
 
+#include "AlertDriver.h"
 #include "AppDriver.h"
 #include "LogCapture.h"
 #include "Tarrow/Adapters/Ads.h"
 #include "game/record/GameData.h"
 #include "game/record/Settings.h"
-#include "screens/dialogs/UiFallbackDialog.h"
 #include "screens/rewards/UiUndoButton.h"
 #include "screens/weekly/WeeklyChangePopup.h"
 #include "screens/weekly/WeeklyEventsManager.h"
@@ -75,14 +75,12 @@ TEST(AppRewardsTest, UndoSpendsTheRunsChargesDownToADAndThenTellsThereIsNoVideo)
     EXPECT_THAT(shown, ::testing::ElementsAre("3", "2", "1"));
     EXPECT_TRUE(Hearts::Settings::Instance()->HasShownUndoTutorial());
     AppDriver::Press(app, *undo->button.Get());
-    app.Step(0.05);
-    auto* dialog = app.World().FindObjectOfType<Hearts::UiFallbackDialog>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->IsOpen()) << "no video is ever loaded in this build";
-    EXPECT_EQ(dialog->Message->GetText(), Hearts::UiUndoButton::NoVideoText);
-    AppDriver::Press(app, *dialog->Positive.Get());
-    app.Step(0.5);
-    EXPECT_FALSE(dialog->IsOpen());
+    ASSERT_TRUE(AlertDriver::Shows(app)) << "no video is ever loaded in this build";
+    const auto notice = AlertDriver::Shown(app);
+    EXPECT_EQ(notice->Message, Hearts::UiUndoButton::NoVideoText);
+    EXPECT_FALSE(notice->NegativeText) << "a notice";
+    ASSERT_TRUE(AlertDriver::Press(app, "OK"));
+    EXPECT_TRUE(AlertDriver::NoneShows(app));
     AppDriver::PastStartUpChecks(app);
     app.Quit();
 }

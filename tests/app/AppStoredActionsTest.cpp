@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "AlertDriver.h"
 #include "AppDriver.h"
 #include "game/record/GameData.h"
 #include "game/record/Settings.h"
@@ -73,13 +74,11 @@ TEST_F(AppStoredActionsTest, ClearedStatisticsStayClearedAfterAKill) {
         statistics.Show();
         ASSERT_TRUE(Settled(app, statistics));
         statistics.OnClear();  // the header's Clear
-        auto& dialog = Find<UiFallbackDialog>(app);
-        ASSERT_TRUE(dialog.IsOpen());
-        // Its OK as the dialog's button answers (a spotlight or popup of the table may lie over the
-        // press position, which is not what this test is about).
-        ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return AppDriver::Pressable(dialog.Positive.Get()); }, 40));
-        dialog.Positive->OnClick().Invoke();
-        app.Step(0.05);
+        ASSERT_TRUE(AlertDriver::Shows(app));
+        const auto question = AlertDriver::Shown(app);
+        ASSERT_TRUE(question->NegativeText) << "a question";
+        ASSERT_TRUE(AlertDriver::Press(app, *question->PositiveText));
+        EXPECT_TRUE(AlertDriver::NoneShows(app));
         ASSERT_EQ(State().Statistics.GamesPlayed, 0);
     });
     EXPECT_EQ(State().Statistics.GamesPlayed, 0);

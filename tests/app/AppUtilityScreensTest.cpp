@@ -2,8 +2,9 @@
 // from the names screen and from their plates, and closed again by Back, Escape and the back arrow.
 #include <gtest/gtest.h>
 
+#include "AlertDriver.h"
 #include "AppDriver.h"
-#include "Tarrow/Adapters/NativePopups.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "engine/Ui/InputField.h"
 #include "game/record/GameData.h"
 #include "screens/dialogs/UiFallbackDialog.h"
@@ -109,13 +110,13 @@ TEST_F(AppUtilityScreensTest, MenuOpensTheSheetItsScreensRenameSeatsAndBackClose
     EXPECT_EQ(north->Name->GetText(), "<i>Ned</i>");
     EXPECT_FALSE(Paused());
 
-    // The native notices are answered by the table's dialog.
-    Tarrow::NativePopups::Notify("Hello");
-    auto& dialog = Find<Hearts::UiFallbackDialog>();
-    EXPECT_TRUE(dialog.IsOpen());
-    app.Step(0.05);
-    AppDriver::Press(app, *dialog.Positive.Get());
-    EXPECT_FALSE(dialog.IsOpen());
+    // A native notice shows over the game, not in the table's dialog, and Escape presses its button.
+    Tarrow::Modules::NativePopups::NativePopups::Notify("Hello");
+    ASSERT_TRUE(AlertDriver::Shows(app));
+    EXPECT_EQ(AlertDriver::Shown(app)->Message, "Hello");
+    EXPECT_FALSE(Find<Hearts::UiFallbackDialog>().IsOpen());
+    AlertDriver::Escape(app);
+    EXPECT_TRUE(AlertDriver::NoneShows(app));
     AppDriver::PastStartUpChecks(app);
     app.Quit();
 }

@@ -5,7 +5,8 @@
 
 #include "ConsentFixture.h"
 #include "ConsentPanelScene.h"
-#include "Tarrow/Adapters/INativePopups.h"
+#include "RecordingNativePopups.h"
+#include "Tarrow/Modules/NativePopups/INativePopups.h"
 #include "Tarrow/Modules/Consent/ConsentPanelView.h"
 #include "Tarrow/Modules/Consent/ConsentUiUtility.h"
 #include "Tarrow/Modules/Consent/OptInCountryView.h"
@@ -63,22 +64,6 @@ protected:
     std::unique_ptr<Engine::Font> font = Engine::Font::DejaVuSans();
     Engine::OffscreenRenderer renderer{ConsentPanelScene::kScreenWidth, ConsentPanelScene::kScreenHeight};
     Engine::Ui::UiRenderer ui;
-};
-
-class RecordingPopups : public Tarrow::INativePopups {
-public:
-    void Question(const std::string& title, const std::string& message, const std::string& positive,
-                  std::function<void()> onPositive, const std::string& negative,
-                  std::function<void()> onNegative) override {
-        Asked.push_back(title + " | " + message + " | " + positive + " | " + negative);
-        Keep = std::move(onPositive);
-        Revoke = std::move(onNegative);
-    }
-    void Notify(const std::string&, const std::string& message, const std::string&, std::function<void()>) override {
-        Asked.push_back(message);
-    }
-    std::vector<std::string> Asked;
-    std::function<void()> Keep, Revoke;
 };
 
 }  // namespace
@@ -170,26 +155,26 @@ TEST_F(ConsentScreensTest, APressOnALinkOpensItsAddressThroughTheFacade) {
 }
 
 TEST_F(ConsentScreensTest, SettingsSwitchGivesAtOnceAndAsksBeforeAWithdrawal) {
-    auto popups = std::make_shared<RecordingPopups>();
-    Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(popups);
+    auto popups = std::make_shared<RecordingNativePopups>();
+    Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(popups);
     Start("DE");
     ConsentUiUtility::PromptForConsentChange(true, [] { FAIL() << "kept called"; });
     EXPECT_TRUE(ConsentManager::TargetedAds()->IsConsentGiven());
-    EXPECT_TRUE(popups->Asked.empty());
+    EXPECT_TRUE(popups->Lines.empty());
 
     int kept = 0;
     ConsentUiUtility::PromptForConsentChange(false, [&] { ++kept; });
-    ASSERT_EQ(popups->Asked.size(), 1u);
+    ASSERT_EQ(popups->Lines.size(), 1u);
     // No texts installed: the keys show.
-    EXPECT_EQ(popups->Asked[0],
+    EXPECT_EQ(popups->Lines[0],
               "qv_gdpr_consent_settings_popup_title | qv_gdpr_consent_settings_popup_message | "
               "qv_gdpr_consent_settings_popup_keep | qv_gdpr_consent_settings_popup_revoke");
     EXPECT_TRUE(ConsentManager::TargetedAds()->IsConsentGiven());  // nothing before the answer
-    popups->Keep();
+    popups->Positive();
     EXPECT_EQ(kept, 1);
     EXPECT_TRUE(ConsentManager::TargetedAds()->IsConsentGiven());
-    popups->Revoke();
+    popups->Negative();
     EXPECT_FALSE(ConsentManager::TargetedAds()->IsConsentGiven());
     EXPECT_EQ(Int("targeted_ads"), 0);
-    Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr);
+    Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr);
 }

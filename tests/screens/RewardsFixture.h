@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "PanelsFixture.h"
-#include "Tarrow/Adapters/INativePopups.h"
+#include "RecordingNativePopups.h"
+#include "Tarrow/Modules/NativePopups/INativePopups.h"
 #include "Tarrow/Adapters/IRewardedAd.h"
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
-#include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
 #include "FakeOnlineTime.h"
 #include "RemoteConfigSystemFake.h"
 #include "Tarrow/Threading/ThreadManager.h"
@@ -41,16 +41,6 @@ public:
     RewardedActions pending;
 };
 
-class RecordedNotices final : public Tarrow::INativePopups {
-public:
-    void Question(const std::string&, const std::string&, const std::string&, std::function<void()>,
-                  const std::string&, std::function<void()>) override {}
-    void Notify(const std::string&, const std::string& message, const std::string&, std::function<void()>) override {
-        messages.push_back(message);
-    }
-    std::vector<std::string> messages;
-};
-
 class RewardsFixture : public PanelsFixture {
 protected:
     using Inventory = Tarrow::Modules::Inventory::Inventory;
@@ -59,7 +49,7 @@ protected:
         // The charges come from the library inventory the test starts, not the table's double.
         Tarrow::ServiceLocator<Tarrow::Modules::Inventory::IInventory>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Tarrow::IRewardedAd>::SetInstance(rewarded);
-        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(notices);
+        Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(notices);
         remoteConfig.Initialize(
             R"({"StoreRewardedVideo":{"RewardedVideo":[{"ItemId":"item_undo","Count":3}],"GameStart":[]}})");
         Hearts::VirtualGoodsGiver::ResetCacheForTests();
@@ -69,8 +59,7 @@ protected:
         world_.reset();
         Hearts::VirtualGoodsGiver::ResetCacheForTests();
         Tarrow::ServiceLocator<Tarrow::IRewardedAd>::SetInstance(nullptr);
-        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr);
-        Tarrow::Modules::NativePlugins::NativeLoggerBridge::Release();
+        Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr);
     }
 
     // The inventory starts before the scene, as the library starts before the game scene loads.
@@ -87,7 +76,7 @@ protected:
     int Held(const char* id) { return Items().GetItemsCount(id); }
 
     std::shared_ptr<ScriptedRewarded> rewarded = std::make_shared<ScriptedRewarded>();
-    std::shared_ptr<RecordedNotices> notices = std::make_shared<RecordedNotices>();
+    std::shared_ptr<RecordingNativePopups> notices = std::make_shared<RecordingNativePopups>();
     std::shared_ptr<Tarrow::Modules::OnlineTime::FakeOnlineTime> onlineTime =
         std::make_shared<Tarrow::Modules::OnlineTime::FakeOnlineTime>();
     Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystemFake remoteConfig;

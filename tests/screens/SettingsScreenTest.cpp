@@ -6,7 +6,8 @@
 
 #include "ItemServicesFixture.h"
 #include "Tarrow/Adapters/AdVisibilityBanManager.h"
-#include "Tarrow/Adapters/INativePopups.h"
+#include "RecordingNativePopups.h"
+#include "Tarrow/Modules/NativePopups/INativePopups.h"
 #include "Tarrow/Native/NativeAndroid.h"
 #include "engine/Ui/Toggle.h"
 #include "game/Animation/GameAnim.h"
@@ -43,12 +44,12 @@ protected:
         settings = &SettingsScreenArt::Build(art, sheet);
         themes = &ThemesScreenArt::Build(art, sheet);
         settings->PanelThemes = themes;
-        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(popups);
+        Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(popups);
         UtilitySheet::Start(sheet);
         Frame();
     }
     ~SettingsScreenTest() override {
-        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr);
+        Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr);
         Tarrow::NativeAndroid::ReleaseNativeClass();
         AdVisibilityBanManager::Reset();
         GameAnim::IsSlowMode = false;
@@ -69,21 +70,11 @@ protected:
     UiUtilitySettings* settings = nullptr;
     UiUtilityThemes* themes = nullptr;
     // The native notices shown, as "title | message | button".
-    class RecordedPopups final : public Tarrow::INativePopups {
-    public:
-        void Question(const std::string&, const std::string&, const std::string&, std::function<void()>,
-                      const std::string&, std::function<void()>) override {}
-        void Notify(const std::string& title, const std::string& message, const std::string& button,
-                    std::function<void()>) override {
-            lines.push_back(title + " | " + message + " | " + button);
-        }
-        std::vector<std::string> lines;
-    };
-    std::shared_ptr<RecordedPopups> popups = std::make_shared<RecordedPopups>();
-    std::vector<std::string>& noticeLines = popups->lines;
+    std::shared_ptr<RecordingNativePopups> popups = std::make_shared<RecordingNativePopups>();
+    std::vector<std::string>& noticeLines = popups->Lines;
     // How many next-game notices were shown.
     int Notices() const {
-        return static_cast<int>(std::ranges::count(popups->lines, std::string(
+        return static_cast<int>(std::ranges::count(popups->Lines, std::string(
             "popup_next_game_change_title | popup_next_game_change_message | misc_ok")));
     }
 };

@@ -78,7 +78,7 @@ TEST_F(UndoButtonTest, DepletedWithoutALoadedVideoTheNoticeShowsAndNothingElse) 
     EXPECT_EQ(Counter(), "AD");
     const int held = South().Hand().Count();
     Press(UndoPress());
-    EXPECT_THAT(notices->messages,
+    EXPECT_THAT(notices->Messages,
                 ::testing::ElementsAre("No videos to watch at this time. Please try again later."));
     EXPECT_FALSE(parts.Rewards.Notification->IsOpen());
     EXPECT_EQ(South().Hand().Count(), held);
@@ -113,7 +113,7 @@ TEST_F(UndoButtonTest, TheRewardFromAnotherThreadIsGrantedOnTheMainThreadAndTheS
     rewarded->loaded = false;
     rewarded->pending = {};
     Press(UndoPress());
-    EXPECT_THAT(notices->messages, ::testing::SizeIs(1)) << "no video loaded: the notice, not the video";
+    EXPECT_THAT(notices->Messages, ::testing::SizeIs(1)) << "no video loaded: the notice, not the video";
 }
 
 TEST_F(UndoButtonTest, TheUndoSpotlightShowsOnceAndItsCopyRunsTheRealUndo) {

@@ -1,7 +1,7 @@
 #include "SheetFixture.h"
-#include "Tarrow/Adapters/NativePopups.h"
+#include "DialogNativePopups.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "game/record/GameData.h"
-#include "screens/dialogs/FallbackNativePopups.h"
 #include "screens/dialogs/UiFallbackDialog.h"
 #include "screens/panels/UiPopupChangePlayerName.h"
 #include "screens/sheet/UiUtilityAcceptSellPersonalDataUS.h"
@@ -15,12 +15,12 @@ namespace {
 // Pictures of each utility screen over the table, each compared with its reference.
 class UtilityScreenShotsTest : public SheetFixture {
 protected:
-    ~UtilityScreenShotsTest() override { Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr); }
+    ~UtilityScreenShotsTest() override { Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr); }
 
     void ShootEach(const std::string& kind) {
         OpenSheet();
-        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(
-            std::make_shared<Hearts::FallbackNativePopups>(parts.Screens.Dialog));
+        Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(
+            std::make_shared<DialogNativePopups>(parts.Screens.Dialog));
         auto& state = *Hearts::GameData::Instance()->State;
         state.Statistics.GamesPlayed = 4;
         state.Statistics.GamesWon = 3;

@@ -1,12 +1,12 @@
 #include <stdexcept>
 
 #include "SheetFixture.h"
-#include "Tarrow/Adapters/NativePopups.h"
+#include "DialogNativePopups.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Native/NativeAndroid.h"
 #include "game/record/GameData.h"
 #include "platform/android/AndroidBridge.h"
-#include "screens/dialogs/FallbackNativePopups.h"
 #include "screens/dialogs/UiFallbackDialog.h"
 #include "screens/panels/UiMenuPanel.h"
 #include "screens/panels/UiPlayerBadge.h"
@@ -25,11 +25,11 @@ class UtilityScreensTest : public SheetFixture {
 protected:
     UtilityScreensTest() {
         OpenSheet();
-        Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(
-            std::make_shared<Hearts::FallbackNativePopups>(parts.Screens.Dialog));
+        Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(
+            std::make_shared<DialogNativePopups>(parts.Screens.Dialog));
         handlers = Esc().HandlerCount();
     }
-    ~UtilityScreensTest() override { Tarrow::ServiceLocator<Tarrow::INativePopups>::SetInstance(nullptr); }
+    ~UtilityScreensTest() override { Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr); }
 
     Hearts::GameState& State() { return *Hearts::GameData::Instance()->State; }
     Hearts::UiPopupChangePlayerName& Rename() { return *parts.Screens.Rename; }
@@ -250,8 +250,8 @@ TEST_F(UtilityScreensTest, SellDataSwitchIsTheOppositeOfTheConsentAndBackWithout
 
 TEST_F(UtilityScreensTest, DialogQueuesRequestsAndRunsEachActionOnce) {
     int first = 0, second = 0;
-    Tarrow::NativePopups::Notify("Title", "One", "OK", [&] { ++first; });
-    Tarrow::NativePopups::Notify("Two");
+    Tarrow::Modules::NativePopups::NativePopups::Notify("Title", "One", "OK", [&] { ++first; });
+    Tarrow::Modules::NativePopups::NativePopups::Notify("Two");
     EXPECT_EQ(Dialog().Waiting(), 1u);
     EXPECT_EQ(Dialog().Message->GetText(), "One");
     EXPECT_FALSE(Dialog().Negative->Owner().ActiveSelf());

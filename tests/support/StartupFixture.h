@@ -16,6 +16,7 @@
 #include "Tarrow/Logging/InMemoryPreferenceStore.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
 #include "platform/DeviceProfile.h"
+#include "platform/android/DesktopAndroid.h"
 #include "platform/sdk/FirebaseApp.h"
 #include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Modules/Analytics/AnalyticsData.h"
@@ -44,6 +45,8 @@ protected:
         Tarrow::ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(prefs_);
         device_ = std::make_shared<Platform::DeviceProfile>();
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(device_);
+        // The Java side answers from this device (installed apps among others).
+        android_ = std::make_unique<Platform::Android::DesktopAndroid>(device_);
         Tarrow::ServiceLocator<Platform::DataFolders>::SetInstance(
             std::make_shared<Platform::DataFolders>(folders_));
         declination_ =
@@ -127,4 +130,5 @@ protected:
     Engine::Handle<Tarrow::AppDeclinationManager> declination_;
     std::unique_ptr<Tarrow::Modules::RemoteConfigSystem::RemoteConfigDefaults> defaults_;
     std::vector<std::string> messages_;
+    std::unique_ptr<Platform::Android::DesktopAndroid> android_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Tarrow/Framework/DeviceApps.h"
+#include "Tarrow/Modules/DeviceApps/DeviceApps.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/ExceptionText.h"
@@ -72,7 +72,7 @@ bool DebugMenuRemoteConfig::IsLocalDebugDevice() const {
 }
 
 bool DebugMenuRemoteConfig::IsDebugAppInstalled() {
-    return DeviceApps::IsInstalled(Modules::CrossPromotion::Const::TestAppId);
+    return Modules::DeviceApps::DeviceApps::IsInstalled(std::string(Modules::CrossPromotion::Const::TestAppId));
 }
 
 bool DebugMenuRemoteConfig::IsTokenPresentInRemoteConfig() const {

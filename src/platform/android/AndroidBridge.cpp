@@ -33,6 +33,12 @@ void AndroidBridge::Reset() {
     std::lock_guard lock(mutex_);
     classes_.clear();
     journal_.clear();
+    ++generation_;
+}
+
+std::uint64_t AndroidBridge::Generation() const {
+    std::lock_guard lock(mutex_);
+    return generation_;
 }
 
 void AndroidBridge::Record(JavaCall call) {

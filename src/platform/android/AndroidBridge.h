@@ -3,6 +3,7 @@
 // its full Java name, and the journal of every call that crossed the bridge. Calls may come from the
 // main thread and from the stand-ins' Java threads, so the registry and the journal are locked.
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,8 +25,10 @@ public:
     // Raises AndroidJavaException (java.lang.ClassNotFoundException) for an unregistered name.
     std::shared_ptr<JavaClassStandIn> FindClass(std::string_view className) const;
     bool HasClass(std::string_view className) const;
-    // Drops every stand-in and the journal.
+    // Drops every stand-in and the journal, and starts a new generation: handles kept from the last one
+    // point at stand-ins that are gone.
     void Reset();
+    std::uint64_t Generation() const;
 
     void Record(JavaCall call);
     std::vector<JavaCall> Calls() const;
@@ -39,6 +42,7 @@ private:
     mutable std::mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<JavaClassStandIn>> classes_;
     std::vector<JavaCall> journal_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace Platform::Android

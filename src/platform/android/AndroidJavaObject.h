@@ -31,6 +31,14 @@ public:
         return Convert<R>(Checked(method).Invoke(method, args), method);
     }
 
+    // A static method of the object's class, called through the object as the plug-ins' objects are.
+    template <class R = void, class... Args>
+    R CallStatic(std::string_view method, Args&&... arguments) const {
+        JavaArgs args{Platform::Android::ToJava(std::forward<Args>(arguments))...};
+        auto standIn = AndroidBridge::Instance().FindClass(Checked(method).ClassName());
+        return Convert<R>(standIn->Statics().Invoke(method, args), method);
+    }
+
     bool IsNull() const { return !instance_; }
     explicit operator bool() const { return !IsNull(); }
     std::string ClassName() const { return instance_ ? instance_->ClassName() : "null"; }

@@ -4,6 +4,7 @@
 #include "platform/android/AndroidJavaException.h"
 #include "platform/android/AndroidJavaProxy.h"
 #include "platform/android/AndroidPlayer.h"
+#include "platform/android/DesktopPackageManager.h"
 
 namespace Platform::Android {
 
@@ -20,6 +21,11 @@ DesktopAndroid::DesktopAndroid(std::shared_ptr<DeviceProfile> profile, Options o
     RegisterBuildVersion();
     RegisterNativeUtility();
     RegisterNativeLogger();
+    DesktopPackageManager::Register(profile_);
+    alerts_->Register();
+    rating_->Register();
+    sharing_->Register();
+    anrWatchCat_.Register();
 }
 
 DesktopAndroid::~DesktopAndroid() {
@@ -32,11 +38,19 @@ void DesktopAndroid::RegisterNativeLogger() {
     auto logger = std::make_shared<JavaClassStandIn>(kNativeLoggerClass);
     logger->AddConstructor({}, [journal = systemLog_](const JavaArgs&) {
         auto object = std::make_shared<JavaInstance>(kNativeLoggerClass);
-        for (const char* level : {"v", "d", "i", "w", "e"}) {
+        for (const char* level : {"v", "d", "i", "w", "e", "wtf"}) {
             object->AddMethod(level, {T::String}, [journal, level](const JavaArgs& args) -> JavaValue {
                 const auto* text = std::get_if<std::string>(&args[0]);
                 std::lock_guard lock(journal->Mutex);
                 journal->Lines.push_back(std::string(level) + "/" + (text ? *text : "null"));
+                return JavaNull{};
+            });
+            object->AddMethod(level, {T::String, T::String}, [journal, level](const JavaArgs& args) -> JavaValue {
+                const auto* tag = std::get_if<std::string>(&args[0]);
+                const auto* text = std::get_if<std::string>(&args[1]);
+                std::lock_guard lock(journal->Mutex);
+                journal->Lines.push_back(std::string(level) + "/" + (tag ? *tag : "null") + ": " +
+                                         (text ? *text : "null"));
                 return JavaNull{};
             });
         }

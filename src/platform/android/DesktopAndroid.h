@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "platform/DeviceProfile.h"
+#include "platform/android/DesktopAnrWatchCat.h"
+#include "platform/android/DesktopNativeAlert.h"
+#include "platform/android/DesktopNativeRating.h"
+#include "platform/android/DesktopSharingPlugins.h"
 #include "platform/android/DesktopUrlOpener.h"
 #include "platform/android/DesktopWindow.h"
 #include "platform/android/JavaThread.h"
@@ -43,7 +47,13 @@ public:
     DesktopUrlOpener& UrlOpener() { return *urlOpener_; }
     // The system URL opener, shared with whoever opens addresses without Java (mailto: links).
     const std::shared_ptr<DesktopUrlOpener>& SharedUrlOpener() const { return urlOpener_; }
-    // Every line written through the logger plug-in, as "<level>/<message>" (level v, d, i, w or e).
+    // The maker's plug-ins whose answers tests and the app give.
+    DesktopNativeAlert& Alerts() { return *alerts_; }
+    DesktopNativeRating& Rating() { return *rating_; }
+    DesktopSharingPlugins& Sharing() { return *sharing_; }
+    const DesktopAnrWatchCat& AnrWatchCat() const { return anrWatchCat_; }
+    // Every line written through the logger plug-in, as "<level>/<message>" or "<level>/<tag>: <message>"
+    // (level v, d, i, w, e or wtf).
     std::vector<std::string> SystemLog() const;
     // Activity gone (as while the app is being torn down): the player's field reads null.
     void SetActivityPresent(bool present) { activityPresent_ = present; }
@@ -69,6 +79,11 @@ private:
     // Declared last: they join before what their actions use is destroyed.
     JavaThread uiThread_{"Android UI thread"};
     JavaThread callbackThread_{"Java callback thread"};
+    // After the callback thread: their answers are posted there.
+    std::unique_ptr<DesktopNativeAlert> alerts_ = std::make_unique<DesktopNativeAlert>(callbackThread_);
+    std::unique_ptr<DesktopNativeRating> rating_ = std::make_unique<DesktopNativeRating>(callbackThread_);
+    std::unique_ptr<DesktopSharingPlugins> sharing_ = std::make_unique<DesktopSharingPlugins>(callbackThread_);
+    DesktopAnrWatchCat anrWatchCat_;
 };
 
 }  // namespace Platform::Android

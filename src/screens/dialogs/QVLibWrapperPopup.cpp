@@ -1,12 +1,12 @@
 #include "screens/dialogs/QVLibWrapperPopup.h"
 
-#include "Tarrow/Adapters/NativePopups.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 
 namespace Hearts {
 
 void QVLibWrapperPopup::Show() {
-    Tarrow::NativePopups::Notify(Title.LocalizationId.empty() ? "" : Title.ToString(), Message.ToString(),
-                                 Button.ToString());
+    Tarrow::Modules::NativePopups::NativePopups::Notify(Title.LocalizationId.empty() ? "" : Title.ToString(),
+                                                        Message.ToString(), Button.ToString(), nullptr);
 }
 
 }  // namespace Hearts

@@ -1,13 +1,13 @@
 #include "screens/dialogs/QVLibWrapperPopupQuestion.h"
 
-#include "Tarrow/Adapters/NativePopups.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "engine/Handle.h"
 
 namespace Hearts {
 
 void QVLibWrapperPopupQuestion::Show() {
     Engine::Handle<QVLibWrapperPopupQuestion> self(this);
-    Tarrow::NativePopups::Question(
+    Tarrow::Modules::NativePopups::NativePopups::Question(
         Title.LocalizationId.empty() ? "" : Title.ToString(), Message.ToString(), Ok.ToString(),
         [self] {
             if (auto* question = self.Get()) question->OnOk.Raise();

@@ -1,12 +1,14 @@
 #include "screens/panels/UiEndGamePanel.h"
 
+#include <exception>
 #include <string>
 
 #include "Tarrow/Adapters/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/Ads.h"
-#include "Tarrow/Adapters/DeviceApps.h"
+#include "Tarrow/Modules/DeviceApps/DeviceApps.h"
 #include "Tarrow/Adapters/ISharing.h"
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/Tween/Tweener.h"
 #include "engine/World.h"
@@ -101,8 +103,16 @@ void UiEndGamePanel::SetMessengerIcon() {
     if (list->empty()) return;
     icon->Owner().SetActive(true);
     const std::string& first = list->front();
-    const bool messenger = Tarrow::DeviceApps::IsFacebookMessengerInstalled();
-    const bool whatsapp = Tarrow::DeviceApps::IsWhatsappInstalled();
+    bool messenger = false;
+    bool whatsapp = false;
+    // The package manager's errors reach its caller: the icon then offers what needs no app.
+    try {
+        using Tarrow::Modules::DeviceApps::DeviceApps;
+        messenger = DeviceApps::IsFacebookMessengerInstalled();
+        whatsapp = DeviceApps::IsWhatsappInstalled();
+    } catch (const std::exception& error) {
+        Tarrow::Debug::LogException(error);
+    }
     if (first.find("facebook") != std::string::npos) {
         if (messenger)
             icon->SetSprite(facebookIcon);

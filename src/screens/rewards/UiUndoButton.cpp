@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Tarrow/Adapters/Ads.h"
-#include "Tarrow/Adapters/INativePopups.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Threading/ThreadManager.h"
@@ -116,12 +116,7 @@ void UiUndoButton::ShowVideo() {
 }
 
 void UiUndoButton::NotifyNoVideo() {
-    const auto& popups = Tarrow::ServiceLocator<Tarrow::INativePopups>::Instance();
-    if (!popups) {
-        Tarrow::Debug::LogError(std::string("UiUndoButton: no native popups to tell: ") + NoVideoText);
-        return;
-    }
-    popups->Notify("", NoVideoText, "OK", {});
+    Tarrow::Modules::NativePopups::NativePopups::Notify("", NoVideoText, "OK", nullptr);
 }
 
 }  // namespace Hearts

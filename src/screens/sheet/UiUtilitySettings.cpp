@@ -13,7 +13,7 @@
 #include "game/Animation/GameAnim.h"
 #include "game/record/GameData.h"
 #include "game/record/Settings.h"
-#include "Tarrow/Adapters/NativePopups.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "screens/sheet/StoreReadyWait.h"
 #include "screens/sheet/UiUtilsSwitcher.h"
 #include "screens/themes/UiUtilityThemes.h"
@@ -275,7 +275,8 @@ Engine::Routine UiUtilitySettings::ShareAfterDelay() {
 
 void UiUtilitySettings::OnContactUs() {
     if (Tarrow::Native::OpenContactUs()) return;
-    Tarrow::NativePopups::Notify(Text("misc_error"), std::string(ContactErrorMessage), Text("misc_ok"));
+    Tarrow::Modules::NativePopups::NativePopups::Notify(Text("misc_error"), std::string(ContactErrorMessage), Text("misc_ok"),
+                                                      nullptr);
 }
 
 void UiUtilitySettings::OnSounds(bool value) {

@@ -1,6 +1,6 @@
 #include "Tarrow/DebugMenu/Pages/InfoPage.h"
 
-#include "Tarrow/Adapters/NativePopups.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "Tarrow/Builder/BuildNumber.h"
 #include "Tarrow/Builder/BuildOptions.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
@@ -116,7 +116,7 @@ void InfoPage::EmailToken() {
     const auto* config = TarrowConfig::Instance();
     const std::string recipient = config ? config->TestersEmail : std::string();
     if (!Native::OpenNativeEmailComposer(recipient, EmailSubject, GetFirebaseTokenId()))
-        NativePopups::Notify("Error", "No email composer", "Close", {});
+        Modules::NativePopups::NativePopups::Notify("Error", "No email composer", "Close", {});
 }
 
 void InfoPage::LogToken() {

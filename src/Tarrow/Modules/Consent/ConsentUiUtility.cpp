@@ -1,8 +1,6 @@
 #include "Tarrow/Modules/Consent/ConsentUiUtility.h"
 
-#include "Tarrow/Adapters/INativePopups.h"
-#include "Tarrow/Framework/ServiceLocator.h"
-#include "Tarrow/Logging/Debug.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "localization/LocalizationController.h"
 
@@ -14,13 +12,8 @@ void ConsentUiUtility::PromptForConsentChange(bool newValue, std::function<void(
         ConsentManager::TargetedAds()->GiveConsent();
         return;
     }
-    const auto& popups = ServiceLocator<INativePopups>::Instance();
-    if (!popups) {
-        Debug::LogError("ConsentUiUtility: no native popups to ask with");
-        return;
-    }
     using Quorvin::Localization::Core::LocalizationController;
-    popups->Question(LocalizationController::Get("qv_gdpr_consent_settings_popup_title"),
+    NativePopups::NativePopups::Question(LocalizationController::Get("qv_gdpr_consent_settings_popup_title"),
                      LocalizationController::Get("qv_gdpr_consent_settings_popup_message"),
                      LocalizationController::Get("qv_gdpr_consent_settings_popup_keep"),
                      std::move(onConsentKept),

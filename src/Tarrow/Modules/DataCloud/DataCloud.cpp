@@ -11,7 +11,7 @@
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Modules/DataCloud/CloudCacheStore.h"
 #include "Tarrow/Modules/DataCloud/LocalCloud.h"
-#include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
+#include "Tarrow/Modules/NativePlugins/Android/NativeLogger.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/Routine.h"
 #include "Tarrow/Utilities/ScopeExit.h"
@@ -51,7 +51,12 @@ bool DataCloud::NativeCloudEnabled() {
 }
 
 void DataCloud::Log(const std::string& message) {
-    NativePlugins::NativeLoggerBridge::Info(message);
+    // The bridge passes Java's errors on; a sync step must not fail for want of a log line.
+    try {
+        NativePlugins::Android::NativeLogger::Info(message);
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+    }
 }
 
 void DataCloud::Initialize() {

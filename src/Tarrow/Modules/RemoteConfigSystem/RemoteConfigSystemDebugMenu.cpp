@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Tarrow/Adapters/NativePopups.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "Tarrow/Data/DataCache.h"
 #include "Tarrow/DebugMenu/DebugPageRegistry.h"
 #include "Tarrow/Framework/ModuleStatusHelper.h"
@@ -45,7 +45,7 @@ void RemoteConfigSystemDebugMenu::OnCachingChanged(bool on) {
         return;
     }
     DataCache::RemoveData(CachingKey);
-    NativePopups::Question(
+    Modules::NativePopups::NativePopups::Question(
         "Remote config", "Caching was disabled. Do you want to fetch the remote config now?", "Fetch",
         [] {
             if (auto* module = RemoteConfigSystem::Instance()) {
