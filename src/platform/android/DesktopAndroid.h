@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DeviceProfile.h"
+#include "platform/android/DesktopAdMediation.h"
 #include "platform/android/DesktopUrlOpener.h"
 #include "platform/android/DesktopWindow.h"
 #include "platform/android/JavaThread.h"
@@ -22,6 +23,8 @@ public:
     static constexpr const char* kBuildVersionClass = "android.os.Build$VERSION";
     static constexpr const char* kNativeUtilityClass = "com.tarrow.NativeUtility";
     static constexpr const char* kNativeLoggerClass = "com.quorvin.android.nativeplugins.NativeLogger";
+    static constexpr const char* kResourcesClass = "android.content.res.Resources";
+    static constexpr const char* kDisplayMetricsClass = "android.util.DisplayMetrics";
 
     struct Options {
         bool LaunchUrls = false;  // the app opens addresses; tests only record them
@@ -41,6 +44,8 @@ public:
     // Where stand-ins deliver their proxy callbacks.
     JavaThread& CallbackThread() { return callbackThread_; }
     DesktopUrlOpener& UrlOpener() { return *urlOpener_; }
+    // The maker's ad-mediation library, calling back on CallbackThread.
+    DesktopAdMediation& AdMediation() { return *adMediation_; }
     // The system URL opener, shared with whoever opens addresses without Java (mailto: links).
     const std::shared_ptr<DesktopUrlOpener>& SharedUrlOpener() const { return urlOpener_; }
     // Every line written through the logger plug-in, as "<level>/<message>" (level v, d, i, w or e).
@@ -63,6 +68,10 @@ private:
     DesktopWindow window_;
     std::shared_ptr<DesktopUrlOpener> urlOpener_;
     std::shared_ptr<JavaInstance> activity_;
+    std::shared_ptr<JavaInstance> resources_;
+    std::shared_ptr<JavaInstance> displayMetrics_;
+    // Made once the callback thread below exists.
+    std::unique_ptr<DesktopAdMediation> adMediation_;
     bool activityPresent_ = true;
     // Shared with the logger objects, which the caller may keep a little longer than this.
     std::shared_ptr<SystemLogJournal> systemLog_ = std::make_shared<SystemLogJournal>();
