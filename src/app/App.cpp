@@ -1,50 +1,50 @@
 #include "App.h"
 
 #include "DataFolderInUse.h"
+#include "DesktopAdsView.h"
 #include "FirstScene.h"
 #include "LinkNotOpenedNotice.h"
 #include "NoVideoRewardedAd.h"
 #include "PreferenceStoreBridge.h"
+#include "Tarrow/Adapters/IRewardedAd.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Configuration/TarrowConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuOverlay.h"
 #include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuSystemInitializer.h"
-#include "Tarrow/Adapters/IRewardedAd.h"
-#include "screens/weekly/WeeklyEventsManager.h"
-#include "screens/weekly/WeeklyPopupTemplates.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
+#include "Tarrow/Modules/Advertisement/Mediation/Implementation/Clients/QVAdmobMediation.h"
+#include "Tarrow/Modules/Analytics/Analytics.h"
+#include "Tarrow/Modules/Analytics/AnalyticsData.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
-#include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
-#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
+#include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/NativePlugins/NativeLoggerBridge.h"
+#include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
 #include "Tarrow/Native/NativeAndroid.h"
 #include "Tarrow/StatusBar/StatusBar.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/SilentAudio.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/RealClock.h"
-#include "engine/StartupHookRegistrar.h"
 #include "engine/Render/WindowClipboard.h"
 #include "engine/Render/WindowRenderer.h"
+#include "engine/StartupHookRegistrar.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/World/WorldRenderer.h"
-#include "game/Adapters/SettingsSoundSetting.h"
 #include "game/Adapters/InventoryNoAdsSource.h"
+#include "game/Adapters/SettingsSoundSetting.h"
 #include "game/Adapters/VipNoAdsSource.h"
-#include "game/session/GameController.h"
-#include "game/items/InventoryHookAnyBackground.h"
 #include "game/View/CardViewSprites.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
+#include "game/items/InventoryHookAnyBackground.h"
+#include "game/session/GameController.h"
 #include "game_analytics/AnalyticsGameHandler.h"
 #include "game_analytics/IosRecordImporters.h"
-#include "screens/dialogs/FallbackNativePopups.h"
-#include "screens/TablePanels.h"
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationSettings.h"
 #include "platform/CurlHttpClient.h"
@@ -53,8 +53,6 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/RecordingClipboard.h"
 #include "platform/android/DesktopAndroid.h"
-#include "Tarrow/Modules/Analytics/Analytics.h"
-#include "Tarrow/Modules/Analytics/AnalyticsData.h"
 #include "platform/sdk/AppsFlyer.h"
 #include "platform/sdk/Facebook.h"
 #include "platform/sdk/FirebaseApp.h"
@@ -62,6 +60,10 @@
 #include "platform/sdk/FirebaseRemoteConfig.h"
 #include "platform/sdk/SdkRecorder.h"
 #include "platform/sdk/Subscriptions.h"
+#include "screens/TablePanels.h"
+#include "screens/dialogs/FallbackNativePopups.h"
+#include "screens/weekly/WeeklyEventsManager.h"
+#include "screens/weekly/WeeklyPopupTemplates.h"
 #include "ui_toolkit/Audio/AudioManager.h"
 #include "ui_toolkit/EscButton/EscButton.h"
 #include "ui_toolkit/Services/ISoundSetting.h"
@@ -212,6 +214,12 @@ void App::BuildWorld() {
             world_->PostAfter(delay, std::move(work));
         });
 
+    // The ad library's timed answers follow the app's clock; what it shows is drawn over every scene.
+    android_->AdMediation().SetClock([this] { return world_->GetClock().Now(); });
+    auto& ads = world_->CreateObject(DesktopAdsView::ObjectName);
+    ads.AddComponent<DesktopAdsView>().SetAds(&android_->AdMediation());
+    world_->DontDestroyOnLoad(ads);
+
     // The app configuration outlives the scenes.
     auto& declination = world_->CreateObject("AppDeclinationManager");
     declination.AddComponent<Tarrow::AppDeclinationManager>().LoadRecords(setup_.SourceAssets + "/config");
@@ -239,8 +247,8 @@ void App::BuildWorld() {
             scene.CreateObject("AnalyticsGameHandler").AddComponent<Hearts::AnalyticsGameHandler>();
         });
         const auto built = Hearts::TableScene::Build(world, options);
-        const auto panels =
-            Hearts::TablePanels::Build(world, built, font_.get(), device_->ScreenWidth > device_->ScreenHeight);
+        const auto panels = Hearts::TablePanels::Build(world, built, font_.get(),
+                                                       device_->ScreenWidth > device_->ScreenHeight);
         // No native dialogs on the desktop: the table's own dialog answers them.
         ServiceLocator<Tarrow::INativePopups>::SetInstance(
             std::make_shared<Hearts::FallbackNativePopups>(panels.Screens.Dialog));
@@ -262,6 +270,8 @@ void App::BuildWorld() {
             }
         }
         Platform::MainThreadQueue::Instance().Drain();
+        // Before the frame's update drains the main-thread dispatcher, which takes what the ads sent.
+        android_->AdMediation().ReleaseDue();
         ConnectItemServices();
     });
     world_->SetHook(Engine::FrameHook::Render, [this] { Draw(); });
@@ -277,7 +287,8 @@ void App::BuildWorld() {
 // The layout switching follows the item services from the frame the library has created them on.
 void App::ConnectItemServices() {
     if (itemServicesConnected_ || !Tarrow::Modules::Inventory::Inventory::Instance()) return;
-    ServiceLocator<UiToolkit::INoAdsItemSource>::SetInstance(std::make_shared<Hearts::InventoryNoAdsSource>());
+    ServiceLocator<UiToolkit::INoAdsItemSource>::SetInstance(
+        std::make_shared<Hearts::InventoryNoAdsSource>());
     ServiceLocator<UiToolkit::IVipNoAdsSource>::SetInstance(std::make_shared<Hearts::VipNoAdsSource>());
     itemServicesConnected_ = true;
 }
@@ -315,8 +326,10 @@ App::~App() {
     // Posted window work may still reach for the facade's class handle: let it finish first.
     android_->UiThread().WaitIdle();
     if (auto* window = dynamic_cast<Engine::WindowRenderer*>(renderer_.get())) window->SetKeyboard(nullptr);
+    android_->AdMediation().SetClock(nullptr);
     world_.reset();
     Platform::MainThreadQueue::Instance().Drain();
+    Tarrow::Modules::Advertisement::Mediation::Implementation::Clients::QVAdmobMediation::Release();
     Tarrow::Modules::Consent::ConsentManager::ResetForTests();
     Loc::LocalizationController::Reset();
     Sdk::FirebaseRemoteConfig::Instance().Reset();
