@@ -173,3 +173,20 @@ TEST_F(AdTimerTest, ATimerThatGoesAwayMidFrameIsNeverReachedByItsCountdown) {
     ended.reset();
     for (int i = 0; i < 8; ++i) Frame(1);
 }
+
+TEST_F(AdTimerTest, ATimerRestartedFromItsOwnCallbackCountsEachRoundAfresh) {
+    std::vector<int> fired;
+    int second = 0;
+    std::unique_ptr<AdTimer> refresh;
+    refresh = std::make_unique<AdTimer>(
+        2,
+        [&] {
+            fired.push_back(second);
+            refresh->Start();
+        },
+        "Refresh");
+    refresh->Start();
+    for (second = 1; second <= 9; ++second) Frame(1);
+    EXPECT_EQ(fired, (std::vector<int>{3, 6, 9}));
+    EXPECT_EQ(refresh->State(), TimerState::Running);
+}
