@@ -93,7 +93,8 @@ TEST_F(AppAdsTest, AFullScreenAdIsAPanelThatAClickCloses) {
         app, [&] { return interstitial.IsLoaded(); }, 20));
     interstitial.Show();
     app.Step(0.1);
-    const auto* close = TextOf(Draw(), HeartsApp::DesktopAdsView::CloseText);
+    const auto panel = Draw();
+    const auto* close = TextOf(panel, HeartsApp::DesktopAdsView::CloseText);
     ASSERT_NE(close, nullptr);
     const Engine::Vector2 middle{close->rect.x + close->rect.width / 2,
                                  close->rect.y + close->rect.height / 2};
