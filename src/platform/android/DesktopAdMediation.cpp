@@ -423,9 +423,10 @@ void DesktopAdMediation::Register() {
             });
         bridge.RegisterClass(std::move(standIn));
     }
-    for (const auto& [fullScreen, callbackInterface] :
-         {std::pair{kInterstitialClass, kAdCallbackInterface},
-          std::pair{kRewardedClass, kRewardAdCallbackInterface}}) {
+    for (const auto& kind : {std::pair{kInterstitialClass, kAdCallbackInterface},
+                             std::pair{kRewardedClass, kRewardAdCallbackInterface}}) {
+        const char* fullScreen = kind.first;
+        const char* callbackInterface = kind.second;
         auto standIn = std::make_shared<JavaClassStandIn>(fullScreen);
         standIn->AddConstructor(
             {T::Object, T::String, T::Proxy},

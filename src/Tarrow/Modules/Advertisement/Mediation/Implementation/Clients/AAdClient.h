@@ -22,6 +22,8 @@ public:
     const std::string& AdUnitId() const override { return adUnitId_; }
 
     void LoadAd() override { _client->Load(); }
+    // The medium rectangle's Show(x, y) stays in view beside this one.
+    using Interface::Show;
     void Show() override { _client->Show(); }
     // Nothing reaches the subscribers any more, even what the bridge still sends.
     void Destroy() override {
