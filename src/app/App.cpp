@@ -3,6 +3,7 @@
 #include "AlertInputFilter.h"
 
 #include "DataFolderInUse.h"
+#include "DesktopAdsView.h"
 #include "FirstScene.h"
 #include "LinkNotOpenedNotice.h"
 #include "NativeAlertView.h"
@@ -19,6 +20,7 @@
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
+#include "Tarrow/Modules/Advertisement/Mediation/Implementation/Clients/QVAdmobMediation.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
@@ -218,6 +220,12 @@ void App::BuildWorld() {
             world_->PostAfter(delay, std::move(work));
         });
 
+    // The ad library's timed answers follow the app's clock; what it shows is drawn over every scene.
+    android_->AdMediation().SetClock([this] { return world_->GetClock().Now(); });
+    auto& ads = world_->CreateObject(DesktopAdsView::ObjectName);
+    ads.AddComponent<DesktopAdsView>().SetAds(&android_->AdMediation());
+    world_->DontDestroyOnLoad(ads);
+
     // The app configuration outlives the scenes.
     auto& declination = world_->CreateObject("AppDeclinationManager");
     declination.AddComponent<Tarrow::AppDeclinationManager>().LoadRecords(setup_.SourceAssets + "/config");
@@ -265,6 +273,8 @@ void App::BuildWorld() {
             }
         }
         Platform::MainThreadQueue::Instance().Drain();
+        // Before the frame's update drains the main-thread dispatcher, which takes what the ads sent.
+        android_->AdMediation().ReleaseDue();
         ConnectItemServices();
     });
     world_->SetHook(Engine::FrameHook::Render, [this] { Draw(); });
@@ -324,8 +334,10 @@ App::~App() {
     // Posted window work may still reach for the facade's class handle: let it finish first.
     android_->UiThread().WaitIdle();
     if (auto* window = dynamic_cast<Engine::WindowRenderer*>(renderer_.get())) window->SetKeyboard(nullptr);
+    android_->AdMediation().SetClock(nullptr);
     world_.reset();
     Platform::MainThreadQueue::Instance().Drain();
+    Tarrow::Modules::Advertisement::Mediation::Implementation::Clients::QVAdmobMediation::Release();
     Tarrow::Modules::Consent::ConsentManager::ResetForTests();
     Loc::LocalizationController::Reset();
     Sdk::FirebaseRemoteConfig::Instance().Reset();

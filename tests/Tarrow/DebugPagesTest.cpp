@@ -3,8 +3,9 @@
 #include <stdexcept>
 
 #include "DebugMenuFixture.h"
+#include "RecordingNativePopups.h"
 #include "TimeProviderMock.h"
-#include "Tarrow/Adapters/INativePopups.h"
+#include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "Tarrow/Data/DataCache.h"
 #include "Tarrow/DebugMenu/FrameRateOverlay.h"
 #include "Tarrow/DebugMenu/Pages/FileCacheDebugMenu.h"
@@ -38,17 +39,6 @@ using Modules::RemoteConfigSystem::RemoteConfigSystemDebugMenu;
 
 namespace {
 
-// The questions asked, with the answer kept to press.
-class AskedQuestions : public INativePopups {
-public:
-    void Question(const std::string& title, const std::string& message, const std::string& positive,
-                  std::function<void()> onPositive, const std::string& negative, std::function<void()>) override {
-        Asked.push_back(title + " | " + message + " | " + positive + " | " + negative);
-        Positive = std::move(onPositive);
-    }
-    std::vector<std::string> Asked;
-    std::function<void()> Positive;
-};
 
 class DebugPagesTest : public DebugMenuFixture {
 protected:
@@ -332,8 +322,8 @@ TEST_F(DebugPagesTest, RemoteConfigValuesAsTheyShow) {
 
 TEST_F(DebugPagesTest, SwitchingCachingOffAsksToFetchAndFetchStartsAFreshAttempt) {
     StartRemoteConfig(R"({"Alpha": "1"})");
-    const auto popups = std::make_shared<AskedQuestions>();
-    ServiceLocator<INativePopups>::SetInstance(popups);
+    const auto popups = std::make_shared<RecordingNativePopups>();
+    Modules::NativePopups::NativePopups::SetInstance(popups);
     MakeGate(true);
     Menu& menu = MakeMenu();
     auto& page = ShowPage<RemoteConfigSystemDebugMenu>(menu);
@@ -342,13 +332,13 @@ TEST_F(DebugPagesTest, SwitchingCachingOffAsksToFetchAndFetchStartsAFreshAttempt
     EXPECT_FALSE(caching.Toggle->IsOn());
     caching.Toggle->SetIsOn(true);
     EXPECT_TRUE(DataCache::HasData("CachingEnabled"));
-    EXPECT_TRUE(popups->Asked.empty());
+    EXPECT_TRUE(popups->Lines.empty());
 
     const auto fetches = RemoteConfig().Calls("FetchAsync").size();
     const int rebuilds = page.Rebuilds();
     caching.Toggle->SetIsOn(false);
     EXPECT_FALSE(DataCache::HasData("CachingEnabled"));
-    ASSERT_EQ(popups->Asked, std::vector<std::string>{"Remote config | Caching was disabled. Do you want to fetch "
+    ASSERT_EQ(popups->Lines, std::vector<std::string>{"Remote config | Caching was disabled. Do you want to fetch "
                                                       "the remote config now? | Fetch | Cancel"});
     EXPECT_EQ(RemoteConfig().Calls("FetchAsync").size(), fetches) << "nothing fetched before the answer";
     popups->Positive();
@@ -356,7 +346,7 @@ TEST_F(DebugPagesTest, SwitchingCachingOffAsksToFetchAndFetchStartsAFreshAttempt
     ASSERT_TRUE(RunUntil([] { return RemoteConfigSystem::Instance()->InitialFetchDone(); }));
     EXPECT_EQ(RemoteConfig().Calls("FetchAsync").size(), fetches + 1);
     EXPECT_EQ(page.Rebuilds(), rebuilds + 1) << "the list follows the new config";
-    ServiceLocator<INativePopups>::SetInstance(nullptr);
+    Modules::NativePopups::NativePopups::SetInstance(nullptr);
 }
 
 TEST_F(DebugPagesTest, RemoteConfigRebuildsOncePerConfigReadyAndFoldsEachEntry) {

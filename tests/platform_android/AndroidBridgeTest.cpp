@@ -115,3 +115,17 @@ TEST(DesktopUrlOpenerTest, OnlyWebAndMailAddressesAreOpenable) {
     EXPECT_FALSE(DesktopUrlOpener::HasOpenableScheme("; rm -rf ~"));
     EXPECT_FALSE(DesktopUrlOpener::HasOpenableScheme("-https://x"));
 }
+
+TEST_F(AndroidBridgeTest, TheActivitysDisplayDensityIsAFieldOfAnObjectReadFromTheProfile) {
+    auto metrics = AndroidPlayer::CurrentActivity()
+                       .Call<AndroidJavaObject>("getResources")
+                       .Call<AndroidJavaObject>("getDisplayMetrics");
+    EXPECT_FLOAT_EQ(metrics.Get<float>("density"), profile->Density);
+    profile->Density = 1.5f;
+    EXPECT_FLOAT_EQ(metrics.Get<float>("density"), 1.5f) << "read at every access";
+    EXPECT_EQ(AndroidBridge::Instance().CallsTo(DesktopAndroid::kDisplayMetricsClass, "density").size(), 2u);
+
+    EXPECT_THROW(metrics.Get<float>("densityDpi"), AndroidJavaException);
+    EXPECT_THROW(metrics.Get<int>("density"), AndroidJavaException);
+    EXPECT_THROW(AndroidJavaObject().Get<float>("density"), AndroidJavaException);
+}

@@ -60,6 +60,21 @@ public:
         }
     }
 
+    // Drops every listener at once.
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        listeners_ = std::make_shared<const List>();
+    }
+
+    // The listeners as they are now; a later change leaves the taken list as it was, so it can be
+    // raised later, elsewhere (on another thread), with RaiseListeners.
+    using Listeners = std::shared_ptr<const std::vector<Listener>>;
+    Listeners TakeListeners() const { return Snapshot(); }
+    static void RaiseListeners(const Listeners& listeners, Args... args) {
+        if (!listeners) return;
+        for (const auto& listener : *listeners) listener(args...);
+    }
+
     bool HasListeners() const { return !Snapshot()->empty(); }
     size_t ListenerCount() const { return Snapshot()->size(); }
 

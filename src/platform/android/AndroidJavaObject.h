@@ -39,6 +39,12 @@ public:
         return Convert<R>(standIn->Statics().Invoke(method, args), method);
     }
 
+    // A field of the object; the value must be of type R.
+    template <class R>
+    R Get(std::string_view field) const {
+        return Convert<R>(Checked(field).ReadField(field), field);
+    }
+
     bool IsNull() const { return !instance_; }
     explicit operator bool() const { return !IsNull(); }
     std::string ClassName() const { return instance_ ? instance_->ClassName() : "null"; }

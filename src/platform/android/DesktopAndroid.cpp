@@ -26,9 +26,12 @@ DesktopAndroid::DesktopAndroid(std::shared_ptr<DeviceProfile> profile, Options o
     rating_->Register();
     sharing_->Register();
     anrWatchCat_.Register();
+    adMediation_ = std::make_unique<DesktopAdMediation>(callbackThread_, profile_);
+    adMediation_->Register();
 }
 
 DesktopAndroid::~DesktopAndroid() {
+    adMediation_.reset();
     uiThread_.WaitIdle();
     callbackThread_.WaitIdle();
     AndroidBridge::Instance().Reset();
@@ -74,6 +77,13 @@ void DesktopAndroid::RegisterPlayerAndActivity() {
         uiThread_.Post([action = *runnable] { action->CallFromJava("run", {}); });
         return JavaNull{};
     });
+    // getResources().getDisplayMetrics().density, the profile's density at every read.
+    displayMetrics_ = std::make_shared<JavaInstance>(kDisplayMetricsClass);
+    displayMetrics_->AddField("density", [this]() -> JavaValue { return profile_->Density; });
+    resources_ = std::make_shared<JavaInstance>(kResourcesClass);
+    resources_->AddMethod("getDisplayMetrics", {},
+                          [this](const JavaArgs&) -> JavaValue { return displayMetrics_; });
+    activity_->AddMethod("getResources", {}, [this](const JavaArgs&) -> JavaValue { return resources_; });
     // The quit confirmation sends the task back; the journal keeps the call, the desktop has nothing to hide.
     activity_->AddMethod("moveTaskToBack", {T::Bool}, [](const JavaArgs&) -> JavaValue { return true; });
 

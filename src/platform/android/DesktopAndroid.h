@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DeviceProfile.h"
+#include "platform/android/DesktopAdMediation.h"
 #include "platform/android/DesktopAnrWatchCat.h"
 #include "platform/android/DesktopNativeAlert.h"
 #include "platform/android/DesktopNativeRating.h"
@@ -26,6 +27,8 @@ public:
     static constexpr const char* kBuildVersionClass = "android.os.Build$VERSION";
     static constexpr const char* kNativeUtilityClass = "com.tarrow.NativeUtility";
     static constexpr const char* kNativeLoggerClass = "com.quorvin.android.nativeplugins.NativeLogger";
+    static constexpr const char* kResourcesClass = "android.content.res.Resources";
+    static constexpr const char* kDisplayMetricsClass = "android.util.DisplayMetrics";
 
     struct Options {
         bool LaunchUrls = false;  // the app opens addresses; tests only record them
@@ -45,6 +48,8 @@ public:
     // Where stand-ins deliver their proxy callbacks.
     JavaThread& CallbackThread() { return callbackThread_; }
     DesktopUrlOpener& UrlOpener() { return *urlOpener_; }
+    // The maker's ad-mediation library, calling back on CallbackThread.
+    DesktopAdMediation& AdMediation() { return *adMediation_; }
     // The system URL opener, shared with whoever opens addresses without Java (mailto: links).
     const std::shared_ptr<DesktopUrlOpener>& SharedUrlOpener() const { return urlOpener_; }
     // The maker's plug-ins whose answers tests and the app give.
@@ -73,6 +78,10 @@ private:
     DesktopWindow window_;
     std::shared_ptr<DesktopUrlOpener> urlOpener_;
     std::shared_ptr<JavaInstance> activity_;
+    std::shared_ptr<JavaInstance> resources_;
+    std::shared_ptr<JavaInstance> displayMetrics_;
+    // Made once the callback thread below exists.
+    std::unique_ptr<DesktopAdMediation> adMediation_;
     bool activityPresent_ = true;
     // Shared with the logger objects, which the caller may keep a little longer than this.
     std::shared_ptr<SystemLogJournal> systemLog_ = std::make_shared<SystemLogJournal>();

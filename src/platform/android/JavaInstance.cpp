@@ -33,4 +33,18 @@ JavaValue JavaInstance::Invoke(std::string_view method, const JavaArgs& argument
     return selected.Run(arguments);
 }
 
+void JavaInstance::AddField(std::string name, std::function<JavaValue()> read) {
+    fields_[std::move(name)] = std::move(read);
+}
+
+JavaValue JavaInstance::ReadField(std::string_view name) {
+    auto it = fields_.find(name);
+    if (it == fields_.end()) {
+        throw AndroidJavaException("java.lang.NoSuchFieldError: no field " + std::string(name) + " in " +
+                                   className_);
+    }
+    AndroidBridge::Instance().Record(JavaCall{JavaCallKind::Field, className_, std::string(name), {}});
+    return it->second();
+}
+
 }  // namespace Platform::Android

@@ -30,6 +30,11 @@ public:
     // Raises AndroidJavaException for an unknown method or arguments that fit no overload.
     JavaValue Invoke(std::string_view method, const JavaArgs& arguments);
 
+    // An instance field, read through `read` at every access (DisplayMetrics.density).
+    void AddField(std::string name, std::function<JavaValue()> read);
+    // Raises AndroidJavaException for an unknown field; journalled like a static field read.
+    JavaValue ReadField(std::string_view name);
+
 private:
     struct Method {
         std::vector<JavaType> Parameters;
@@ -40,6 +45,7 @@ private:
     std::string className_;
     JavaCallKind callKind_;
     std::multimap<std::string, Method, std::less<>> methods_;
+    std::map<std::string, std::function<JavaValue()>, std::less<>> fields_;
 };
 
 }  // namespace Platform::Android
