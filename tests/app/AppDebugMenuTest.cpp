@@ -41,7 +41,7 @@ TEST_F(AppDebugMenuTest, EveryExpectedPageJoinsTheMenu) {
     std::vector<std::string> names;
     for (const auto& type : Tarrow::DebugMenu::DebugPageRegistry::Sorted()) names.push_back(type.ShortName);
     const std::vector<std::string> expected = {
-        "ConsentDebugMenu", "ExternalPage", "FileCacheDebugMenu", "InfoPage", "InstallationInfoDebugPage",
+        "ConsentDebugMenu", "DebugConsoleDebugMenuPage", "ExternalPage", "FileCacheDebugMenu", "InfoPage", "InstallationInfoDebugPage",
         "LocalizationControllerDebugMenu", "MainPage", "RemoteConfigSystemDebugMenu", "SafeAreaPage",
         "StatusBarDebugPage"};
     EXPECT_EQ(names, expected);
