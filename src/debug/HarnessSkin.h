@@ -7,7 +7,7 @@ namespace Hearts {
 
 class HarnessSkin {
 public:
-    static constexpr float Scale = 2.4f;
+    static constexpr float Scale = 2.0f;
     static Engine::Gui::GuiSkin Large();
 };
 

@@ -50,7 +50,7 @@ public:
     void DrawControls(Engine::Gui::ImmediateGui& gui);
 
     // Where the controls' window sits on the screen (scene data).
-    Engine::RectF Area{24, 160, 640, 520};
+    Engine::RectF Area{24, 110, 640, 640};
 
     bool shootTheMoon = true;
     bool jackOfDiamonds = true;

@@ -13,7 +13,7 @@ class TestOrientation : public Engine::Component, public Engine::Gui::IGuiDrawer
 
 public:
     // Where the controls' window sits on the screen (scene data).
-    Engine::RectF Area{24, 720, 640, 760};
+    Engine::RectF Area{24, 780, 640, 880};
 
     void OnGUI(Engine::Gui::ImmediateGui& gui) override;
     static void DrawPureTesting(Engine::Gui::ImmediateGui& gui);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ReferencePicture.h"
 #include "StartupFixture.h"
 #include "debug/FpsOverlayPositioning.h"
 #include "debug/HarnessScene.h"
@@ -15,6 +16,10 @@
 #include "debug/TestAi.h"
 #include "debug/TestOrientation.h"
 #include "engine/Gui/GuiPass.h"
+#include "engine/Render/OffscreenRenderer.h"
+#include "engine/Text/Font.h"
+#include "engine/Ui/UiRenderer.h"
+#include "rules/RandomSource.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/RectTransform.h"
 #include "ui_toolkit/Adjuster/AdjusterDataProvider.h"
@@ -228,6 +233,39 @@ TEST_F(HarnessTest, TheFrameRateLabelMovesBelowATopNotchOnly) {
     World().CreateObject("Positioning").AddComponent<Hearts::FpsOverlayPositioning>().rectToAdjust = &rect;
     Frame();
     EXPECT_NEAR(rect.AnchoredPosition().y, -10, 0.01f) << "without a top notch it stays";
+}
+
+TEST(HarnessPictureTest, TheHarnessPanelsAfterFiveSeededGames) {
+    HeartsLogic::RandomSource::Shared().Seed(111);
+    Settings::Reset();
+    auto device = std::make_shared<Platform::DeviceProfile>();
+    Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(device);
+    Platform::MainThreadQueue::Instance().BindMainThread();
+    LogCapture log;
+    const auto font = Engine::Font::DejaVuSans();
+    auto clock = std::make_unique<Engine::ManualClock>();
+    auto& manual = *clock;
+    Engine::World world(std::move(clock));
+    const auto built = Hearts::HarnessScene::Build(world, font.get());
+    auto& harness = *built.Harness.Get();
+    harness.Now = [&manual] { return manual.Now(); };
+    harness.StartTest();
+    const auto step = [&] {
+        manual.AdvanceSeconds(0.1);
+        world.Step();
+    };
+    for (int frame = 1; frame < 5; ++frame) step();
+    harness.StopTest();
+    step();
+    EXPECT_EQ(harness.Played(), 5);
+    Engine::OffscreenRenderer screen(device->ScreenWidth, device->ScreenHeight);
+    Engine::Ui::UiRenderer ui([](const std::string&) { return std::shared_ptr<Engine::Texture>(); });
+    screen.BeginFrame({0.05f, 0.06f, 0.08f, 1});
+    ui.Draw(world, screen);
+    ui.DrawGui(world, screen, font.get());
+    screen.EndFrame();
+    ReferencePicture::Expect(screen, "debug/harness");
+    Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
 }
 
 }  // namespace

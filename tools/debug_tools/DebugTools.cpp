@@ -106,15 +106,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    Hearts::TestAi* harness = built.Harness.Get();
-    if (harness && games > 0) harness->StartTest();
-    for (int frame = 0; frame < games; ++frame) {
+    const auto step = [&] {
         manual->AdvanceSeconds(1.0 / 60);
         world.Step();
-    }
+    };
+    // Start plays the first game at once, each frame after it one more.
+    Hearts::TestAi* harness = built.Harness.Get();
+    if (harness && games > 0) harness->StartTest();
+    for (int frame = 1; frame < games; ++frame) step();
     if (harness) harness->StopTest();
-    manual->AdvanceSeconds(1.0 / 60);
-    world.Step();
+    // Long enough for the frame-rate label's first sample.
+    for (int frame = 0; frame < 40; ++frame) step();
     Engine::RendererFactory::FitToDevice(*renderer, *profile);
     Draw(world, *renderer, ui, font.get());
     auto* offscreen = dynamic_cast<Engine::OffscreenRenderer*>(renderer.get());
