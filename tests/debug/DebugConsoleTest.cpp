@@ -18,7 +18,11 @@
 #include "debug/OpenDebugConsole.h"
 #include "engine/Assets/AssetStore.h"
 #include "engine/GameObject.h"
+#include "engine/Text/Font.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/EventSystem.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/Toggle.h"
 #include "platform/PreferenceStore.h"
@@ -125,6 +129,38 @@ TEST_F(DebugConsoleTest, CommandsRegisterRunAndShowAsLinks) {
     console.UnregisterCommnad("reset");
     console.UnregisterCommnad("");
     EXPECT_EQ(console.CommandIds(), std::vector<std::string>{"other"});
+}
+
+TEST_F(DebugConsoleTest, APressOnACommandsLinkRunsThatCommand) {
+    const auto font = Engine::Font::DejaVuSans();
+    World().CreateObject("EventSystem").AddComponent<Engine::Ui::EventSystem>();
+    auto& root = Hearts::DebugToolsTemplates::BuildConsole(
+        World(), font.get(),
+        [](Engine::GameObject& object) -> DebugConsole& { return object.AddComponent<KeptDebugConsole>(); });
+    root.GetComponent<Engine::Ui::Canvas>()->SetScreenSize({1080, 1920});
+    auto& console = *root.GetComponent<DebugConsole>();
+    int first = 0, second = 0;
+    console.RegisterCommand("first", [&] { ++first; });
+    console.RegisterCommand("second", [&] { ++second; });
+    console.Open();
+    console.ShowCommands();
+    Frame();
+    auto& label = *console.CommandsPanel->Buttons.Get();
+    const auto corners = label.Owner().GetComponent<Engine::Ui::RectTransform>()->CanvasCorners();
+    // Into the first line's link, from the label's top-left corner (pointer pixels run downwards).
+    const Engine::Vector2 onFirst{corners[1].x + 20, 1920 - (corners[1].y - 15)};
+    auto& events = *Engine::Ui::EventSystem::Find(World());
+    events.PointerPressed(onFirst);
+    events.PointerReleased(onFirst);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_FALSE(console.CommandsPanel->Owner().ActiveSelf());
+    console.ShowCommands();
+    const Engine::Vector2 belowAll{corners[0].x + 20, 1920 - (corners[0].y + 20)};
+    events.PointerPressed(belowAll);
+    events.PointerReleased(belowAll);
+    EXPECT_EQ(first + second, 1) << "a press on no link runs nothing";
+    EXPECT_TRUE(console.CommandsPanel->Owner().ActiveSelf());
 }
 
 TEST_F(DebugConsoleTest, TheStackTraceSwitchIsStoredAndAnUnreadableRecordStartsAfresh) {
