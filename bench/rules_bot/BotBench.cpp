@@ -7,7 +7,7 @@
 
 #include "rules/RandomSource.h"
 #include "rules/bot/BotLogic.h"
-#include "selfplay/BotMatch.h"
+#include "rules/bot/BotMatch.h"
 
 using namespace HeartsBot;
 

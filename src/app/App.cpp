@@ -23,6 +23,8 @@
 #include "Tarrow/Modules/Advertisement/Mediation/Implementation/Clients/QVAdmobMediation.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
+#include "Tarrow/Modules/InAppConsole/DebugConsoleManager.h"
+#include "Tarrow/Modules/InAppConsole/InAppConsoleOverlay.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
 #include "Tarrow/Modules/AnrWatchCat/AnrWatchCatController.h"
@@ -50,6 +52,7 @@
 #include "game/View/CardViewSprites.h"
 #include "game/View/TableLook.h"
 #include "game/View/TableScene.h"
+#include "debug/DebugToolsTemplates.h"
 #include "game_analytics/AnalyticsGameHandler.h"
 #include "game_analytics/IosRecordImporters.h"
 #include "screens/TablePanels.h"
@@ -105,6 +108,10 @@ const Engine::StartupHookRegistrar installationInfoHook(
 const Engine::StartupHookRegistrar statusBarHook(
     Engine::StartupPhase::AfterFirstSceneLoaded, "StatusBar::Initialize",
     &Tarrow::TarrowPlugins::StatusBarManager::StatusBar::Initialize);
+// And the in-app log console's, which creates the console on debug devices.
+const Engine::StartupHookRegistrar debugConsoleHook(
+    Engine::StartupPhase::AfterFirstSceneLoaded, "DebugConsoleManager::Initialize",
+    &Tarrow::Modules::InAppConsole::DebugConsoleManager::Initialize);
 
 Platform::DataFolderLock LockFor(const Platform::DataFolders& folders) {
     Platform::Files::CreateDirectories(folders.DataPath());
@@ -179,6 +186,7 @@ void App::FillServices() {
     font_ = Engine::Font::DejaVuSans();
     Hearts::WeeklyPopupTemplates::Register(*assets_, font_.get());
     Tarrow::DebugMenu::DebugMenuOverlay::Register(*assets_, font_.get());
+    Tarrow::Modules::InAppConsole::InAppConsoleOverlay::Register(*assets_, font_.get());
     // UI pictures are asset textures named by path.
     ui_ = std::make_unique<Engine::Ui::UiRenderer>([assets = assets_](const std::string& name) {
         return std::const_pointer_cast<Engine::Texture>(assets->LoadTexture(name));
@@ -251,6 +259,11 @@ void App::BuildWorld() {
         options.StartUpGate = true;
         options.ExtraComponents.push_back([](Engine::World& scene) {
             scene.CreateObject("AnalyticsGameHandler").AddComponent<Hearts::AnalyticsGameHandler>();
+        });
+        // The game's own console and play tester; both take themselves out in their first frame.
+        options.ExtraComponents.push_back([this](Engine::World& scene) {
+            Hearts::DebugToolsTemplates::BuildConsole(scene, font_.get());
+            Hearts::DebugToolsTemplates::BuildPlayTester(scene, font_.get());
         });
         const auto built = Hearts::TableScene::Build(world, options);
         const auto panels =

@@ -58,8 +58,8 @@ void LogSink::SetEchoTarget(std::FILE* target) {
     echoTerminal_ = IsTerminal(echoTarget_);
 }
 
-void LogSink::Write(LogLevel level, std::string_view message, std::string_view context) {
-    LogEntry entry{level, std::string(message), std::string(context)};
+void LogSink::Write(LogLevel level, std::string_view message, std::string_view context, CallSite site) {
+    LogEntry entry{level, std::string(message), std::string(context), site};
     std::vector<Subscriber> toCall;
     {
         std::lock_guard lock(mutex_);

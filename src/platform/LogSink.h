@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CallSite.h"
+
 namespace Platform {
 
 enum class LogLevel { Info, Warning, Error, Exception, Assert };
@@ -18,6 +20,7 @@ struct LogEntry {
     LogLevel Level = LogLevel::Info;
     std::string Message;
     std::string Context;  // name of the object the line is about, may be empty
+    CallSite Site;        // where the line was written
 };
 
 class LogSink {
@@ -30,10 +33,18 @@ public:
     void SetEnabled(bool enabled);
     bool IsEnabled() const;
 
-    void Write(LogLevel level, std::string_view message, std::string_view context = {});
-    void Info(std::string_view message) { Write(LogLevel::Info, message); }
-    void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-    void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    // Subscribers are called on the writing thread, outside the sink's lock.
+    void Write(LogLevel level, std::string_view message, std::string_view context = {},
+               CallSite site = CallSite::Here());
+    void Info(std::string_view message, CallSite site = CallSite::Here()) {
+        Write(LogLevel::Info, message, {}, site);
+    }
+    void Warning(std::string_view message, CallSite site = CallSite::Here()) {
+        Write(LogLevel::Warning, message, {}, site);
+    }
+    void Error(std::string_view message, CallSite site = CallSite::Here()) {
+        Write(LogLevel::Error, message, {}, site);
+    }
 
     // Lines also go to stderr unless muted (tests mute it and read the capture instead).
     void SetEcho(bool echo);

@@ -49,9 +49,9 @@ TEST_F(AppDebugMenuTest, EveryExpectedPageJoinsTheMenu) {
     std::vector<std::string> names;
     for (const auto& type : Tarrow::DebugMenu::DebugPageRegistry::Sorted()) names.push_back(type.ShortName);
     const std::vector<std::string> expected = {
-        "AnrWatchCatDebugPage", "ConsentDebugMenu", "ExternalPage", "FileCacheDebugMenu", "InfoPage",
-        "InstallationInfoDebugPage", "LocalizationControllerDebugMenu", "MainPage", "NativePopupsDebugMenu",
-        "RemoteConfigSystemDebugMenu", "SafeAreaPage", "StatusBarDebugPage"};
+        "AnrWatchCatDebugPage", "ConsentDebugMenu", "DebugConsoleDebugMenuPage", "ExternalPage",
+        "FileCacheDebugMenu", "InfoPage", "InstallationInfoDebugPage", "LocalizationControllerDebugMenu", "MainPage",
+        "NativePopupsDebugMenu", "RemoteConfigSystemDebugMenu", "SafeAreaPage", "StatusBarDebugPage"};
     EXPECT_EQ(names, expected);
 }
 

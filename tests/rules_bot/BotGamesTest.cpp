@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BotTestSupport.h"
-#include "selfplay/BotMatch.h"
+#include "rules/bot/BotMatch.h"
 
 using namespace HeartsTest;
 

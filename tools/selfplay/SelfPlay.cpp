@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "selfplay/BotMatch.h"
+#include "rules/bot/BotMatch.h"
 
 using namespace HeartsBot;
 

@@ -62,30 +62,32 @@ Engine::Task<void> Debug::PeriodicallyCheckForTestApp() {
         ServiceLocator<IDebugDeviceGate>::Instance()->IsLocalDebugDevice());
 }
 
-void Debug::Write(Platform::LogLevel level, std::string_view message, std::string_view context) {
-    Platform::LogSink::Instance().Write(level, message, context);
+void Debug::Write(Platform::LogLevel level, std::string_view message, std::string_view context, CallSite site) {
+    Platform::LogSink::Instance().Write(level, message, context, site);
 }
 
-void Debug::LogException(const std::exception& exception, const LogContext& context) {
-    Write(Platform::LogLevel::Exception, ExceptionText::Full(exception), context.Name());
+void Debug::LogException(const std::exception& exception, const LogContext& context, CallSite site) {
+    Write(Platform::LogLevel::Exception, ExceptionText::Full(exception), context.Name(), site);
 }
 
-void Debug::LogException(const std::exception& exception) {
-    Write(Platform::LogLevel::Exception, ExceptionText::Full(exception));
+void Debug::LogException(const std::exception& exception, CallSite site) {
+    Write(Platform::LogLevel::Exception, ExceptionText::Full(exception), {}, site);
 }
 
-void Debug::LogException(const std::exception_ptr& exception) {
-    if (exception) Write(Platform::LogLevel::Exception, ExceptionText::Full(exception));
+void Debug::LogException(const std::exception_ptr& exception, CallSite site) {
+    if (exception) Write(Platform::LogLevel::Exception, ExceptionText::Full(exception), {}, site);
 }
 
-void Debug::Assert(bool condition, std::string_view message) {
-    if (!condition) Write(Platform::LogLevel::Assert, message);
+void Debug::Assert(bool condition, std::string_view message, CallSite site) {
+    if (!condition) Write(Platform::LogLevel::Assert, message, {}, site);
 }
 
-void Debug::Log(std::string_view message, std::optional<Color> color, std::string_view context) {
+void Debug::Log(std::string_view message, std::optional<Color> color, std::string_view context, CallSite site) {
     Color c = color.value_or(DefaultContextColor);
-    Write(Platform::LogLevel::Info, "[<b>" + std::string(context) + "</b>]: <color=#" +
-                                        ColorHelper::Encode32(c) + ">" + std::string(message) + "</color>");
+    Write(Platform::LogLevel::Info,
+          "[<b>" + std::string(context) + "</b>]: <color=#" + ColorHelper::Encode32(c) + ">" + std::string(message) +
+              "</color>",
+          {}, site);
 }
 
 void Debug::LogHandledException(const HandledException& exception) {

@@ -3,6 +3,7 @@
 // on-off switch is set at start-up; breadcrumbs and handled exceptions go to the crash reporter.
 // Nothing here throws: a bad format or a failing crash reporter is logged instead.
 
+#include <concepts>
 #include <exception>
 #include <optional>
 #include <source_location>
@@ -14,6 +15,7 @@
 #include "Tarrow/Utilities/TextFormat.h"
 #include "Tarrow/Utilities/TypeName.h"
 #include "engine/Task.h"
+#include "platform/CallSite.h"
 #include "platform/LogSink.h"
 
 namespace Tarrow {
@@ -26,53 +28,72 @@ public:
     static constexpr std::string_view BreadcrumbsIdentifier = "BreadcrumbsConfig";
     static constexpr Color DefaultContextColor{0.5f, 0.5f, 0.5f, 1.0f};
 
-    static void Log(std::string_view message) { Write(Platform::LogLevel::Info, message); }
-    static void LogWarning(std::string_view message) { Write(Platform::LogLevel::Warning, message); }
-    static void LogError(std::string_view message) { Write(Platform::LogLevel::Error, message); }
-    static void LogException(const std::exception& exception);
-    static void LogException(const std::exception_ptr& exception);
-    static void Assert(bool condition, std::string_view message);
+    using CallSite = Platform::CallSite;
+
+    // A format text with the place it was written at (taken where the text is given).
+    struct FormatText {
+        std::string_view Text;
+        CallSite Site;
+        template <class S>
+            requires std::convertible_to<const S&, std::string_view>
+        FormatText(const S& text, CallSite site = CallSite::Here()) : Text(text), Site(site) {}
+    };
+
+    static void Log(std::string_view message, CallSite site = CallSite::Here()) {
+        Write(Platform::LogLevel::Info, message, {}, site);
+    }
+    static void LogWarning(std::string_view message, CallSite site = CallSite::Here()) {
+        Write(Platform::LogLevel::Warning, message, {}, site);
+    }
+    static void LogError(std::string_view message, CallSite site = CallSite::Here()) {
+        Write(Platform::LogLevel::Error, message, {}, site);
+    }
+    static void LogException(const std::exception& exception, CallSite site = CallSite::Here());
+    static void LogException(const std::exception_ptr& exception, CallSite site = CallSite::Here());
+    static void Assert(bool condition, std::string_view message, CallSite site = CallSite::Here());
 
     // The same with the scene object the line is about.
-    static void Log(std::string_view message, const LogContext& context) {
-        Write(Platform::LogLevel::Info, message, context.Name());
+    static void Log(std::string_view message, const LogContext& context, CallSite site = CallSite::Here()) {
+        Write(Platform::LogLevel::Info, message, context.Name(), site);
     }
-    static void LogWarning(std::string_view message, const LogContext& context) {
-        Write(Platform::LogLevel::Warning, message, context.Name());
+    static void LogWarning(std::string_view message, const LogContext& context, CallSite site = CallSite::Here()) {
+        Write(Platform::LogLevel::Warning, message, context.Name(), site);
     }
-    static void LogError(std::string_view message, const LogContext& context) {
-        Write(Platform::LogLevel::Error, message, context.Name());
+    static void LogError(std::string_view message, const LogContext& context, CallSite site = CallSite::Here()) {
+        Write(Platform::LogLevel::Error, message, context.Name(), site);
     }
-    static void LogException(const std::exception& exception, const LogContext& context);
+    static void LogException(const std::exception& exception, const LogContext& context,
+                             CallSite site = CallSite::Here());
 
     template <class... Args>
-    static void LogFormat(std::string_view format, const Args&... args) {
+    static void LogFormat(FormatText format, const Args&... args) {
         WriteFormatted(Platform::LogLevel::Info, {}, format, args...);
     }
     template <class... Args>
-    static void LogWarningFormat(std::string_view format, const Args&... args) {
+    static void LogWarningFormat(FormatText format, const Args&... args) {
         WriteFormatted(Platform::LogLevel::Warning, {}, format, args...);
     }
     template <class... Args>
-    static void LogErrorFormat(std::string_view format, const Args&... args) {
+    static void LogErrorFormat(FormatText format, const Args&... args) {
         WriteFormatted(Platform::LogLevel::Error, {}, format, args...);
     }
     template <class... Args>
-    static void LogFormat(const LogContext& context, std::string_view format, const Args&... args) {
+    static void LogFormat(const LogContext& context, FormatText format, const Args&... args) {
         WriteFormatted(Platform::LogLevel::Info, context.Name(), format, args...);
     }
     template <class... Args>
-    static void LogWarningFormat(const LogContext& context, std::string_view format, const Args&... args) {
+    static void LogWarningFormat(const LogContext& context, FormatText format, const Args&... args) {
         WriteFormatted(Platform::LogLevel::Warning, context.Name(), format, args...);
     }
     template <class... Args>
-    static void LogErrorFormat(const LogContext& context, std::string_view format, const Args&... args) {
+    static void LogErrorFormat(const LogContext& context, FormatText format, const Args&... args) {
         WriteFormatted(Platform::LogLevel::Error, context.Name(), format, args...);
     }
 
     // A coloured context line at info level: "[<b>context</b>]: <color=#RRGGBBAA>message</color>".
     // Without a colour the line is mid grey.
-    static void Log(std::string_view message, std::optional<Color> color, std::string_view context = {});
+    static void Log(std::string_view message, std::optional<Color> color, std::string_view context = {},
+                    CallSite site = CallSite::Here());
 
     // "Handled exception: " and the message in magenta, then a non-fatal report to the crash reporter.
     static void LogHandledException(const HandledException& exception);
@@ -127,16 +148,17 @@ public:
 
 private:
     static void LogBreadcrumbForMethod(std::string_view signature);
-    static void Write(Platform::LogLevel level, std::string_view message, std::string_view context = {});
+    static void Write(Platform::LogLevel level, std::string_view message, std::string_view context,
+                      CallSite site);
 
     template <class... Args>
-    static void WriteFormatted(Platform::LogLevel level, std::string_view context, std::string_view format,
+    static void WriteFormatted(Platform::LogLevel level, std::string_view context, FormatText format,
                                const Args&... args) {
         try {
-            Write(level, TextFormat::Format(format, args...), context);
+            Write(level, TextFormat::Format(format.Text, args...), context, format.Site);
         } catch (const FormatException& e) {
-            Write(level, format, context);
-            Write(Platform::LogLevel::Error, std::string("Log format failed: ") + e.what(), context);
+            Write(level, format.Text, context, format.Site);
+            Write(Platform::LogLevel::Error, std::string("Log format failed: ") + e.what(), context, format.Site);
         }
     }
 

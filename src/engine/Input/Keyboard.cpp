@@ -19,4 +19,10 @@ bool Keyboard::GetKeyDown(char key) const {
     return slot >= 0 && downFrame_[slot] == time_.FrameCount();
 }
 
+bool Keyboard::AnyKeyDown() const {
+    for (const std::int64_t frame : downFrame_)
+        if (frame == time_.FrameCount()) return true;
+    return false;
+}
+
 }  // namespace Engine

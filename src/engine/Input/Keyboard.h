@@ -16,6 +16,8 @@ public:
 
     void Press(char key);
     bool GetKeyDown(char key) const;
+    // Some key went down in this frame.
+    bool AnyKeyDown() const;
 
 private:
     static int Slot(char key);

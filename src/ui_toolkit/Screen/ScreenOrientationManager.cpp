@@ -1,28 +1,37 @@
 #include "ui_toolkit/Screen/ScreenOrientationManager.h"
 
 #include <memory>
-#include <utility>
 
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "platform/DeviceProfile.h"
+#include "ui_toolkit/Screen/ScreenSettings.h"
 
 namespace UiToolkit {
 
 void ScreenOrientationManager::Awake() {
     using Slot = Tarrow::ServiceLocator<Platform::DeviceProfile>;
     if (!Slot::Instance()) Slot::SetInstance(std::make_shared<Platform::DeviceProfile>());
-    const auto& profile = Slot::Instance();
-    const bool tablet = profile->IsTablet();
-    autorotateToPortrait_ = !tablet;
-    autorotateToLandscape_ = tablet;
-    profile->Orientation =
-        tablet ? Platform::ScreenOrientation::LandscapeLeft : Platform::ScreenOrientation::Portrait;
+    const bool tablet = Slot::Instance()->IsTablet();
+    ScreenSettings::SetAutorotateToPortrait(!tablet);
+    ScreenSettings::SetAutorotateToPortraitUpsideDown(false);
+    ScreenSettings::SetAutorotateToLandscapeLeft(tablet);
+    ScreenSettings::SetAutorotateToLandscapeRight(tablet);
     // Locking turns the screen: its longer side follows the fixed orientation.
-    const bool wide = profile->ScreenWidth > profile->ScreenHeight;
-    if (wide != tablet && profile->ScreenWidth != profile->ScreenHeight) {
-        std::swap(profile->ScreenWidth, profile->ScreenHeight);
-        std::swap(profile->SafeArea.Width, profile->SafeArea.Height);
-    }
+    ScreenSettings::SetOrientation(tablet ? Platform::ScreenOrientation::LandscapeLeft
+                                          : Platform::ScreenOrientation::Portrait);
+}
+
+bool ScreenOrientationManager::AutorotateToPortrait() const {
+    return ScreenSettings::AutorotateToPortrait();
+}
+bool ScreenOrientationManager::AutorotateToPortraitUpsideDown() const {
+    return ScreenSettings::AutorotateToPortraitUpsideDown();
+}
+bool ScreenOrientationManager::AutorotateToLandscapeLeft() const {
+    return ScreenSettings::AutorotateToLandscapeLeft();
+}
+bool ScreenOrientationManager::AutorotateToLandscapeRight() const {
+    return ScreenSettings::AutorotateToLandscapeRight();
 }
 
 }  // namespace UiToolkit

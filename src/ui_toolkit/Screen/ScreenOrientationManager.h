@@ -1,6 +1,7 @@
 #pragma once
 // Fixes the screen orientation by device class at creation: phones in portrait, tablets in
-// landscape-left, with auto-rotation allowed only toward the device class's own orientations.
+// landscape-left, with auto-rotation allowed only toward the device class's own orientations. The flags
+// and the orientation are the process's screen settings (ScreenSettings).
 
 #include "engine/Component.h"
 
@@ -10,17 +11,13 @@ class ScreenOrientationManager : public Engine::Component {
     ENGINE_TYPE_NAME("Hearts.ScreenOrientationManager")
 
 public:
-    bool AutorotateToPortrait() const { return autorotateToPortrait_; }
-    bool AutorotateToPortraitUpsideDown() const { return false; }
-    bool AutorotateToLandscapeLeft() const { return autorotateToLandscape_; }
-    bool AutorotateToLandscapeRight() const { return autorotateToLandscape_; }
+    bool AutorotateToPortrait() const;
+    bool AutorotateToPortraitUpsideDown() const;
+    bool AutorotateToLandscapeLeft() const;
+    bool AutorotateToLandscapeRight() const;
 
 protected:
     void Awake() override;
-
-private:
-    bool autorotateToPortrait_ = false;
-    bool autorotateToLandscape_ = false;
 };
 
 }  // namespace UiToolkit

@@ -1,6 +1,8 @@
 #pragma once
-// One game to the goal score between four computer players, dealt from a seeded source. Every pass and
-// play goes through the rules engine, which refuses an illegal choice by throwing.
+// A game to the goal score between four computer players: one dealt from a seeded source, or one already
+// started elsewhere played out. Every pass and play goes through the rules engine, which refuses an
+// illegal choice by throwing. Shared by the self-play program, the headless bot harness, tests and
+// benchmarks.
 
 #include <array>
 #include <cstdint>
@@ -8,6 +10,7 @@
 
 #include "rules/bot/BotDifficultyType.h"
 #include "rules/bot/BotNamespace.h"
+#include "rules/GameLogic.h"
 
 namespace HeartsBot {
 
@@ -29,6 +32,9 @@ public:
     explicit BotMatch(BotMatchOptions options) : options_(options) {}
 
     BotMatchResult Play(uint64_t seed);
+    // Plays a started game to its end with one bot per seat at the options' levels; returns the rounds
+    // played.
+    int PlayOut(GameLogic& game) const;
 
     // Called with every choice before the game applies it.
     std::function<void(const GameLogic&, const Player&, const Deck&)> OnPass;

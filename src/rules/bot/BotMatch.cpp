@@ -1,4 +1,4 @@
-#include "selfplay/BotMatch.h"
+#include "rules/bot/BotMatch.h"
 
 #include <vector>
 
@@ -12,12 +12,21 @@ BotMatchResult BotMatch::Play(uint64_t seed) {
     GameLogic game;
     game.SetRandomSource(random);
     game.StartGame(options_.GoalScore, options_.ShootTheMoon, options_.JackOfDiamonds);
+    BotMatchResult result;
+    result.Rounds = PlayOut(game);
+    for (const Player& player : game.Players())
+        result.Totals[SeatIndex(player.SeatType())] = game.Score().GetScoreData(player.SeatType()).Total;
+    result.Winner = game.GameWinner();
+    return result;
+}
+
+int BotMatch::PlayOut(GameLogic& game) const {
     std::vector<BotLogic> bots;
     bots.reserve(NumSeats);
     for (const Player& player : game.Players())
         bots.emplace_back(player, options_.Levels[SeatIndex(player.SeatType())]);
 
-    BotMatchResult result;
+    int rounds = 0;
     while (!game.GameFinished()) {
         if (game.PassStep()) {
             for (Player& player : game.Players()) {
@@ -35,13 +44,10 @@ BotMatchResult BotMatch::Play(uint64_t seed) {
             game.PlayTurn(player);
             game.FinishTurn();
         }
-        ++result.Rounds;
+        ++rounds;
         if (!game.GameFinished()) game.StartRound();
     }
-    for (const Player& player : game.Players())
-        result.Totals[SeatIndex(player.SeatType())] = game.Score().GetScoreData(player.SeatType()).Total;
-    result.Winner = game.GameWinner();
-    return result;
+    return rounds;
 }
 
 }  // namespace HeartsBot
