@@ -40,14 +40,14 @@ Vec2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vec2 value) {
     const Vec2 max = OffsetMax();
-    sizeDelta_ = max - value;
-    anchoredPosition_ = value + Vec2::Scale(sizeDelta_, pivot_);
+    Assign(sizeDelta_, max - value);
+    Assign(anchoredPosition_, value + Vec2::Scale(sizeDelta_, pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vec2 value) {
     const Vec2 min = OffsetMin();
-    sizeDelta_ = value - min;
-    anchoredPosition_ = min + Vec2::Scale(sizeDelta_, pivot_);
+    Assign(sizeDelta_, value - min);
+    Assign(anchoredPosition_, min + Vec2::Scale(sizeDelta_, pivot_));
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
@@ -59,7 +59,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const RectTransform* parent = ParentRect();
     const float parentSize = parent ? parent->Size()[axis] : 0;
-    sizeDelta_[axis] = size - parentSize * (anchorMax_[axis] - anchorMin_[axis]);
+    Assign(sizeDelta_[axis], size - parentSize * (anchorMax_[axis] - anchorMin_[axis]));
 }
 
 Rect RectTransform::LocalRect() const {
