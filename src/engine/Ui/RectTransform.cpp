@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/Graphic.h"
 
 namespace Engine::Ui {
 
@@ -36,6 +37,16 @@ Vec2 RectTransform::OffsetMin() const {
 
 Vec2 RectTransform::OffsetMax() const {
     return anchoredPosition_ + Vec2::Scale(sizeDelta_, Vec2{1 - pivot_.x, 1 - pivot_.y});
+}
+
+void RectTransform::SetRotationZ(float degrees) {
+    if (rotationZ_ == degrees) return;
+    rotationZ_ = degrees;
+    // A turn shows only through what is drawn on or under the rect: a leaf whose graphic is off (a hidden
+    // spinner that keeps turning) changes no picture.
+    const auto* graphic = GetComponent<Graphic>();
+    if (Owner().Children().empty() && graphic && !graphic->Enabled()) return;
+    NoteDrawnChange();
 }
 
 void RectTransform::SetOffsetMin(Vec2 value) {

@@ -39,7 +39,7 @@ public:
     void SetAnchoredPosition(Vec2 value) { Assign(anchoredPosition_, value); }
     void SetSizeDelta(Vec2 value) { Assign(sizeDelta_, value); }
     void SetLocalScale(Vec2 value) { Assign(localScale_, value); }
-    void SetRotationZ(float degrees) { Assign(rotationZ_, degrees); }
+    void SetRotationZ(float degrees);
 
     // The lower-left and upper-right corners relative to the anchors.
     Vec2 OffsetMin() const;

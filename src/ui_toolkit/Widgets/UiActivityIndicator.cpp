@@ -23,8 +23,6 @@ void UiActivityIndicator::Hide() {
 void UiActivityIndicator::Update() {
     const Engine::GameObject* content = Content.Get();
     if (!content || !content->ActiveSelf()) return;
-    // Hidden, it does not turn: a turn nobody sees would make every idle frame draw again.
-    if (const Engine::Ui::Image* image = Image.Get(); image && !image->Enabled()) return;
     time += GetWorld().GetTime().DeltaTime();
     if (time < StepTime) return;
     // Clockwise on the screen is a negative turn about z.
