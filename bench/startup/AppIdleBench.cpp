@@ -3,6 +3,8 @@
 // CPU time over ten simulated seconds of 60 frames each. `core_share` is that time over the ten seconds,
 // so 0.02 is 2 % of one core; `frames_drawn` counts the frames that reached the rasterizer. Argument 1
 // draws every frame whether or not it changed, as the app did before it skipped unchanged ones.
+// BM_IdleTableFrame times one idle frame of that table; argument 1 walks the scene's drawing anyway, as
+// every idle frame did before a frame with nothing changed skipped it.
 
 #include <benchmark/benchmark.h>
 
@@ -23,18 +25,24 @@ double ProcessCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// The dealt table waiting for South, its deal and animations over; false (the benchmark skipped) when the
+// table never opened.
+bool OpenIdleTable(HeartsApp::App& app, benchmark::State& state) {
+    if (AppBench::StartToTable(app) < 0) {
+        state.SkipWithError("the table never opened");
+        return false;
+    }
+    for (int i = 0; i < 6000 && Hearts::GameTasks::Instance()->IsFurtherTask(); ++i) app.Step();
+    for (int i = 0; i < 120; ++i) app.Step();
+    return true;
+}
+
 void BM_IdleTableTenSeconds(benchmark::State& state) {
     Platform::LogSink::Instance().SetEnabled(false);
     const std::string folder = AppBench::FreshFolder();
     {
         HeartsApp::App app(AppBench::SetupIn(folder, Engine::RenderBackEnd::Offscreen));
-        if (AppBench::StartToTable(app) < 0) {
-            state.SkipWithError("the table never opened");
-            return;
-        }
-        // The deal and its animations over: the table waits for South.
-        for (int i = 0; i < 6000 && Hearts::GameTasks::Instance()->IsFurtherTask(); ++i) app.Step();
-        for (int i = 0; i < 120; ++i) app.Step();
+        if (!OpenIdleTable(app, state)) return;
         constexpr int kFrames = 600;
         double cpu = 0;
         int64_t drawn = 0;
@@ -55,5 +63,21 @@ void BM_IdleTableTenSeconds(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_IdleTableTenSeconds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_IdleTableFrame(benchmark::State& state) {
+    Platform::LogSink::Instance().SetEnabled(false);
+    const std::string folder = AppBench::FreshFolder();
+    {
+        HeartsApp::App app(AppBench::SetupIn(folder, Engine::RenderBackEnd::Offscreen));
+        if (!OpenIdleTable(app, state)) return;
+        for (auto _ : state) {
+            if (state.range(0) == 1) app.World().NoteDrawnChange();
+            app.Step();
+        }
+        app.Quit();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_IdleTableFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

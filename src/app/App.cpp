@@ -36,6 +36,8 @@
 #include "Tarrow/StatusBar/StatusBar.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/SilentAudio.h"
+#include "engine/Gui/GuiInput.h"
+#include "engine/Gui/IGuiDrawer.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/RealClock.h"
 #include "engine/StartupHookRegistrar.h"
@@ -336,11 +338,19 @@ void App::Draw() {
     // A scene built in this frame has had no start or update yet: nameless plates, both sound buttons,
     // unwrapped layouts. The previous picture stays one frame more.
     if (world_->GetTime().FrameCount() == sceneBuiltFrame_) return;
+    // Nothing drawing reads has changed since the last frame drawn: the same picture, without the walk
+    // over the scene. The immediate-mode GUI draws what its drawers say each frame, so it always walks.
+    const auto* guiInput = Engine::Gui::GuiInput::Find(*world_);
+    const bool gui = !world_->FindObjectsOfType<Engine::Gui::IGuiDrawer>().empty() ||
+                     (guiInput && guiInput->Pending() > 0);
+    if (!gui && world_->DrawnStateVersion() == drawnVersion_ && !frames_->MustPass()) return;
     frames_->BeginFrame(Hearts::TableLook::ClearColor);
     Engine::WorldRenderer::DrawSprites(*world_, *frames_);
     ui_->Draw(*world_, *frames_);
     ui_->DrawGui(*world_, *frames_, font_.get());
     frames_->EndFrame();
+    // After the drawing: the layouts it rebuilt are in this picture.
+    drawnVersion_ = world_->DrawnStateVersion();
 }
 
 App::~App() {

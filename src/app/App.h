@@ -133,6 +133,7 @@ private:
     bool itemServicesConnected_ = false;
     // The frame a scene was built in, which ends before its objects have started or updated.
     int64_t sceneBuiltFrame_ = -1;
+    uint64_t drawnVersion_ = 0;  // the world's drawn state in the last frame drawn
     ConsentScreen::Parts consent_;
 };
 

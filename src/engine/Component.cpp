@@ -10,6 +10,11 @@ World& Component::GetWorld() const {
     return owner_->GetWorld();
 }
 
+void Component::NoteDrawnChange() const {
+    // Not attached yet: attaching notes the change.
+    if (owner_) owner_->GetWorld().NoteDrawnChange();
+}
+
 void Component::SetEnabled(bool enabled) {
     GetWorld().SetComponentEnabled(*this, enabled);
 }

@@ -22,6 +22,7 @@
 // escaping any callback is logged at exception level and the frame goes on.
 
 #include <string_view>
+#include <utility>
 
 #include "engine/Object.h"
 #include "engine/RoutineHandle.h"
@@ -70,6 +71,17 @@ protected:
     virtual void OnApplicationQuit() {}
     // The owner's child list changed (added, removed or reordered).
     virtual void OnChildrenChanged() {}
+
+    // Something drawing reads has changed: the next frame is drawn again (see World::DrawnStateVersion).
+    void NoteDrawnChange() const;
+    // Sets a field drawing reads, noting a change only when the value differs: what is set again every
+    // frame to the same value leaves an idle frame undrawn.
+    template <class T, class U>
+    void Assign(T& field, U&& value) {
+        if (field == value) return;
+        field = std::forward<U>(value);
+        NoteDrawnChange();
+    }
 
 private:
     friend class World;

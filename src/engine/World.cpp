@@ -85,6 +85,7 @@ void World::Disable(Component& component) {
 
 GameObject& World::CreateObject(std::string name, GameObject* parent, bool active) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), GameObject::Key{}));
+    NoteDrawnChange();
     GameObject& object = *objects_.back();
     table_.Add(object);
     object.activeSelf_ = active;
@@ -106,6 +107,7 @@ void World::AttachComponent(GameObject& object, Component& component) {
     table_.Add(component);
     components_.push_back(&component);
     ++componentsVersion_;
+    NoteDrawnChange();
     if (object.IsDestroyed()) {
         table_.Kill(component);
         return;
@@ -119,6 +121,7 @@ void World::AttachComponent(GameObject& object, Component& component) {
 void World::SetComponentEnabled(Component& component, bool enabled) {
     if (component.enabled_ == enabled) return;
     component.enabled_ = enabled;
+    NoteDrawnChange();
     if (component.IsDestroyed() || !component.awoken_ || !component.Owner().activeInHierarchy_) return;
     if (enabled && !component.live_)
         Enable(component);
@@ -143,6 +146,7 @@ void CollectPostOrder(GameObject& object, std::vector<GameObject*>& out) {
 void World::UpdateActiveState(GameObject& object) {
     const bool active = object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy_);
     if (active == object.activeInHierarchy_) return;
+    NoteDrawnChange();
     std::vector<GameObject*> changed;
     // Flags first for the whole subtree, so every callback sees the final state; callbacks after.
     if (active) {
@@ -194,6 +198,7 @@ void World::SetParent(GameObject& object, GameObject* parent) {
         }
     }
     GameObject* old = object.parent_;
+    NoteDrawnChange();
     std::erase(SiblingsOf(object), &object);
     object.parent_ = parent;
     SiblingsOf(object).push_back(&object);
@@ -205,6 +210,7 @@ void World::SetParent(GameObject& object, GameObject* parent) {
 
 void World::SetSiblingIndex(GameObject& object, int index) {
     auto& siblings = SiblingsOf(object);
+    NoteDrawnChange();
     std::erase(siblings, &object);
     const auto at = std::clamp<ptrdiff_t>(index, 0, static_cast<ptrdiff_t>(siblings.size()));
     siblings.insert(siblings.begin() + at, &object);
@@ -249,6 +255,7 @@ GameObject* World::Find(std::string_view name) const {
 
 void World::MarkDestroyed(GameObject& object) {
     if (object.IsDestroyed()) return;
+    NoteDrawnChange();
     table_.Kill(object);
     routines_->StopAll(object);
     for (auto& component : object.components_) table_.Kill(*component);
@@ -263,6 +270,7 @@ void World::Destroy(GameObject& object) {
 
 void World::Destroy(Component& component) {
     if (component.IsDestroyed()) return;
+    NoteDrawnChange();
     table_.Kill(component);
     routines_->StopAll(component);
     componentsToDestroy_.push_back(&component);

@@ -112,6 +112,12 @@ public:
     // durable runs after every writer, whatever order they were created in.
     Signal<>& AppStateChanged() { return appStateChanged_; }
 
+    // Moves on with every change drawing reads: objects made, destroyed, moved in the hierarchy or switched
+    // on or off, components added, enabled or disabled, and the drawn state the engine's drawn components
+    // set. A frame with the version of the last drawn one draws the same picture.
+    uint64_t DrawnStateVersion() const { return drawnStateVersion_; }
+    void NoteDrawnChange() { ++drawnStateVersion_; }
+
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     // Keys that went down this frame (the window presses them).
@@ -182,6 +188,7 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order
     uint64_t componentsVersion_ = 1;      // moves on whenever components_ changes
+    uint64_t drawnStateVersion_ = 1;
     mutable std::unordered_map<std::type_index, TypedComponents> typed_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> componentsToDestroy_;

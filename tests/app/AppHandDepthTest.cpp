@@ -54,9 +54,7 @@ std::vector<std::string> HiddenOrUnreachableCards(HeartsApp::App& app) {
 
 // Opened from the menu during each next round's deal, at a different moment each round, and closed once
 // the deal is over.
-// Off until the order fault it finds is mended: in the clang build a card lay under its left-hand neighbour
-// (and two were out of a tap's reach) after the scores opened 1 s into a deal.
-TEST(AppHandDepthTest, DISABLED_EveryCardOfTheHandIsVisibleAndTappableAfterThePanelOpenedDuringADeal) {
+TEST(AppHandDepthTest, EveryCardOfTheHandIsVisibleAndTappableAfterThePanelOpenedDuringADeal) {
     TempFolder data;
     HeartsApp::App app(AppDriver::SetupFor(data));
     ASSERT_TRUE(AppDriver::OpenTable(app));

@@ -1,6 +1,7 @@
 // The round's and the game's end in the app the person runs: the round-over panel's Continue comes with
 // the panel, the side hands' point cards lie inside the screen, and the end-of-game board's Play again
-// and Scores stand apart, each wide enough for its caption, on phone and tablet.
+// and Scores stand apart, each wide enough for its caption, on phone and tablet; Play again gathers the
+// finished game's cards as the board leaves.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "engine/World/Camera.h"
 #include "engine/World/Transform.h"
 #include "game/View/CardView.h"
+#include "game/View/CardViewRegistry.h"
+#include "game/record/GameData.h"
 #include "game/View/HandView.h"
 #include "game/View/HandsProvider.h"
 #include "screens/panels/UiEndRoundPanelAnim.h"
@@ -117,6 +120,35 @@ TEST_P(AppRoundEndTest, PlayAgainAndScoresStandApartOnTheEndOfGameBoard) {
     const bool apartSideways = corners[0][2].x < corners[1][0].x || corners[1][2].x < corners[0][0].x;
     const bool apartUpDown = corners[0][2].y < corners[1][0].y || corners[1][2].y < corners[0][0].y;
     EXPECT_TRUE(apartSideways || apartUpDown) << "Play again and Scores touch";
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
+}
+
+// Play again deals the new game from the finished one's table: its point piles and the hands' last cards
+// turn down and gather into the deck while the board leaves, not after it (they lay face up under the
+// fading board and beside the new game's zero scores for most of a second).
+TEST(AppPlayAgainTest, TheFinishedGamesCardsGatherWhileTheBoardLeaves) {
+    TempFolder data;
+    HeartsApp::App app(AppDriver::SetupFor(data));
+    ASSERT_TRUE(AppDriver::OpenTable(app));
+    // A game of one round.
+    GameData::Instance()->State->GoalScore = 1;
+    GameController::Instance()->StartGame();
+    ASSERT_TRUE(AppDriver::PlayUntil(app, [&] { return AppDriver::LiveButton(app, &UiEndGamePanel::PlayAgain); }));
+    app.Step(1);
+    auto faceUp = [] {
+        int shown = 0;
+        for (const CardView* card : CardViewRegistry::Instance()->GetAll()) shown += card->IsHidden ? 0 : 1;
+        return shown;
+    };
+    ASSERT_GT(faceUp(), 0) << "the finished game's piles";
+    AppDriver::Press(app, *AppDriver::LiveButton(app, &UiEndGamePanel::PlayAgain));
+    double waited = 0.05;  // the press
+    while (faceUp() > 0 && waited < 2) {
+        app.Step(1.0 / 30);
+        waited += 1.0 / 30;
+    }
+    EXPECT_LE(waited, 0.4) << faceUp() << " cards of the finished game still face up";
     AppDriver::PastStartUpChecks(app);
     app.Quit();
 }

@@ -110,8 +110,7 @@ TEST_F(AppStoredActionsTest, TheSoundButtonAndARuleSwitchStayAfterAKill) {
     app->Quit();
 }
 
-// Off until its press is made reliable: in the clang build the new game did not come in two runs of three.
-TEST_F(AppStoredActionsTest, DISABLED_ANewGameReplacesTheStoredGameBeforeAKill) {
+TEST_F(AppStoredActionsTest, ANewGameReplacesTheStoredGameBeforeAKill) {
     auto app = KilledAfter([](HeartsApp::App& app) {
         // A trick played: the game in progress is on disk.
         ASSERT_TRUE(AppDriver::PlayUntil(app, [] { return AppDriver::South().Hand().Count() == 12; }));

@@ -1,6 +1,7 @@
 // The tutorial spotlights in the app the person runs: the copy stands exactly on the button it points at
 // on every device, a press where the button is answers it, Escape under a spotlight opens nothing, a
-// shown spotlight survives a killed process, and the undo spotlight waits for the daily-bonus popup.
+// shown spotlight survives a killed process, and the undo spotlight waits for the daily-bonus popup and
+// the new-game question.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 #include "AppDriver.h"
 #include "engine/Input/InputSystem.h"
 #include "game/record/Settings.h"
+#include "screens/panels/UiMenuPanel.h"
+#include "screens/panels/UiNewGamePanel.h"
 #include "screens/panels/UiQuitPanel.h"
 #include "screens/panels/UiBottomSlidingPopup.h"
 #include "screens/rewards/UiUndoButton.h"
@@ -121,6 +124,38 @@ TEST_P(AppTutorialTest, TheUndoSpotlightWaitsForTheDailyBonusPopupStandsOnTheBut
     EXPECT_TRUE(Settings::Instance()->HasShownUndoTutorial()) << "written when shown";
     AppDriver::PastStartUpChecks(again);
     again.Quit();
+}
+
+// Undo comes on in the frame the last bot card lands, just as the player opens the new-game question: the
+// spotlight waits under the question (whose buttons it would cover) and shows once it is answered No.
+TEST_P(AppTutorialTest, TheUndoSpotlightWaitsForTheNewGameQuestion) {
+    TempFolder data;
+    HeartsApp::App app(AppDriver::SetupFor(data, GetParam()));
+    ASSERT_TRUE(AppDriver::OpenTable(app));
+    auto* undo = app.World().FindObjectOfType<UiUndoButton>();
+    auto* menu = app.World().FindObjectOfType<UiMenuPanel>();
+    auto* question = app.World().FindObjectOfType<UiNewGamePanel>(true);
+    ASSERT_TRUE(undo && menu && question);
+    UiTutorialButton* spotlight = undo->undoTutorialButton.Get();
+    ASSERT_NE(spotlight, nullptr);
+    ASSERT_TRUE(AppDriver::PlayUntil(app, [] { return !AppDriver::Game().PassStep(); }));
+    auto offered = [&] { return GameController::Instance()->IsUndoAvailable(); };
+    for (int i = 0; i < 4000 && !offered(); ++i) {
+        AppDriver::SouthMoves(app);
+        app.Step(0.05);
+    }
+    // The table's tasks end after the frame's updates: the undo button has not seen the offer yet.
+    ASSERT_TRUE(offered());
+    ASSERT_FALSE(spotlight->IsVisible());
+    menu->NewGameButton->OnClick().Invoke();  // in the menu's drawer
+    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return question->SlidingPopup->IsUp(); }, 40));
+    app.Step(1.0);  // slid in
+    EXPECT_FALSE(spotlight->IsVisible()) << "over the open question";
+    EXPECT_FALSE(Settings::Instance()->HasShownUndoTutorial());
+    AppDriver::Press(app, *question->ButtonNo.Get());
+    EXPECT_TRUE(AppDriver::RunUntil(app, [&] { return spotlight->IsVisible(); }, 40));
+    AppDriver::PastStartUpChecks(app);
+    app.Quit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, AppTutorialTest, ::testing::Values("phone", "tablet"));

@@ -1,6 +1,6 @@
 // The window's keyboard and wheel as SDL reports them, through the desktop back end's event delivery into
-// the app's UI: a name typed (UTF-8) and edited in the rename popup, the settings screen scrolled by the
-// wheel.
+// the app's UI and keyboard: a name typed (UTF-8) and edited in the rename popup, a key down for a frame,
+// the settings screen scrolled by the wheel.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -32,7 +32,9 @@ protected:
         return AppDriver::Find<T>(app);
     }
     Engine::Ui::EventSystem& Events() { return *Engine::Ui::EventSystem::Find(app.World()); }
-    void Deliver(const SDL_Event& event) { Engine::SdlEventDelivery::Deliver(event, Events()); }
+    void Deliver(const SDL_Event& event) {
+        Engine::SdlEventDelivery::Deliver(event, Events(), &app.World().GetKeyboard());
+    }
     void Type(const char* utf8) {
         SDL_Event event{};
         event.type = SDL_TEXTINPUT;
@@ -99,6 +101,27 @@ TEST_F(AppWindowInputTest, ANameIsTypedWithAnAccentedLetterEditedAndKept) {
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_EQ(Hearts::GameData::Instance()->State->GetPlayerName(PlayerSeatType::South), "Zene\xC3\xAB");
     EXPECT_EQ(names.SouthPlayerName->GetText(), "Zene\xC3\xAB");
+    app.Quit();
+}
+
+// The debug menu's D and the like read the keyboard: a printable key-down is down in its frame only, and
+// neither a held key's repeats nor Escape press it.
+TEST_F(AppWindowInputTest, APrintableKeyDownIsDownOnTheKeyboardInItsFrame) {
+    const Engine::Keyboard& keyboard = app.World().GetKeyboard();
+    app.Step(0.05);
+    Key(SDLK_d);
+    EXPECT_TRUE(keyboard.GetKeyDown('d'));
+    EXPECT_FALSE(keyboard.GetKeyDown('e'));
+    app.Step(0.05);
+    EXPECT_FALSE(keyboard.GetKeyDown('d'));
+    SDL_Event held{};
+    held.type = SDL_KEYDOWN;
+    held.key.keysym.sym = SDLK_e;
+    held.key.repeat = 1;
+    Deliver(held);
+    EXPECT_FALSE(keyboard.GetKeyDown('e'));
+    Key(SDLK_ESCAPE);
+    EXPECT_FALSE(keyboard.GetKeyDown(static_cast<char>(SDLK_ESCAPE)));
     app.Quit();
 }
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
 #include "TrickAnimFixture.h"
 #include "engine/World/Transform.h"
 #include "game/Animation/CardAnimCollectCards.h"
+#include "game/Animation/CardAnimHelper.h"
 #include "game/Animation/CardAnimEndRound.h"
 #include "game/Animation/CardAnimPlayCard.h"
 #include "game/Animation/CardAnimRejectTrick.h"
@@ -208,6 +211,40 @@ TEST_F(PlayAndCollectAnimTest, CollectSoundsAndTheCardsEndInTheWinnersPile) {
         EXPECT_EQ(lines, 4);
         EXPECT_FALSE(Collect().CollectedCards.has_value());
     }
+}
+
+// A card flies lifted over the others; a later motion that takes it mid-flight (the next deal gathering
+// the deck) ends the lift with the flight, or the card would lie over its neighbours in the next hand.
+TEST_F(PlayAndCollectAnimTest, AFlightCutShortByALaterMotionLeavesTheCardAtItsLayer) {
+    const Engine::Vector3 aside{0, 0, 0};
+    const Card played = PlainCard(PlayerSeatType::South);
+    Hearts::CardView& playedView = ViewOf(played);
+    const int base = playedView.CardLayerOrder();
+    Trick().PlayCard(PlayerSeatType::South, played);
+    Play().WhoPlayed = &PlayerAt(PlayerSeatType::South);
+    Play().StartTask();
+    Frame(Step);
+    EXPECT_GT(playedView.CardLayerOrder(), base) << "lifted for its flight";
+    Hearts::CardAnimHelper::MoveCard(playedView, aside, 0.1f, Engine::Ease::Linear);
+    EXPECT_EQ(playedView.CardLayerOrder(), base) << "the play's flight cut short";
+    Run(1);
+    EXPECT_EQ(playedView.CardLayerOrder(), base);
+
+    const auto trick = TrickOnTable();
+    std::vector<std::pair<Card, int>> layers;
+    for (const auto& [seat, card] : trick) layers.emplace_back(card, ViewOf(card).CardLayerOrder());
+    Collect().WhoCollected = &PlayerAt(PlayerSeatType::West);
+    Collect().CollectedCards = trick;
+    Collect().StartTask();
+    ASSERT_LT(RunUntil([&] {
+        for (const auto& [card, layer] : layers)
+            if (ViewOf(card).CardLayerOrder() != layer) return true;
+        return false;
+    }), 10) << "lifted in its sweep";
+    for (const auto& [card, layer] : layers)
+        Hearts::CardAnimHelper::MoveCard(ViewOf(card), aside, 0.1f, Engine::Ease::Linear);
+    Run(3);
+    for (const auto& [card, layer] : layers) EXPECT_EQ(ViewOf(card).CardLayerOrder(), layer) << card.ToString();
 }
 
 // Done at 3 delays + the longest flight − 1 s after the first wait; not later than the sweep's start

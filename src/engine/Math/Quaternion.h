@@ -24,6 +24,7 @@ struct Quaternion {
     static float Angle(const Quaternion& a, const Quaternion& b);
 
     friend Quaternion operator*(const Quaternion& a, const Quaternion& b);
+    friend bool operator==(const Quaternion&, const Quaternion&) = default;
 };
 
 }  // namespace Engine

@@ -9,8 +9,14 @@ void RedrawFilter::Resize(int width, int height) {
     invalid_ = true;
 }
 
+bool RedrawFilter::MustPass() {
+    if (target_.TakePictureLost()) invalid_ = true;
+    return invalid_ || !shown_;
+}
+
 void RedrawFilter::BeginFrame(Color clear) {
     inFrame_ = true;
+    ++begun_;
     current_.clear = clear;
     current_.commands.clear();
     current_.comparable = true;

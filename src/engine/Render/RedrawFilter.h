@@ -36,7 +36,12 @@ public:
 
     // The next frame goes on to the back end even when it repeats the last one.
     void Invalidate() { invalid_ = true; }
-    // Frames the back end drew, and whether it drew the last one that ended.
+    // Whether the next frame goes on whatever it holds: invalidated, resized, nothing shown yet, or the back
+    // end lost its picture. A caller that knows its frame would repeat the last one draws none unless so.
+    bool MustPass();
+    // Frames begun (each a walk over the scene), frames the back end drew, and whether it drew the last
+    // one that ended.
+    int64_t FramesBegun() const { return begun_; }
     int64_t FramesPassed() const { return passed_; }
     bool LastFramePassed() const { return lastPassed_; }
 
@@ -70,6 +75,7 @@ private:
     bool inFrame_ = false;
     bool invalid_ = true;
     bool lastPassed_ = false;
+    int64_t begun_ = 0;
     int64_t passed_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Input/InputSink.h"
+#include "engine/Input/Keyboard.h"
 
 namespace Engine {
 
@@ -36,7 +37,9 @@ void Paste(InputSink& sink) {
     if (!line.empty()) sink.TextEntered(line);
 }
 
-void DeliverKey(const SDL_KeyboardEvent& key, InputSink& sink) {
+void DeliverKey(const SDL_KeyboardEvent& key, InputSink& sink, Keyboard* keyboard) {
+    if (keyboard && !key.repeat && key.keysym.sym > SDLK_SPACE && key.keysym.sym < 127)
+        keyboard->Press(static_cast<char>(key.keysym.sym));
     if (key.keysym.sym == SDLK_ESCAPE) {
         if (!key.repeat) sink.BackKeyPressed();
         return;
@@ -64,7 +67,7 @@ bool DeliverWindow(const SDL_WindowEvent& window, InputSink& sink) {
 
 }  // namespace
 
-bool SdlEventDelivery::Deliver(const SDL_Event& event, InputSink& sink) {
+bool SdlEventDelivery::Deliver(const SDL_Event& event, InputSink& sink, Keyboard* keyboard) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
@@ -82,7 +85,7 @@ bool SdlEventDelivery::Deliver(const SDL_Event& event, InputSink& sink) {
             sink.WheelScrolled(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
             return false;
         }
-        case SDL_KEYDOWN: DeliverKey(event.key, sink); return false;
+        case SDL_KEYDOWN: DeliverKey(event.key, sink, keyboard); return false;
         case SDL_TEXTINPUT: sink.TextEntered(event.text.text); return false;
         case SDL_WINDOWEVENT: return DeliverWindow(event.window, sink);
         case SDL_QUIT: sink.AppEventReported(AppEvent::CloseRequested); return false;

@@ -10,7 +10,6 @@
 
 #include "engine/Input/InputSink.h"
 #include "engine/Render/SdlEventDelivery.h"
-#include "engine/Input/Keyboard.h"
 #include "platform/LogSink.h"
 
 namespace Engine {
@@ -124,10 +123,7 @@ void WindowRenderer::PollEvents(InputSink& sink) {
     if (!window_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (SdlEventDelivery::Deliver(event, sink)) pictureLost_ = true;
-        if (keyboard_ && event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym > SDLK_SPACE &&
-            event.key.keysym.sym < 127)
-            keyboard_->Press(static_cast<char>(event.key.keysym.sym));
+        if (SdlEventDelivery::Deliver(event, sink, keyboard_)) pictureLost_ = true;
     }
 }
 

@@ -13,6 +13,7 @@ namespace Engine::Ui {
 
 void Canvas::SetCamera(Engine::Camera* camera) {
     camera_ = camera;
+    NoteDrawnChange();
 }
 
 Engine::Camera* Canvas::GetCamera() const {
@@ -41,7 +42,7 @@ void Canvas::SetScreenSize(Vec2 pixels) {
                                             std::to_string(pixels.y) + " refused");
         return;
     }
-    screenSize_ = pixels;
+    Assign(screenSize_, pixels);
 }
 
 Vec2 Canvas::ScreenSize() const {
@@ -57,7 +58,7 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::SetScaleFactor(float factor) {
-    if (factor > 0) scaleFactor_ = factor;
+    if (factor > 0) Assign(scaleFactor_, factor);
 }
 
 Vec2 Canvas::CanvasSize() const {

@@ -23,18 +23,18 @@ class Canvas : public Component {
 
 public:
     RenderMode Mode() const { return mode_; }
-    void SetRenderMode(RenderMode mode) { mode_ = mode; }
+    void SetRenderMode(RenderMode mode) { Assign(mode_, mode); }
     // Without a camera the canvas acts as an overlay.
     void SetCamera(Engine::Camera* camera);
     Engine::Camera* GetCamera() const;
     float PlaneDistance() const { return planeDistance_; }
-    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+    void SetPlaneDistance(float distance) { Assign(planeDistance_, distance); }
 
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { Assign(sortingOrder_, order); }
     // A nested canvas with its own sorting order.
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value) { Assign(overrideSorting_, value); }
 
     bool IsRootCanvas() const;
     Canvas& RootCanvas();

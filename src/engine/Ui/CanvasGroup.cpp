@@ -22,7 +22,7 @@ void Walk(const GameObject& object, F f) {
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) {
-    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+    Assign(alpha_, std::clamp(alpha, 0.0f, 1.0f));
 }
 
 float CanvasGroup::AlphaAt(const GameObject& object) {

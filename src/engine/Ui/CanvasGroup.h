@@ -18,7 +18,7 @@ public:
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+    void SetIgnoreParentGroups(bool value) { Assign(ignoreParentGroups_, value); }
 
     // What the groups on an object and above it add up to.
     static float AlphaAt(const GameObject& object);

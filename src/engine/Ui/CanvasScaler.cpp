@@ -6,7 +6,7 @@
 namespace Engine::Ui {
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
-    match_ = std::clamp(match, 0.0f, 1.0f);
+    Assign(match_, std::clamp(match, 0.0f, 1.0f));
 }
 
 float CanvasScaler::ScaleFactorFor(Vec2 screen) const {

@@ -12,7 +12,7 @@ class CanvasScaler : public Component {
 
 public:
     Vec2 ReferenceResolution() const { return reference_; }
-    void SetReferenceResolution(Vec2 reference) { reference_ = reference; }
+    void SetReferenceResolution(Vec2 reference) { Assign(reference_, reference); }
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);
 

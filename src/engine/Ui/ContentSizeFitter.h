@@ -12,8 +12,8 @@ class ContentSizeFitter : public Component {
 
 public:
     FitMode Fit(int axis) const { return fit_[axis]; }
-    void SetHorizontalFit(FitMode mode) { fit_[0] = mode; }
-    void SetVerticalFit(FitMode mode) { fit_[1] = mode; }
+    void SetHorizontalFit(FitMode mode) { Assign(fit_[0], mode); }
+    void SetVerticalFit(FitMode mode) { Assign(fit_[1], mode); }
 
 private:
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};

@@ -14,9 +14,9 @@ class RectTransform;
 class Graphic : public Component {
 public:
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) { Assign(color_, color); }
     float Alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) { Assign(color_.a, alpha); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 

@@ -16,8 +16,8 @@ int CeilDiv(size_t n, int d) {
 }  // namespace
 
 void GridLayoutGroup::SetConstraint(GridConstraint constraint, int count) {
-    constraint_ = constraint;
-    count_ = std::max(1, count);
+    Assign(constraint_, constraint);
+    Assign(count_, std::max(1, count));
 }
 
 int GridLayoutGroup::Columns(size_t childCount) const {

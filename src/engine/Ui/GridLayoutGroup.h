@@ -14,9 +14,9 @@ class GridLayoutGroup : public LayoutGroup {
 
 public:
     Vec2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vec2 size) { cellSize_ = size; }
+    void SetCellSize(Vec2 size) { Assign(cellSize_, size); }
     Vec2 Spacing() const { return spacing_; }
-    void SetSpacing(Vec2 spacing) { spacing_ = spacing; }
+    void SetSpacing(Vec2 spacing) { Assign(spacing_, spacing); }
     // Counts below 1 are taken as 1.
     void SetConstraint(GridConstraint constraint, int count = 1);
 

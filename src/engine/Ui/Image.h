@@ -16,12 +16,15 @@ class Image : public Graphic, public LayoutSource {
 
 public:
     const std::optional<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::optional<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::optional<Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        NoteDrawnChange();
+    }
     const std::string& Material() const { return material_; }
-    void SetMaterial(std::string material) { material_ = std::move(material); }
+    void SetMaterial(std::string material) { Assign(material_, std::move(material)); }
     // Rounds the corners of a plain colour image (canvas units); 0 square.
     float CornerRadius() const { return cornerRadius_; }
-    void SetCornerRadius(float radius) { cornerRadius_ = radius > 0 ? radius : 0; }
+    void SetCornerRadius(float radius) { Assign(cornerRadius_, radius > 0 ? radius : 0); }
 
     // The rectangle takes the sprite's pixel size.
     void SetNativeSize();

@@ -15,13 +15,13 @@ public:
     float MinSize(int axis) const override { return min_[axis]; }
     float PreferredSize(int axis) const override { return preferred_[axis]; }
     float FlexibleSize(int axis) const override { return flexible_[axis]; }
-    void SetMinSize(Vec2 size) { min_ = size; }
-    void SetPreferredSize(Vec2 size) { preferred_ = size; }
-    void SetPreferredWidth(float width) { preferred_.x = width; }
-    void SetPreferredHeight(float height) { preferred_.y = height; }
-    void SetFlexibleSize(Vec2 size) { flexible_ = size; }
+    void SetMinSize(Vec2 size) { Assign(min_, size); }
+    void SetPreferredSize(Vec2 size) { Assign(preferred_, size); }
+    void SetPreferredWidth(float width) { Assign(preferred_.x, width); }
+    void SetPreferredHeight(float height) { Assign(preferred_.y, height); }
+    void SetFlexibleSize(Vec2 size) { Assign(flexible_, size); }
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+    void SetIgnoreLayout(bool ignore) { Assign(ignoreLayout_, ignore); }
 
 private:
     Vec2 min_{-1, -1};

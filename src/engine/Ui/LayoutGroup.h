@@ -17,9 +17,12 @@ class RectTransform;
 class LayoutGroup : public Component, public LayoutSource {
 public:
     const Padding& GetPadding() const { return padding_; }
-    void SetPadding(Padding padding) { padding_ = padding; }
+    void SetPadding(Padding padding) {
+        padding_ = padding;
+        NoteDrawnChange();
+    }
     TextAnchor ChildAlignment() const { return alignment_; }
-    void SetChildAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { Assign(alignment_, alignment); }
 
     // Sets the children's size and position on one axis.
     virtual void Arrange(int axis) = 0;

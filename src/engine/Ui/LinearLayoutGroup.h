@@ -11,9 +11,15 @@ namespace Engine::Ui {
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
-    void SetChildControlSize(bool width, bool height) { control_[0] = width, control_[1] = height; }
-    void SetChildForceExpand(bool width, bool height) { expand_[0] = width, expand_[1] = height; }
+    void SetSpacing(float spacing) { Assign(spacing_, spacing); }
+    void SetChildControlSize(bool width, bool height) {
+        Assign(control_[0], width);
+        Assign(control_[1], height);
+    }
+    void SetChildForceExpand(bool width, bool height) {
+        Assign(expand_[0], width);
+        Assign(expand_[1], height);
+    }
 
     float PreferredSize(int axis) const override;
     void Arrange(int axis) override;

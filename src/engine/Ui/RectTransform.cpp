@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/Graphic.h"
 
 namespace Engine::Ui {
 
@@ -38,16 +39,26 @@ Vec2 RectTransform::OffsetMax() const {
     return anchoredPosition_ + Vec2::Scale(sizeDelta_, Vec2{1 - pivot_.x, 1 - pivot_.y});
 }
 
+void RectTransform::SetRotationZ(float degrees) {
+    if (rotationZ_ == degrees) return;
+    rotationZ_ = degrees;
+    // A turn shows only through what is drawn on or under the rect: a leaf whose graphic is off (a hidden
+    // spinner that keeps turning) changes no picture.
+    const auto* graphic = GetComponent<Graphic>();
+    if (Owner().Children().empty() && graphic && !graphic->Enabled()) return;
+    NoteDrawnChange();
+}
+
 void RectTransform::SetOffsetMin(Vec2 value) {
     const Vec2 max = OffsetMax();
-    sizeDelta_ = max - value;
-    anchoredPosition_ = value + Vec2::Scale(sizeDelta_, pivot_);
+    Assign(sizeDelta_, max - value);
+    Assign(anchoredPosition_, value + Vec2::Scale(sizeDelta_, pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vec2 value) {
     const Vec2 min = OffsetMin();
-    sizeDelta_ = value - min;
-    anchoredPosition_ = min + Vec2::Scale(sizeDelta_, pivot_);
+    Assign(sizeDelta_, value - min);
+    Assign(anchoredPosition_, min + Vec2::Scale(sizeDelta_, pivot_));
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
@@ -59,7 +70,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const RectTransform* parent = ParentRect();
     const float parentSize = parent ? parent->Size()[axis] : 0;
-    sizeDelta_[axis] = size - parentSize * (anchorMax_[axis] - anchorMin_[axis]);
+    Assign(sizeDelta_[axis], size - parentSize * (anchorMax_[axis] - anchorMin_[axis]));
 }
 
 Rect RectTransform::LocalRect() const {

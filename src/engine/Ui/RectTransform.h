@@ -29,14 +29,17 @@ public:
     Vec2 LocalScale() const { return localScale_; }
     // Degrees, counter-clockwise.
     float RotationZ() const { return rotationZ_; }
-    void SetAnchorMin(Vec2 value) { anchorMin_ = value; }
-    void SetAnchorMax(Vec2 value) { anchorMax_ = value; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min, anchorMax_ = max; }
-    void SetPivot(Vec2 value) { pivot_ = value; }
-    void SetAnchoredPosition(Vec2 value) { anchoredPosition_ = value; }
-    void SetSizeDelta(Vec2 value) { sizeDelta_ = value; }
-    void SetLocalScale(Vec2 value) { localScale_ = value; }
-    void SetRotationZ(float degrees) { rotationZ_ = degrees; }
+    void SetAnchorMin(Vec2 value) { Assign(anchorMin_, value); }
+    void SetAnchorMax(Vec2 value) { Assign(anchorMax_, value); }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        Assign(anchorMin_, min);
+        Assign(anchorMax_, max);
+    }
+    void SetPivot(Vec2 value) { Assign(pivot_, value); }
+    void SetAnchoredPosition(Vec2 value) { Assign(anchoredPosition_, value); }
+    void SetSizeDelta(Vec2 value) { Assign(sizeDelta_, value); }
+    void SetLocalScale(Vec2 value) { Assign(localScale_, value); }
+    void SetRotationZ(float degrees);
 
     // The lower-left and upper-right corners relative to the anchors.
     Vec2 OffsetMin() const;

@@ -10,9 +10,9 @@
 namespace Engine::Ui {
 
 void Text::SetAutoSize(bool enabled, float minSize, float maxSize) {
-    autoSize_ = enabled;
-    minSize_ = std::max(1.0f, std::min(minSize, maxSize));
-    maxSize_ = std::max(minSize_, maxSize);
+    Assign(autoSize_, enabled);
+    Assign(minSize_, std::max(1.0f, std::min(minSize, maxSize)));
+    Assign(maxSize_, std::max(minSize_, maxSize));
 }
 
 std::vector<TextRun> Text::Runs(float size) const {

@@ -26,22 +26,22 @@ class Text : public Graphic, public LayoutSource {
 
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { Assign(text_, std::move(text)); }
     // Fonts are assets that outlive the labels using them.
-    void SetFont(const Font* font) { font_ = font; }
+    void SetFont(const Font* font) { Assign(font_, font); }
     const Font* GetFont() const { return font_; }
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size > 0 ? size : fontSize_; }
+    void SetFontSize(float size) { Assign(fontSize_, size > 0 ? size : fontSize_); }
     bool Bold() const { return bold_; }
-    void SetBold(bool bold) { bold_ = bold; }
+    void SetBold(bool bold) { Assign(bold_, bold); }
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAnchor alignment) { Assign(alignment_, alignment); }
     bool RichTextEnabled() const { return richText_; }
-    void SetRichTextEnabled(bool enabled) { richText_ = enabled; }
+    void SetRichTextEnabled(bool enabled) { Assign(richText_, enabled); }
     bool Wrap() const { return wrap_; }
-    void SetWrap(bool wrap) { wrap_ = wrap; }
+    void SetWrap(bool wrap) { Assign(wrap_, wrap); }
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing > 0 ? spacing : lineSpacing_; }
+    void SetLineSpacing(float spacing) { Assign(lineSpacing_, spacing > 0 ? spacing : lineSpacing_); }
     void SetAutoSize(bool enabled, float minSize = 10, float maxSize = 40);
     bool AutoSize() const { return autoSize_; }
 

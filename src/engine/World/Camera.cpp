@@ -14,13 +14,13 @@ Camera* Camera::Main(const World& world) {
 }
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
-    near_ = nearPlane;
-    far_ = std::max(farPlane, nearPlane);
+    Assign(near_, nearPlane);
+    Assign(far_, std::max(farPlane, nearPlane));
 }
 
 void Camera::SetPixelSize(int width, int height) {
-    pixelWidth_ = std::max(width, 1);
-    pixelHeight_ = std::max(height, 1);
+    Assign(pixelWidth_, std::max(width, 1));
+    Assign(pixelHeight_, std::max(height, 1));
 }
 
 float Camera::CameraZ() const {

@@ -21,10 +21,10 @@ public:
     static Camera* Main(const World& world);
 
     bool IsMain() const { return isMain_; }
-    void SetMain(bool isMain) { isMain_ = isMain; }
+    void SetMain(bool isMain) { Assign(isMain_, isMain); }
 
     float OrthographicSize() const { return orthographicSize_; }
-    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    void SetOrthographicSize(float size) { Assign(orthographicSize_, size); }
     // Distances from the camera's z to the nearest and farthest drawn depth.
     float NearClipPlane() const { return near_; }
     float FarClipPlane() const { return far_; }

@@ -18,13 +18,16 @@ class SpriteRenderer final : public Component {
 
 public:
     const std::optional<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::optional<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::optional<Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        NoteDrawnChange();
+    }
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) { Assign(color_, color); }
     int SortingLayer() const { return sortingLayer_; }
-    void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+    void SetSortingLayer(int layer) { Assign(sortingLayer_, layer); }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { Assign(sortingOrder_, order); }
 
     // The sprite's corners in world space (top-left, top-right, bottom-right, bottom-left of its rect);
     // none without a sprite.

@@ -35,7 +35,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
-    localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+    Assign(localPosition_, parent ? parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -45,7 +45,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = Parent();
-    localRotation_ = (parent ? parent->Rotation().Inverse() * rotation : rotation).Normalized();
+    Assign(localRotation_, (parent ? parent->Rotation().Inverse() * rotation : rotation).Normalized());
 }
 
 Vector3 Transform::LossyScale() const {
@@ -56,7 +56,7 @@ Vector3 Transform::LossyScale() const {
 }
 
 void Transform::Rotate(Vector3 localAxis, float degrees) {
-    localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, localAxis)).Normalized();
+    Assign(localRotation_, (localRotation_ * Quaternion::AngleAxis(degrees, localAxis)).Normalized());
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -69,7 +69,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     SetRotation(rotation);
     const Transform* now = Parent();
     const Vector3 above = now ? now->LossyScale() : Vector3::One();
-    localScale_ = {Divide(scale.x, above.x), Divide(scale.y, above.y), Divide(scale.z, above.z)};
+    Assign(localScale_, Vector3{Divide(scale.x, above.x), Divide(scale.y, above.y), Divide(scale.z, above.z)});
 }
 
 }  // namespace Engine

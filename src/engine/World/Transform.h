@@ -17,13 +17,13 @@ public:
     static Transform& Of(GameObject& object);
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) { Assign(localPosition_, position); }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation.Normalized(); }
+    void SetLocalRotation(const Quaternion& rotation) { Assign(localRotation_, rotation.Normalized()); }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { Assign(localRotation_, Quaternion::Euler(degrees)); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) { Assign(localScale_, scale); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);

@@ -93,8 +93,6 @@ void CardAnimCollectCards::Sweep() {
 void CardAnimCollectCards::Fly(CardView& card, Engine::Handle<Engine::Transform> pile, bool toSouth) {
     auto& transform = Engine::Transform::Of(card.Owner());
     transform.SetParent(nullptr, true);
-    const int layer = card.CardLayerOrder();
-    card.SetCardLayer(layer + FlightLayerRaise);
     const Engine::Vector3 to = pile.Get() ? pile.Get()->Position() : transform.Position();
     const float distance = Distance(transform.Position(), to);
     const float flight = distance / currentMotionSpeed;
@@ -103,10 +101,11 @@ void CardAnimCollectCards::Fly(CardView& card, Engine::Handle<Engine::Transform>
     line << "MSTT: " << card.Owner().Name() << ", " << distance << ", " << flight << ", "
          << currentMotionSpeed << ", " << longestFlight;
     Tarrow::Debug::Log(line.str());
-    CardAnimHelper::MoveCard(card, to, flight, Engine::Ease::OutQuad, [&card, pile, layer] {
+    CardAnimHelper::MoveCard(card, to, flight, Engine::Ease::OutQuad, [&card, pile] {
         if (Engine::Transform* at = pile.Get()) CardAnimHelper::SettleAt(card, *at);
-        card.SetCardLayer(layer);
+        card.EndLift();
     });
+    card.LiftForFlight(FlightLayerRaise);
     // The spin is claimed with the flight: a later motion of the card ends both.
     if (Engine::Tweener* tweens = TableTweens::Get())
         card.AddMove(tweens->RotateAround(transform, {0, 0, 1}, SpinDegrees, SpinTime));

@@ -60,8 +60,6 @@ void CardAnimPlayCard::OnStartAnimation() {
     HandView* hand = HandsProvider::Instance() ? HandsProvider::Instance()->GetHandView(seat) : nullptr;
     Engine::Transform* anchor = hand ? hand->TableAnchor.Get() : nullptr;
     CardView& card = CardViewRegistry::Instance()->Get(*played);
-    const int layer = card.CardLayerOrder();
-    card.SetCardLayer(layer + FlightLayerRaise);
     auto& transform = Engine::Transform::Of(card.Owner());
     transform.SetParent(nullptr, true);
     card.RotatePlayFromHand({0, 0, 0}, false, currentRotationTime, human, TimeTillCardRotates, AngleYRotation,
@@ -70,12 +68,13 @@ void CardAnimPlayCard::OnStartAnimation() {
     const Engine::Vector3 target = anchor ? anchor->Position() : transform.Position();
     Engine::Handle<Engine::Transform> spot = hand ? hand->TableAnchor : Engine::Handle<Engine::Transform>();
     CardAnimHelper::MoveCard(card, target, currentMotionTime + ExtraMotionTime, easeType,
-                             [this, &card, layer, spot, jackRule] { Arrive(card, layer, spot, jackRule); });
+                             [this, &card, spot, jackRule] { Arrive(card, spot, jackRule); });
+    card.LiftForFlight(FlightLayerRaise);
 }
 
-void CardAnimPlayCard::Arrive(CardView& card, int layer, Engine::Handle<Engine::Transform> spot,
+void CardAnimPlayCard::Arrive(CardView& card, Engine::Handle<Engine::Transform> spot,
                               bool jackRule) {
-    card.SetCardLayer(layer);
+    card.EndLift();
     if (Engine::Transform* at = spot.Get()) CardAnimHelper::SettleAt(card, *at);
     float wait = currentNormalCardsDelay;
     if (card.Data == Card::QueenOfSpades) {

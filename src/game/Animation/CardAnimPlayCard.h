@@ -39,7 +39,7 @@ protected:
 
 private:
     // On the seat's spot: the card's own sound and pause, then done.
-    void Arrive(CardView& card, int layer, Engine::Handle<Engine::Transform> spot, bool jackRule);
+    void Arrive(CardView& card, Engine::Handle<Engine::Transform> spot, bool jackRule);
 
     float currentRotationTime = 0, currentMotionTime = 0, currentNormalCardsDelay = 0,
           currentSpecialCardsDelay = 0;

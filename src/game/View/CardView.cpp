@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -104,6 +105,20 @@ void CardView::OnSkinCardFaceChange() {
 void CardView::EndMoves() {
     for (Engine::TweenHandle& move : moves) move.Kill();
     moves.clear();
+    EndLift();
+}
+
+void CardView::LiftForFlight(int raise) {
+    EndLift();
+    // A move with no tweener has arrived already.
+    if (std::none_of(moves.begin(), moves.end(), [](const Engine::TweenHandle& h) { return h.IsActive(); }))
+        return;
+    unliftedLayer = CardLayerOrder();
+    SetCardLayer(*unliftedLayer + raise);
+}
+
+void CardView::EndLift() {
+    if (unliftedLayer) SetCardLayer(*std::exchange(unliftedLayer, std::nullopt));
 }
 
 void CardView::AddMove(Engine::TweenHandle move) {

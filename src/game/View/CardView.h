@@ -60,6 +60,12 @@ public:
     // (with their arrival calls) and turns are claimed separately, each ending only its own kind.
     void EndMoves();
     void AddMove(Engine::TweenHandle move);
+    // Lifted over the other cards for a flight (a play, a sweep to the pile), once the flight's move is
+    // added (none when it arrived at once). The lift ends when the flight arrives, or with its move when a later motion takes the card
+    // first: a killed flight never runs its arrival, and a card kept lifted would lie over its neighbours
+    // in the next hand.
+    void LiftForFlight(int raise);
+    void EndLift();
     void EndTurns();
     // The running slide of the layout lift, ended by the next slide.
     Engine::TweenHandle LayoutOffsetTween;
@@ -74,6 +80,7 @@ private:
 
     std::vector<Engine::TweenHandle> moves;
     std::vector<Engine::TweenHandle> turns;
+    std::optional<int> unliftedLayer;
 };
 
 }  // namespace Hearts

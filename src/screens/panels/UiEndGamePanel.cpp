@@ -155,11 +155,13 @@ void UiEndGamePanel::Hide() {
     }
     auto afterSlide = [this] {
         if (auto* content = Content.Get()) content->SetActive(false);
-        if (auto* interstitial = Tarrow::Ads::Interstitial())
-            interstitial->Show(Tarrow::InterstitialShowEvent::EndRoundAfterResults, [this] { NewGameStep(); });
-        else
-            NewGameStep();
     };
+    // The new game's deal gathers the finished game's piles while the board leaves: started after the
+    // slide, the piles and the plates of the old game showed through the fading board and then lay there.
+    if (auto* interstitial = Tarrow::Ads::Interstitial())
+        interstitial->Show(Tarrow::InterstitialShowEvent::EndRoundAfterResults, [this] { NewGameStep(); });
+    else
+        NewGameStep();
     if (auto* panel = Panel.Get(); panel && tweens) {
         tweens->Tweens().Kill(*panel);
         panel->SetAnchoredPosition(AnchoredPosition);

@@ -8,6 +8,7 @@
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "game/session/GameController.h"
+#include "game/session/GameTasks.h"
 #include "game/record/GameData.h"
 #include "game/items/InventoryHelper.h"
 #include "game/record/Settings.h"
@@ -79,8 +80,12 @@ void UiUndoButton::Update() {
     auto* settings = Settings::Instance();
     auto* data = GameData::Instance();
     auto* spotlight = undoTutorialButton.Get();
+    // A question, panel or sheet that holds the table holds the spotlight too: over it, its curtain would
+    // take the presses meant for the question's buttons.
+    const auto* tasks = GameTasks::Instance();
+    const bool tableHeld = tasks && tasks->IsPaused();
     if (settings && data && spotlight && data->Config.EnableUndoTutorial && !settings->HasShownUndoTutorial() &&
-        !spotlight->IsVisible() && !UiVipDailyBonusPopup::IsAnyOpen(GetWorld())) {
+        !spotlight->IsVisible() && !tableHeld && !UiVipDailyBonusPopup::IsAnyOpen(GetWorld())) {
         settings->SetHasShownUndoTutorial(true);
         Settings::SaveNow();
         spotlight->Show();
