@@ -178,7 +178,8 @@ void App::FillServices() {
 
     const bool window = setup_.BackEnd == Engine::RenderBackEnd::Window;
     android_ = std::make_unique<Platform::Android::DesktopAndroid>(
-        device_, Platform::Android::DesktopAndroid::Options{.LaunchUrls = window});
+        device_, Platform::Android::DesktopAndroid::Options{
+                     .LaunchUrls = window, .StateFolder = Platform::Files::Join(folders_.DataPath(), "android")});
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(android_->SharedUrlOpener());
     android_->UrlOpener().SetNotOpenedListener(&LinkNotOpenedNotice::Post);
 

@@ -42,8 +42,8 @@ TEST_F(AppDebugMenuTest, EveryExpectedPageJoinsTheMenu) {
     for (const auto& type : Tarrow::DebugMenu::DebugPageRegistry::Sorted()) names.push_back(type.ShortName);
     const std::vector<std::string> expected = {
         "ConsentDebugMenu", "ExternalPage", "FileCacheDebugMenu", "InfoPage", "InstallationInfoDebugPage",
-        "LocalizationControllerDebugMenu", "MainPage", "RemoteConfigSystemDebugMenu", "SafeAreaPage",
-        "StatusBarDebugPage"};
+        "LocalizationControllerDebugMenu", "LocalNotificationsDebugMenu", "MainPage", "RemoteConfigSystemDebugMenu",
+        "SafeAreaPage", "StatusBarDebugPage"};
     EXPECT_EQ(names, expected);
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/JavaConvert.h"
@@ -31,6 +33,12 @@ public:
         return Convert<R>(Checked(method).Invoke(method, args), method);
     }
 
+    // An instance field, its type checked as the call results are.
+    template <class R>
+    R Get(std::string_view field) const {
+        return Convert<R>(Checked(field).GetField(field), field);
+    }
+
     bool IsNull() const { return !instance_; }
     explicit operator bool() const { return !IsNull(); }
     std::string ClassName() const { return instance_ ? instance_->ClassName() : "null"; }
@@ -46,6 +54,14 @@ public:
             if (std::holds_alternative<JavaNull>(value)) return AndroidJavaObject();
             if (auto p = std::get_if<std::shared_ptr<JavaInstance>>(&value)) return AndroidJavaObject(*p);
             Detail::WrongType(what, "Object", value);
+        } else if constexpr (std::is_same_v<R, std::vector<AndroidJavaObject>>) {
+            // A null array reads as an empty one.
+            std::vector<AndroidJavaObject> objects;
+            if (std::holds_alternative<JavaNull>(value)) return objects;
+            auto p = std::get_if<std::vector<std::shared_ptr<JavaInstance>>>(&value);
+            if (!p) Detail::WrongType(what, "Object[]", value);
+            for (const auto& instance : *p) objects.emplace_back(instance);
+            return objects;
         } else {
             return FromJava<R>(value, what);
         }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/DeviceProfile.h"
+#include "platform/android/AndroidNotificationCenter.h"
+#include "platform/android/AndroidPermissions.h"
 #include "platform/android/DesktopUrlOpener.h"
 #include "platform/android/DesktopWindow.h"
 #include "platform/android/JavaThread.h"
@@ -22,9 +24,14 @@ public:
     static constexpr const char* kBuildVersionClass = "android.os.Build$VERSION";
     static constexpr const char* kNativeUtilityClass = "com.tarrow.NativeUtility";
     static constexpr const char* kNativeLoggerClass = "com.quorvin.android.nativeplugins.NativeLogger";
+    // The library's helper beside the engine's notifications package.
+    static constexpr const char* kNotificationsHelperClass =
+        "org.hearts.engine.notifications.QvLocalNotificationsHelper";
 
     struct Options {
         bool LaunchUrls = false;  // the app opens addresses; tests only record them
+        // Where the notifications and the permission answer are kept across runs; empty: in memory.
+        std::string StateFolder;
     };
 
     // `profile` is read at every call, so a test may change it while the app runs.
@@ -45,6 +52,11 @@ public:
     const std::shared_ptr<DesktopUrlOpener>& SharedUrlOpener() const { return urlOpener_; }
     // Every line written through the logger plug-in, as "<level>/<message>" (level v, d, i, w or e).
     std::vector<std::string> SystemLog() const;
+    // The engine's notifications package and the runtime-permission request.
+    AndroidNotificationCenter& Notifications() { return *notifications_; }
+    AndroidPermissions& Permissions() { return *permissions_; }
+    const std::shared_ptr<AndroidNotificationCenter>& SharedNotifications() const { return notifications_; }
+    const std::shared_ptr<AndroidPermissions>& SharedPermissions() const { return permissions_; }
     // Activity gone (as while the app is being torn down): the player's field reads null.
     void SetActivityPresent(bool present) { activityPresent_ = present; }
 
@@ -53,6 +65,7 @@ private:
     void RegisterBuildVersion();
     void RegisterNativeUtility();
     void RegisterNativeLogger();
+    void RegisterNotificationsHelper();
 
     struct SystemLogJournal {
         mutable std::mutex Mutex;
@@ -64,6 +77,8 @@ private:
     std::shared_ptr<DesktopUrlOpener> urlOpener_;
     std::shared_ptr<JavaInstance> activity_;
     bool activityPresent_ = true;
+    std::shared_ptr<AndroidNotificationCenter> notifications_;
+    std::shared_ptr<AndroidPermissions> permissions_;
     // Shared with the logger objects, which the caller may keep a little longer than this.
     std::shared_ptr<SystemLogJournal> systemLog_ = std::make_shared<SystemLogJournal>();
     // Declared last: they join before what their actions use is destroyed.

@@ -33,4 +33,15 @@ JavaValue JavaInstance::Invoke(std::string_view method, const JavaArgs& argument
     return selected.Run(arguments);
 }
 
+void JavaInstance::SetField(std::string name, JavaValue value) {
+    fields_.insert_or_assign(std::move(name), std::move(value));
+}
+
+JavaValue JavaInstance::GetField(std::string_view name) const {
+    auto found = fields_.find(name);
+    if (found == fields_.end())
+        throw AndroidJavaException("java.lang.NoSuchFieldError: no field " + std::string(name) + " in " + className_);
+    return found->second;
+}
+
 }  // namespace Platform::Android

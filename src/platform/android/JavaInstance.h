@@ -30,6 +30,10 @@ public:
     // Raises AndroidJavaException for an unknown method or arguments that fit no overload.
     JavaValue Invoke(std::string_view method, const JavaArgs& arguments);
 
+    // An instance field with its declared type; reading an unknown one raises AndroidJavaException.
+    void SetField(std::string name, JavaValue value);
+    JavaValue GetField(std::string_view name) const;
+
 private:
     struct Method {
         std::vector<JavaType> Parameters;
@@ -40,6 +44,7 @@ private:
     std::string className_;
     JavaCallKind callKind_;
     std::multimap<std::string, Method, std::less<>> methods_;
+    std::map<std::string, JavaValue, std::less<>> fields_;
 };
 
 }  // namespace Platform::Android
