@@ -5,6 +5,8 @@
 #include "LinkNotOpenedNotice.h"
 #include "NoVideoRewardedAd.h"
 #include "PreferenceStoreBridge.h"
+#include "Tarrow/Modules/LocalNotifications/AndroidLocalNotificationUtils.h"
+#include "Tarrow/Modules/LocalNotifications/QvLocalNotificationsHelper.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Configuration/TarrowConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuOverlay.h"
@@ -181,6 +183,8 @@ void App::FillServices() {
         device_, Platform::Android::DesktopAndroid::Options{
                      .LaunchUrls = window, .StateFolder = Platform::Files::Join(folders_.DataPath(), "android")});
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(android_->SharedUrlOpener());
+    ServiceLocator<Platform::Android::AndroidNotificationCenter>::SetInstance(android_->SharedNotifications());
+    ServiceLocator<Platform::Android::AndroidPermissions>::SetInstance(android_->SharedPermissions());
     android_->UrlOpener().SetNotOpenedListener(&LinkNotOpenedNotice::Post);
 
     renderer_ = Engine::RendererFactory::Create(setup_.BackEnd, *device_);
@@ -352,8 +356,12 @@ App::~App() {
     frames_.reset();
     renderer_.reset();
     audio_.reset();
+    ServiceLocator<Platform::Android::AndroidNotificationCenter>::SetInstance(nullptr);
+    ServiceLocator<Platform::Android::AndroidPermissions>::SetInstance(nullptr);
     android_.reset();
     Tarrow::NativeAndroid::ReleaseNativeClass();
+    Tarrow::Modules::LocalNotifications::QvLocalNotificationsHelper::ReleaseJavaClass();
+    Tarrow::Modules::LocalNotifications::AndroidLocalNotificationUtils::ResetApiLevel();
     Tarrow::Modules::NativePlugins::NativeLoggerBridge::Release();
 }
 
