@@ -3,6 +3,7 @@
 #include "DataFolderInUse.h"
 #include "FirstScene.h"
 #include "LinkNotOpenedNotice.h"
+#include "NotificationPermissionDialog.h"
 #include "NoVideoRewardedAd.h"
 #include "PreferenceStoreBridge.h"
 #include "Tarrow/Modules/LocalNotifications/AndroidLocalNotificationUtils.h"
@@ -222,6 +223,9 @@ void App::BuildWorld() {
     declination.AddComponent<Tarrow::AppDeclinationManager>().LoadRecords(setup_.SourceAssets + "/config");
     world_->DontDestroyOnLoad(declination);
     MakeSceneServices();
+    // Android's own question, over whichever scene shows when the library asks.
+    NotificationPermissionDialog::Create(*world_, android_->SharedPermissions(),
+                                         declination.GetComponent<Tarrow::AppDeclinationManager>()->Android.AppName);
 
     world_->AddScene(std::string(FirstScene::Name), [this](Engine::World& world) {
         FirstScene::Options options;
