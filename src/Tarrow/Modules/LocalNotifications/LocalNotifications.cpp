@@ -43,6 +43,17 @@ std::int32_t NextMessage(std::int32_t m, std::size_t count) {
 
 }  // namespace
 
+template <class R, class F>
+R LocalNotifications::Guarded(const char* failure, F call, R neutral) {
+    try {
+        if (!platform_) throw std::logic_error("no notifications platform");
+        return call(*platform_);
+    } catch (...) {
+        Debug::LogHandledException(HandledException(this, std::current_exception(), failure));
+        return neutral;
+    }
+}
+
 void LocalNotifications::Initialize(bool isHandledManually, const std::string& title,
                                     const std::vector<LocalizedNotificationDefinition>* definitions) {
     Initialize(isHandledManually, title, definitions, nullptr);
@@ -138,13 +149,8 @@ void LocalNotifications::SaveData() {
 
 std::optional<LocalNotificationData> LocalNotifications::LastReceivedNotification() {
     if (!platform_) return std::nullopt;
-    try {
-        return platform_->GetLastReceivedNotification();
-    } catch (...) {
-        Debug::LogHandledException(
-            HandledException(this, std::current_exception(), "Couldn't get the last received notification"));
-        return std::nullopt;
-    }
+    return Guarded<std::optional<LocalNotificationData>>(
+        "Couldn't get the last received notification", [](auto& p) { return p.GetLastReceivedNotification(); });
 }
 
 void LocalNotifications::CheckIfAppWasOpenedByNotification() {
@@ -166,23 +172,16 @@ void LocalNotifications::ScheduleNotification(std::int32_t requestId, const std:
 
 void LocalNotifications::TriggerEvent() {
     if (!platform_) return;
-    try {
-        platform_->TriggerEvent();
-    } catch (...) {
-        Debug::LogHandledException(
-            HandledException(this, std::current_exception(), "Notification permission trigger failed"));
-    }
+    Guarded<bool>("Notification permission trigger failed", [](auto& p) {
+        p.TriggerEvent();
+        return true;
+    });
 }
 
 bool LocalNotifications::HasPermission() {
     if (!platform_) return false;
-    try {
-        return platform_->PermissionStatus() == PermissionStatus::Allowed;
-    } catch (...) {
-        Debug::LogHandledException(
-            HandledException(this, std::current_exception(), "Couldn't get the notification permission status"));
-        return false;
-    }
+    return Guarded<bool>("Couldn't get the notification permission status",
+                         [](auto& p) { return p.PermissionStatus() == PermissionStatus::Allowed; });
 }
 
 bool LocalNotifications::WasAppOpenedByNotification() {
@@ -289,12 +288,10 @@ void LocalNotifications::ClearAndScheduleNotifications() {
 // --- Maintenance and tests
 
 void LocalNotifications::ClearScheduledNotifications() {
-    try {
-        if (platform_) platform_->UnscheduleAll();
-    } catch (...) {
-        Debug::LogHandledException(
-            HandledException(this, std::current_exception(), "Couldn't clear scheduled notifications"));
-    }
+    if (platform_) Guarded<bool>("Couldn't clear scheduled notifications", [](auto& p) {
+        p.UnscheduleAll();
+        return true;
+    });
     SavedData().ScheduledNotifications.clear();
     SaveData();
 }
@@ -307,33 +304,24 @@ void LocalNotifications::ClearData() {
 
 void LocalNotifications::RemoveDeliveredNotifications() {
     if (!platform_) return;
-    try {
-        platform_->RemoveDeliveredNotifications();
-    } catch (...) {
-        Debug::LogHandledException(
-            HandledException(this, std::current_exception(), "Couldn't remove delivered notifications"));
-    }
+    Guarded<bool>("Couldn't remove delivered notifications", [](auto& p) {
+        p.RemoveDeliveredNotifications();
+        return true;
+    });
 }
 
 void LocalNotifications::SendTestNotification(float seconds) {
-    try {
-        if (!platform_) throw std::logic_error("no notifications platform");
-        platform_->ScheduleNotification(
+    Guarded<bool>("Couldn't send a test notification", [&](auto& p) {
+        p.ScheduleNotification(
             LocalNotificationData(0, localizedTitle_, "Test notification", DateTime::Now().AddSeconds(seconds), "", ""));
-    } catch (...) {
-        Debug::LogHandledException(
-            HandledException(this, std::current_exception(), "Couldn't send a test notification"));
-    }
+        return true;
+    });
 }
 
 std::vector<LocalNotificationData> LocalNotifications::GetScheduledNotifications() {
-    try {
-        if (platform_) return platform_->GetFutureScheduledNotifications();
-    } catch (...) {
-        Debug::LogHandledException(
-            HandledException(this, std::current_exception(), "Couldn't get scheduled notifications"));
-    }
-    return {};
+    if (!platform_) return {};
+    return Guarded<std::vector<LocalNotificationData>>("Couldn't get scheduled notifications",
+                                                       [](auto& p) { return p.GetFutureScheduledNotifications(); });
 }
 
 std::string LocalNotifications::GetNextNotification() {

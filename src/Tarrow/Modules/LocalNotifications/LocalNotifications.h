@@ -101,6 +101,10 @@ private:
     void CheckIfAppWasOpenedByNotification();
     void UpdateLocalisedTitle();
     static Engine::Task<void> RequestPermissionAsync(Engine::Handle<LocalNotifications> self);
+    // Runs a platform call; a failure (or no platform) is logged as handled with `failure` and gives the
+    // neutral result.
+    template <class R, class F>
+    R Guarded(const char* failure, F call, R neutral = R{});
 
     ModuleStatus status_ = ModuleStatus::WaitingInitialization;
     std::string title_;
