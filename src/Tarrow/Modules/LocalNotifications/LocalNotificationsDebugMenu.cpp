@@ -87,8 +87,8 @@ void LocalNotificationsDebugMenu::Build() {
     AddText("Open from notification:", [] { return OpenedFromText(); });
     for (const auto& [name, seconds] : {std::pair{"Test in 1s", 1.0f}, std::pair{"Test in 5s", 5.0f},
                                         std::pair{"Test in 10s", 10.0f}, std::pair{"Test in 2m", 120.0f}}) {
-        AddButton(name, Bind("SendTestNotification", [module, seconds] {
-                      if (auto* m = module()) m->SendTestNotification(seconds);
+        AddButton(name, Bind("SendTestNotification", [module, wait = seconds] {
+                      if (auto* m = module()) m->SendTestNotification(wait);
                   }),
                   true);
     }
