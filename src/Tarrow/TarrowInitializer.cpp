@@ -25,6 +25,7 @@
 #include "Tarrow/Modules/Facebook/FacebookManager.h"
 #include "Tarrow/Modules/Firebase/API/FirebaseAPI.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
+#include "Tarrow/Modules/LocalNotifications/LocalNotifications.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/Threading/ThreadManager.h"
@@ -253,7 +254,13 @@ void TarrowInitializer::RegisterLibraryModules() {
         "Analytics",
         [] { Analytics::Initialize(RemoteConfigSystem::Instance(), Modules::Facebook::FacebookManager::Instance()); },
         [] { return Analytics::ModuleSatatusProvider(); });
-    AddModule("LocalNotifications", NotBuiltYet("LocalNotifications"));
+    AddModule<Modules::LocalNotifications::LocalNotifications>(
+        "LocalNotifications", [] { return Modules::LocalNotifications::LocalNotifications::Instance(); },
+        [manually = declination_.IsGameHandlingNotificationsManually, title = declination_.NotificationTitle,
+         definitions = declination_.NotificationDefinitions] {
+            Require(Modules::LocalNotifications::LocalNotifications::Instance(), "LocalNotifications")
+                .Initialize(manually, title.ToString(), &definitions);
+        });
     AddModule<Modules::DataCloud::DataCloud>(
         "DataCloud", [] { return Modules::DataCloud::DataCloud::CreateInstance(); },
         [] { Require(Modules::DataCloud::DataCloud::Instance(), "DataCloud").Initialize(); },

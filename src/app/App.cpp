@@ -7,6 +7,7 @@
 #include "FirstScene.h"
 #include "LinkNotOpenedNotice.h"
 #include "NativeAlertView.h"
+#include "NotificationPermissionDialog.h"
 #include "NoVideoRewardedAd.h"
 #include "PreferenceStoreBridge.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
@@ -21,6 +22,8 @@
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Implementation/Clients/QVAdmobMediation.h"
+#include "Tarrow/Modules/LocalNotifications/AndroidLocalNotificationUtils.h"
+#include "Tarrow/Modules/LocalNotifications/QvLocalNotificationsHelper.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/InAppConsole/DebugConsoleManager.h"
@@ -196,8 +199,11 @@ void App::FillServices() {
 
     const bool window = setup_.BackEnd == Engine::RenderBackEnd::Window;
     android_ = std::make_unique<Platform::Android::DesktopAndroid>(
-        device_, Platform::Android::DesktopAndroid::Options{.LaunchUrls = window});
+        device_, Platform::Android::DesktopAndroid::Options{
+                     .LaunchUrls = window, .StateFolder = Platform::Files::Join(folders_.DataPath(), "android")});
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(android_->SharedUrlOpener());
+    ServiceLocator<Platform::Android::AndroidNotificationCenter>::SetInstance(android_->SharedNotifications());
+    ServiceLocator<Platform::Android::AndroidPermissions>::SetInstance(android_->SharedPermissions());
     android_->UrlOpener().SetNotOpenedListener(&LinkNotOpenedNotice::Post);
 
     renderer_ = Engine::RendererFactory::Create(setup_.BackEnd, *device_);
@@ -241,6 +247,9 @@ void App::BuildWorld() {
     declination.AddComponent<Tarrow::AppDeclinationManager>().LoadRecords(setup_.SourceAssets + "/config");
     world_->DontDestroyOnLoad(declination);
     MakeSceneServices();
+    // Android's own question, over whichever scene shows when the library asks.
+    NotificationPermissionDialog::Create(*world_, android_->SharedPermissions(),
+                                         declination.GetComponent<Tarrow::AppDeclinationManager>()->Android.AppName);
 
     world_->AddScene(std::string(FirstScene::Name), [this](Engine::World& world) {
         FirstScene::Options options;
@@ -399,8 +408,12 @@ App::~App() {
     frames_.reset();
     renderer_.reset();
     audio_.reset();
+    ServiceLocator<Platform::Android::AndroidNotificationCenter>::SetInstance(nullptr);
+    ServiceLocator<Platform::Android::AndroidPermissions>::SetInstance(nullptr);
     android_.reset();
     Tarrow::NativeAndroid::ReleaseNativeClass();
+    Tarrow::Modules::LocalNotifications::QvLocalNotificationsHelper::ReleaseJavaClass();
+    Tarrow::Modules::LocalNotifications::AndroidLocalNotificationUtils::ResetApiLevel();
 }
 
 void App::Start() {

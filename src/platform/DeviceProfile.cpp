@@ -33,6 +33,12 @@ constexpr NamedValue<NetworkReachability> kReachabilities[] = {
     {NetworkReachability::ReachableViaCarrierDataNetwork, "ReachableViaCarrierDataNetwork"},
     {NetworkReachability::ReachableViaLocalAreaNetwork, "ReachableViaLocalAreaNetwork"},
 };
+constexpr NamedValue<NotificationPermission> kNotificationPermissions[] = {
+    {NotificationPermission::NotAsked, "NotAsked"},
+    {NotificationPermission::Granted, "Granted"},
+    {NotificationPermission::DeclinedOnce, "DeclinedOnce"},
+    {NotificationPermission::DeclinedForGood, "DeclinedForGood"},
+};
 
 template <typename Enum, std::size_t N>
 const char* NameOf(const NamedValue<Enum> (&table)[N], Enum value) {
@@ -141,6 +147,16 @@ const char* ToString(NetworkReachability reachability) {
     return NameOf(kReachabilities, reachability);
 }
 
+const char* ToString(NotificationPermission permission) {
+    return NameOf(kNotificationPermissions, permission);
+}
+
+std::optional<NotificationPermission> ParseNotificationPermission(std::string_view name) {
+    for (const auto& entry : kNotificationPermissions)
+        if (name == entry.Name) return entry.Value;
+    return std::nullopt;
+}
+
 bool DeviceProfile::IsTablet() const {
     return std::min(ScreenWidthDp(), ScreenHeightDp()) > kTabletMinDp;
 }
@@ -180,6 +196,11 @@ DeviceProfile DeviceProfile::FromJson(std::string_view text) {
     ReadString(root, "appVersion", profile.AppVersion);
     ReadString(root, "bundleId", profile.BundleId);
     ReadInt(root, "sdkLevel", profile.SdkLevel);
+    ReadEnum(root, "notificationPermission", kNotificationPermissions, profile.NotificationPermissionState);
+    if (const Json* enabled = Member(root, "notificationsEnabled")) {
+        if (!enabled->is_boolean()) Malformed("notificationsEnabled", "is not true or false");
+        profile.NotificationsEnabled = enabled->get<bool>();
+    }
     if (const Json* packages = Member(root, "installedPackages")) {
         if (!packages->is_array()) Malformed("installedPackages", "is not an array");
         profile.InstalledPackages.clear();

@@ -3,6 +3,7 @@
 // JSON files under assets/devices/, chosen by name; the built-in default is a portrait phone with a top
 // notch. Members are plain values so that tests can turn, resize or disconnect the device at run time.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ namespace Platform {
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// The notification permission from Android 13 on: never asked, granted, declined once (Android then shows
+// its rationale flag) or declined for good (no question is shown again).
+enum class NotificationPermission { NotAsked, Granted, DeclinedOnce, DeclinedForGood };
 
 // Screen pixels, origin at the bottom-left corner.
 struct ScreenRect {
@@ -45,6 +50,9 @@ struct DeviceProfile {
     std::string AppVersion = "1.0.0";
     std::string BundleId = "com.tarrow.hearts";
     int SdkLevel = 33;
+    NotificationPermission NotificationPermissionState = NotificationPermission::NotAsked;
+    // Below Android 13 notifications are on unless the user switched them off in the settings.
+    bool NotificationsEnabled = true;
     std::vector<std::string> InstalledPackages;
 
     float ScreenWidthDp() const { return static_cast<float>(ScreenWidth) / Density; }
@@ -67,5 +75,8 @@ struct DeviceProfile {
 
 const char* ToString(ScreenOrientation orientation);
 const char* ToString(NetworkReachability reachability);
+const char* ToString(NotificationPermission permission);
+// The permission by its name; none for any other text.
+std::optional<NotificationPermission> ParseNotificationPermission(std::string_view name);
 
 }  // namespace Platform

@@ -32,12 +32,6 @@ class AiLoggerDebugPage : public DebugMenuPage {
 public:
     std::string GetPageTitle() const override { return "AiLogger"; }
 };
-class LocalNotificationsDebugMenu : public DebugMenuPage {
-    ENGINE_TYPE_NAME("Tests.LocalNotificationsDebugMenu")
-public:
-    std::string GetPageTitle() const override { return "Local Notifications"; }
-};
-const DebugPageRegistrar<LocalNotificationsDebugMenu> notificationsPage;
 const DebugPageRegistrar<AiLoggerDebugPage> aiLoggerPage;
 const DebugPageRegistrar<AdsDebugPage> adsPage;
 

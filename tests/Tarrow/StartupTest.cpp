@@ -56,7 +56,8 @@ const std::vector<std::string> kReadyModules = {
     "Firebase",    "ThreadManager", "RemoteConfigSystem", "OnlineTime", "FileCache", "DataCloud",
     "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing",   "AppsFlyer",
     "FacebookManager", "Analytics", "DefaultFrameworks", "CustomEventLib", "ANRWatchCat", "NativePopups",
-    "NativeSharing", "Native logger"};
+    "NativeSharing", "Native logger",
+    "LocalNotifications"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {
     std::vector<std::string> names;
@@ -171,7 +172,8 @@ TEST_F(StartupTest, TheCrashLogStartsWithTheLibraryVersionAndOnlyThoseModulesHav
 
     const std::vector<std::string> withFactory = {"Firebase",  "RemoteConfigSystem", "OnlineTime", "FileCache",
                                                   "WebResources", "AppRating",       "AppsFlyer",  "DataCloud",
-                                                  "Inventory", "Store",             "CrossPromo", "ATT",               "CustomEventLib", "AiLogger"};
+                                                  "Inventory", "Store",             "CrossPromo", "ATT",               "CustomEventLib", "AiLogger",
+                                                  "LocalNotifications"};
     for (const auto& info : initializer.AllModules())
         EXPECT_EQ(static_cast<bool>(info->CreateInstance), Contains(withFactory, info->Name)) << info->Name;
     EXPECT_FALSE(TarrowInitializer::Find(initializer.AllModules(), "AppRating")->Instance)
@@ -233,9 +235,10 @@ TEST_F(StartupTest, FailingAndDisablingInitActionsDoNotStopTheSequence) {
     EXPECT_EQ(StatusOf(initializer, "AiLogger"), ModuleStatus::Disabled) << "the sequence went on";
     EXPECT_TRUE(Logged("Analytics initialization error: no analytics today \n StackTrace "));
 
+    // Modules that run without an Android side here report their own handled failures beside these.
     auto reports = Platform::Sdk::Crashlytics::Instance().NonFatalReports();
+    std::erase_if(reports, [](const auto& report) { return report.TypeName != "Tarrow.InitializeModuleException"; });
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0].TypeName, "Tarrow.InitializeModuleException");
     EXPECT_EQ(reports[0].Message, "Analytics initialization");
     EXPECT_EQ(reports[1].Message, "Inventory initialization") << "the inventory needs the data cloud";
     EXPECT_EQ(StatusOf(initializer, "Inventory"), ModuleStatus::Error);

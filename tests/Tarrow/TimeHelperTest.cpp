@@ -13,7 +13,10 @@ namespace {
 
 class TimeHelperTest : public ::testing::Test {
 protected:
-    ~TimeHelperTest() override { DateTime::SetLocalOffset(std::nullopt); }
+    ~TimeHelperTest() override {
+        DateTime::SetLocalOffset(std::nullopt);
+        DateTime::SetLocalZone({});
+    }
 };
 
 TEST_F(TimeHelperTest, UnixSecondsRoundTripAcrossTheDateRange) {
@@ -49,3 +52,24 @@ TEST_F(TimeHelperTest, DatesNotMarkedUtcAreTakenAsLocalTime) {
 }
 
 }  // namespace
+
+// A zone that moves from +1 h to +2 h at 2026-03-29 01:00 UTC: each instant converts with its own
+// offset, a wall-clock time after the change included, and ISO text names that offset.
+TEST_F(TimeHelperTest, ConversionsTakeTheOffsetInForceAtTheInstant) {
+    const DateTime change = DateTime::FromCivil(2026, 3, 29, 1, 0, 0, DateTimeKind::Utc);
+    DateTime::SetLocalZone([change](const DateTime& utc) {
+        return std::chrono::hours(utc < change ? 1 : 2);
+    });
+    const DateTime before = DateTime::FromCivil(2026, 3, 28, 13, 0, 0, DateTimeKind::Local);
+    const DateTime after = DateTime::FromCivil(2026, 3, 30, 13, 0, 0, DateTimeKind::Local);
+    EXPECT_EQ(before.ToUniversalTime(), DateTime::FromCivil(2026, 3, 28, 12, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(after.ToUniversalTime(), DateTime::FromCivil(2026, 3, 30, 11, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(after.ToUniversalTime().ToLocalTime(), after);
+    EXPECT_EQ(after.ToIsoString(), "2026-03-30T13:00:00.0000000+02:00");
+    EXPECT_EQ(before.ToIsoString(), "2026-03-28T13:00:00.0000000+01:00");
+    // Just after the change: 03:30 local exists only in the new offset.
+    const DateTime justAfter = DateTime::FromCivil(2026, 3, 29, 3, 30, 0, DateTimeKind::Local);
+    EXPECT_EQ(justAfter.ToUniversalTime(), DateTime::FromCivil(2026, 3, 29, 1, 30, 0, DateTimeKind::Utc));
+    DateTime::SetLocalOffset(std::chrono::hours(5));
+    EXPECT_EQ(after.ToUniversalTime().ToCivil().Hour, 8) << "a fixed offset wins over the rules";
+}

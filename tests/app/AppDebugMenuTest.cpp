@@ -50,8 +50,9 @@ TEST_F(AppDebugMenuTest, EveryExpectedPageJoinsTheMenu) {
     for (const auto& type : Tarrow::DebugMenu::DebugPageRegistry::Sorted()) names.push_back(type.ShortName);
     const std::vector<std::string> expected = {
         "AnrWatchCatDebugPage", "ConsentDebugMenu", "DebugConsoleDebugMenuPage", "ExternalPage",
-        "FileCacheDebugMenu", "InfoPage", "InstallationInfoDebugPage", "LocalizationControllerDebugMenu", "MainPage",
-        "NativePopupsDebugMenu", "RemoteConfigSystemDebugMenu", "SafeAreaPage", "StatusBarDebugPage"};
+        "FileCacheDebugMenu", "InfoPage", "InstallationInfoDebugPage", "LocalizationControllerDebugMenu",
+        "LocalNotificationsDebugMenu", "MainPage", "NativePopupsDebugMenu", "RemoteConfigSystemDebugMenu",
+        "SafeAreaPage", "StatusBarDebugPage"};
     EXPECT_EQ(names, expected);
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // Runs the real app assembly on its manual clock in a fresh data folder and plays South through its
 // actor as taps would: three cards to pass, the first playable card, and the panels' pass, Continue
-// and Play again buttons pressed through the UI event system.
+// and Play again buttons pressed through the UI event system. Android's notification question, when it
+// comes, is declined on its button, as a player who wants no notifications would.
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 
 #include "App.h"
+#include "NotificationPermissionDialog.h"
 #include "TempFolder.h"
+#include "engine/Gui/GuiInput.h"
 #include "engine/World.h"
 #include "game/session/ActorControllerRegistry.h"
 #include "game/session/GameController.h"
@@ -111,6 +114,13 @@ public:
     }
 
     static void SouthMoves(HeartsApp::App& app) {
+        // Android's question is modal: nothing else takes a press until it is answered.
+        if (auto* dialog = app.World().FindObjectOfType<HeartsApp::NotificationPermissionDialog>(); dialog && dialog->Showing()) {
+            auto* input = Engine::Gui::GuiInput::Find(app.World());
+            if (const auto& deny = dialog->DenyButton(); deny && input && input->Pending() == 0)
+                input->Press({deny->x + deny->width / 2, deny->y + deny->height / 2});
+            return;
+        }
         // A tutorial spotlight waits for its copy of the button: tapped as a person would.
         for (auto* spotlight : app.World().FindObjectsOfType<Hearts::UiTutorialButton>())
             if (spotlight->IsVisible() && spotlight->CurrentCopy()) {

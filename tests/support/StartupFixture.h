@@ -51,6 +51,7 @@ protected:
             std::make_shared<Platform::DataFolders>(folders_));
         declination_ =
             &World().CreateObject("AppDeclinationManager").AddComponent<Tarrow::AppDeclinationManager>();
+        declination_->Android.NotificationTitle.LocalizationId = "app_name";
         defaults_ = std::make_unique<Tarrow::Modules::RemoteConfigSystem::RemoteConfigDefaults>();
         defaults_->OnEnable();
     }

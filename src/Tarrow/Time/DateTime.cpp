@@ -74,11 +74,29 @@ DateTime DateTime::Now() {
     return UtcNow().ToLocalTime();
 }
 
+namespace {
+
+DateTime::ZoneRules& ZoneRulesSlot() {
+    static DateTime::ZoneRules rules;
+    return rules;
+}
+
+}  // namespace
+
 std::chrono::seconds DateTime::LocalOffset() {
+    return OffsetAt(UtcNow());
+}
+
+void DateTime::SetLocalZone(ZoneRules rules) {
+    ZoneRulesSlot() = std::move(rules);
+}
+
+std::chrono::seconds DateTime::OffsetAt(const DateTime& utcInstant) {
     if (FixedLocalOffset()) return *FixedLocalOffset();
-    const std::time_t now = std::time(nullptr);
+    if (const auto& rules = ZoneRulesSlot()) return rules(utcInstant);
+    const std::time_t at = static_cast<std::time_t>((utcInstant.Ticks() - kUnixEpochTicks) / kTicksPerSecond);
     std::tm local{};
-    localtime_r(&now, &local);
+    if (!localtime_r(&at, &local)) return std::chrono::seconds(0);
     return std::chrono::seconds(local.tm_gmtoff);
 }
 
@@ -88,12 +106,16 @@ void DateTime::SetLocalOffset(std::optional<std::chrono::seconds> offset) {
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind_ != DateTimeKind::Local) return DateTime(ticks_, DateTimeKind::Utc);
-    return DateTime(ticks_ - LocalOffset().count() * kTicksPerSecond, DateTimeKind::Utc);
+    // The offset near the wall-clock time first, then the one in force at the instant it gives: a
+    // local time just past a change takes the new offset.
+    const DateTime guess(ticks_ - OffsetAt(DateTime(ticks_, DateTimeKind::Utc)).count() * kTicksPerSecond,
+                         DateTimeKind::Utc);
+    return DateTime(ticks_ - OffsetAt(guess).count() * kTicksPerSecond, DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
     if (kind_ == DateTimeKind::Local) return *this;
-    return DateTime(ticks_ + LocalOffset().count() * kTicksPerSecond, DateTimeKind::Local);
+    return DateTime(ticks_ + OffsetAt(*this).count() * kTicksPerSecond, DateTimeKind::Local);
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
@@ -130,7 +152,7 @@ std::string DateTime::ToIsoString() const {
     if (kind_ == DateTimeKind::Utc) {
         text += 'Z';
     } else if (kind_ == DateTimeKind::Local) {
-        const auto offset = LocalOffset().count();
+        const auto offset = OffsetAt(ToUniversalTime()).count();
         const auto magnitude = offset < 0 ? -offset : offset;
         std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offset < 0 ? '-' : '+',
                       static_cast<int>(magnitude / 3600), static_cast<int>(magnitude / 60 % 60));

@@ -1,6 +1,7 @@
 #pragma once
 // A date-time as the library stores it: 100-ns ticks since 0001-01-01 00:00:00 and a kind. Local times
-// hold local ticks; the local offset is the device's unless a test fixes it.
+// hold local ticks. Conversions take the offset in force at the instant converted (a time after a
+// daylight-saving change gets that change's offset), from the device's zone unless a test fixes one.
 
 #include <chrono>
 #include <compare>
@@ -30,9 +31,14 @@ public:
     static void SetUtcClock(std::function<DateTime()> clock);
     static DateTime Now();  // local
 
-    // The local offset from UTC; a test may fix it (none restores the device's).
+    // The local offset from UTC now; a test may fix one for every instant (none restores the device's).
     static std::chrono::seconds LocalOffset();
     static void SetLocalOffset(std::optional<std::chrono::seconds> offset);
+    // The zone's offset at a UTC instant; a test may set its own rules (none restores the device's).
+    // A fixed offset wins over any rules.
+    using ZoneRules = std::function<std::chrono::seconds(const DateTime& utcInstant)>;
+    static void SetLocalZone(ZoneRules rules);
+    static std::chrono::seconds OffsetAt(const DateTime& utcInstant);
 
     std::int64_t Ticks() const { return ticks_; }
     DateTimeKind Kind() const { return kind_; }

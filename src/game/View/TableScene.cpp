@@ -48,6 +48,7 @@
 #include "game/View/TableMetrics.h"
 #include "game/View/TableView.h"
 #include "game/View/UiTable.h"
+#include "game/wrappers/QVLibWrapperRateAppHandler.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayout.h"
 #include "ui_toolkit/Adjuster/AdjusterTracker.h"
 #include "ui_toolkit/Audio/GameSoundHandler.h"
@@ -232,6 +233,7 @@ void MakeGameServices(Engine::World& world, const TableSceneOptions& options) {
     world.CreateObject("GameEventBusBridge").AddComponent<GameEventBusBridge>();
     world.CreateObject("AdjusterTracker").AddComponent<UiToolkit::AdjusterTracker>();
     world.CreateObject("CustomEventsHandler").AddComponent<CustomEventsHandler>();
+    world.CreateObject("QVLibWrapperRateAppHandler").AddComponent<QVLibWrapperRateAppHandler>();
     for (const auto& make : options.ExtraComponents) make(world);
     world.CreateObject("GameSoundHandler").AddComponent<UiToolkit::GameSoundHandler>();
     world.CreateObject("GameTasks").AddComponent<GameTasks>();

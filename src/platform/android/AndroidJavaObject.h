@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/JavaConvert.h"
@@ -60,6 +62,14 @@ public:
             if (std::holds_alternative<JavaNull>(value)) return AndroidJavaObject();
             if (auto p = std::get_if<std::shared_ptr<JavaInstance>>(&value)) return AndroidJavaObject(*p);
             Detail::WrongType(what, "Object", value);
+        } else if constexpr (std::is_same_v<R, std::vector<AndroidJavaObject>>) {
+            // A null array reads as an empty one.
+            std::vector<AndroidJavaObject> objects;
+            if (std::holds_alternative<JavaNull>(value)) return objects;
+            auto p = std::get_if<std::vector<std::shared_ptr<JavaInstance>>>(&value);
+            if (!p) Detail::WrongType(what, "Object[]", value);
+            for (const auto& instance : *p) objects.emplace_back(instance);
+            return objects;
         } else {
             return FromJava<R>(value, what);
         }

@@ -4,6 +4,7 @@
 #include "platform/android/AndroidJavaException.h"
 #include "platform/android/AndroidJavaProxy.h"
 #include "platform/android/AndroidPlayer.h"
+#include "platform/Files.h"
 #include "platform/android/DesktopPackageManager.h"
 
 namespace Platform::Android {
@@ -28,6 +29,12 @@ DesktopAndroid::DesktopAndroid(std::shared_ptr<DeviceProfile> profile, Options o
     anrWatchCat_.Register();
     adMediation_ = std::make_unique<DesktopAdMediation>(callbackThread_, profile_);
     adMediation_->Register();
+    const bool kept = !options.StateFolder.empty() && Files::CreateDirectories(options.StateFolder);
+    notifications_ = std::make_shared<AndroidNotificationCenter>(
+        kept ? Files::Join(options.StateFolder, "notifications.json") : std::string());
+    permissions_ = std::make_shared<AndroidPermissions>(
+        profile_, callbackThread_, kept ? Files::Join(options.StateFolder, "permissions.txt") : std::string());
+    RegisterNotificationsHelper();
 }
 
 DesktopAndroid::~DesktopAndroid() {
@@ -60,6 +67,29 @@ void DesktopAndroid::RegisterNativeLogger() {
         return object;
     });
     AndroidBridge::Instance().RegisterClass(std::move(logger));
+}
+
+void DesktopAndroid::RegisterNotificationsHelper() {
+    auto helper = std::make_shared<JavaClassStandIn>(kNotificationsHelperClass);
+    JavaInstance& s = helper->Statics();
+    s.AddMethod("AreNotificationEnabled", {},
+                [this](const JavaArgs&) -> JavaValue { return permissions_->AreNotificationsEnabled(); });
+    s.AddMethod("ShouldShowRequestPermissionRationale", {}, [this](const JavaArgs&) -> JavaValue {
+        return permissions_->ShouldShowRequestPermissionRationale();
+    });
+    s.AddMethod("GetSavedNotificationIntents", {}, [this](const JavaArgs&) -> JavaValue {
+        std::vector<std::shared_ptr<JavaInstance>> intents;
+        for (const auto& saved : notifications_->SavedNotifications()) {
+            auto intent = std::make_shared<JavaInstance>("org.hearts.engine.notifications.SavedNotification");
+            intent->SetField("FireTime", saved.Notification.FireTimeMs);
+            intent->SetField("Id", saved.Id);
+            intent->SetField("Title", saved.Notification.Title);
+            intent->SetField("Body", saved.Notification.Text);
+            intents.push_back(std::move(intent));
+        }
+        return intents;
+    });
+    AndroidBridge::Instance().RegisterClass(std::move(helper));
 }
 
 std::vector<std::string> DesktopAndroid::SystemLog() const {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/DeviceProfile.h"
+#include "platform/android/AndroidNotificationCenter.h"
+#include "platform/android/AndroidPermissions.h"
 #include "platform/android/DesktopAdMediation.h"
 #include "platform/android/DesktopAnrWatchCat.h"
 #include "platform/android/DesktopNativeAlert.h"
@@ -29,9 +31,14 @@ public:
     static constexpr const char* kNativeLoggerClass = "com.quorvin.android.nativeplugins.NativeLogger";
     static constexpr const char* kResourcesClass = "android.content.res.Resources";
     static constexpr const char* kDisplayMetricsClass = "android.util.DisplayMetrics";
+    // The library's helper beside the engine's notifications package.
+    static constexpr const char* kNotificationsHelperClass =
+        "org.hearts.engine.notifications.QvLocalNotificationsHelper";
 
     struct Options {
         bool LaunchUrls = false;  // the app opens addresses; tests only record them
+        // Where the notifications and the permission answer are kept across runs; empty: in memory.
+        std::string StateFolder;
     };
 
     // `profile` is read at every call, so a test may change it while the app runs.
@@ -60,6 +67,11 @@ public:
     // Every line written through the logger plug-in, as "<level>/<message>" or "<level>/<tag>: <message>"
     // (level v, d, i, w, e or wtf).
     std::vector<std::string> SystemLog() const;
+    // The engine's notifications package and the runtime-permission request.
+    AndroidNotificationCenter& Notifications() { return *notifications_; }
+    AndroidPermissions& Permissions() { return *permissions_; }
+    const std::shared_ptr<AndroidNotificationCenter>& SharedNotifications() const { return notifications_; }
+    const std::shared_ptr<AndroidPermissions>& SharedPermissions() const { return permissions_; }
     // Activity gone (as while the app is being torn down): the player's field reads null.
     void SetActivityPresent(bool present) { activityPresent_ = present; }
 
@@ -68,6 +80,7 @@ private:
     void RegisterBuildVersion();
     void RegisterNativeUtility();
     void RegisterNativeLogger();
+    void RegisterNotificationsHelper();
 
     struct SystemLogJournal {
         mutable std::mutex Mutex;
@@ -83,6 +96,8 @@ private:
     // Made once the callback thread below exists.
     std::unique_ptr<DesktopAdMediation> adMediation_;
     bool activityPresent_ = true;
+    std::shared_ptr<AndroidNotificationCenter> notifications_;
+    std::shared_ptr<AndroidPermissions> permissions_;
     // Shared with the logger objects, which the caller may keep a little longer than this.
     std::shared_ptr<SystemLogJournal> systemLog_ = std::make_shared<SystemLogJournal>();
     // Declared last: they join before what their actions use is destroyed.

@@ -47,4 +47,8 @@ JavaValue JavaInstance::ReadField(std::string_view name) {
     return it->second();
 }
 
+void JavaInstance::SetField(std::string name, JavaValue value) {
+    AddField(std::move(name), [value = std::move(value)] { return value; });
+}
+
 }  // namespace Platform::Android

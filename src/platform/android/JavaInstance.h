@@ -34,6 +34,8 @@ public:
     void AddField(std::string name, std::function<JavaValue()> read);
     // Raises AndroidJavaException for an unknown field; journalled like a static field read.
     JavaValue ReadField(std::string_view name);
+    // A field holding one value.
+    void SetField(std::string name, JavaValue value);
 
 private:
     struct Method {

@@ -8,7 +8,8 @@ namespace Platform::Android {
 JavaType TypeOf(const JavaValue& value) {
     static constexpr JavaType kByIndex[] = {
         JavaType::Null,   JavaType::Bool,  JavaType::Int,     JavaType::Long,   JavaType::Float,
-        JavaType::String, JavaType::Bytes, JavaType::Strings, JavaType::Object, JavaType::Proxy};
+        JavaType::String, JavaType::Bytes, JavaType::Strings, JavaType::Object, JavaType::Proxy,
+        JavaType::Objects};
     return kByIndex[value.index()];
 }
 
@@ -36,6 +37,8 @@ const char* ToString(JavaType type) {
             return "Object";
         case JavaType::Proxy:
             return "interface";
+        case JavaType::Objects:
+            return "Object[]";
     }
     return "?";
 }
@@ -50,6 +53,7 @@ bool IsAssignable(JavaType parameter, const JavaValue& value) {
         case JavaType::Strings:
         case JavaType::Object:
         case JavaType::Proxy:
+        case JavaType::Objects:
             return true;
         default:
             return false;
@@ -75,6 +79,9 @@ std::string Describe(const JavaValue& value) {
         }
         std::string operator()(const std::shared_ptr<AndroidJavaProxy>& p) const {
             return p ? p->InterfaceName() : "null";
+        }
+        std::string operator()(const std::vector<std::shared_ptr<JavaInstance>>& o) const {
+            return "Object[" + std::to_string(o.size()) + "]";
         }
     };
     return std::visit(Visitor{}, value);

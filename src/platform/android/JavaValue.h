@@ -19,10 +19,11 @@ struct JavaNull {
 
 using JavaValue =
     std::variant<JavaNull, bool, std::int32_t, std::int64_t, float, std::string, std::vector<std::uint8_t>,
-                 std::vector<std::string>, std::shared_ptr<JavaInstance>, std::shared_ptr<AndroidJavaProxy>>;
+                 std::vector<std::string>, std::shared_ptr<JavaInstance>, std::shared_ptr<AndroidJavaProxy>,
+                 std::vector<std::shared_ptr<JavaInstance>>>;
 using JavaArgs = std::vector<JavaValue>;
 
-enum class JavaType { Void, Null, Bool, Int, Long, Float, String, Bytes, Strings, Object, Proxy };
+enum class JavaType { Void, Null, Bool, Int, Long, Float, String, Bytes, Strings, Object, Proxy, Objects };
 
 JavaType TypeOf(const JavaValue& value);
 const char* ToString(JavaType type);
