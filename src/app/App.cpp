@@ -1,5 +1,8 @@
 #include "App.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "AlertInputFilter.h"
 
 #include "DataFolderInUse.h"
@@ -350,9 +353,13 @@ void App::Draw() {
     // Nothing drawing reads has changed since the last frame drawn: the same picture, without the walk
     // over the scene. The immediate-mode GUI draws what its drawers say each frame, so it always walks.
     const auto* guiInput = Engine::Gui::GuiInput::Find(*world_);
-    const bool gui = !world_->FindObjectsOfType<Engine::Gui::IGuiDrawer>().empty() ||
+    const auto drawers = world_->FindObjectsOfType<Engine::Gui::IGuiDrawer>();
+    const bool gui = std::any_of(drawers.begin(), drawers.end(),
+                                 [](const Engine::Gui::IGuiDrawer* d) { return d->HasSomethingToDraw(); }) ||
                      (guiInput && guiInput->Pending() > 0);
-    if (!gui && world_->DrawnStateVersion() == drawnVersion_ && !frames_->MustPass()) return;
+    // The frame after the GUI stopped drawing is walked once more, to take its last picture away.
+    const bool guiWasDrawn = std::exchange(guiDrawn_, gui);
+    if (!gui && !guiWasDrawn && world_->DrawnStateVersion() == drawnVersion_ && !frames_->MustPass()) return;
     frames_->BeginFrame(Hearts::TableLook::ClearColor);
     Engine::WorldRenderer::DrawSprites(*world_, *frames_);
     ui_->Draw(*world_, *frames_);

@@ -134,6 +134,7 @@ private:
     // The frame a scene was built in, which ends before its objects have started or updated.
     int64_t sceneBuiltFrame_ = -1;
     uint64_t drawnVersion_ = 0;  // the world's drawn state in the last frame drawn
+    bool guiDrawn_ = false;      // an immediate-mode drawer drew in the last frame walked
     ConsentScreen::Parts consent_;
 };
 

@@ -22,6 +22,14 @@ void DesktopAdsView::OnGUI(Engine::Gui::ImmediateGui& gui) {
     DrawFullScreen(gui);
 }
 
+bool DesktopAdsView::HasSomethingToDraw() const {
+    if (!ads_) return false;
+    if (ads_->ShowingFullScreen()) return true;
+    for (const auto& banner : ads_->VisibleBanners())
+        if (banner.WidthPixels > 0 && banner.HeightPixels > 0) return true;
+    return false;
+}
+
 void DesktopAdsView::DrawBanners(Engine::Gui::ImmediateGui& gui) {
     Engine::Gui::GuiSkin skin = gui.Skin();
     skin.window.background = BannerColor;

@@ -32,6 +32,7 @@ public:
     void SetAds(Platform::Android::DesktopAdMediation* ads) { ads_ = ads; }
 
     void OnGUI(Engine::Gui::ImmediateGui& gui) override;
+    bool HasSomethingToDraw() const override;
 
 private:
     void DrawBanners(Engine::Gui::ImmediateGui& gui);

@@ -37,6 +37,7 @@ public:
     const std::optional<Engine::RectF>& DenyButton() const { return deny_; }
 
     void OnGUI(Engine::Gui::ImmediateGui& gui) override;
+    bool HasSomethingToDraw() const override { return Showing(); }
 
 private:
     std::shared_ptr<Platform::Android::AndroidPermissions> permissions_;
