@@ -54,6 +54,9 @@ protected:
         app.Step(0.05);
     }
     static void Shot(HeartsApp::App& app, const std::string& name) {
+        // A testers' build opens the log console's popup at the first error (the holiday weeks log one):
+        // it is no part of these screens.
+        if (auto* console = app.World().Find("InAppConsoleCustom")) console->SetActive(false);
         app.Step(0.05);
         auto* target = dynamic_cast<Engine::OffscreenRenderer*>(&app.Renderer());
         ASSERT_NE(target, nullptr);
