@@ -162,13 +162,7 @@ bool DeviceProfile::IsTablet() const {
 }
 
 DeviceProfile DeviceProfile::FromJson(std::string_view text) {
-    Json root;
-    try {
-        root = JsonText::Parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(std::string("not JSON: ") + e.what());
-    }
-    if (!root.is_object()) throw std::runtime_error("not a JSON object");
+    const Json root = JsonText::ParseObject(text);
 
     DeviceProfile profile;
     ReadString(root, "name", profile.Name);

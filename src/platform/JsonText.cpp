@@ -1,5 +1,7 @@
 #include "JsonText.h"
 
+#include <stdexcept>
+
 #include "Utf8.h"
 
 namespace Platform {
@@ -14,6 +16,17 @@ nlohmann::ordered_json JsonText::Parse(std::string_view text) {
         return true;
     };
     return nlohmann::ordered_json::parse(text, limitDepth);
+}
+
+nlohmann::ordered_json JsonText::ParseObject(std::string_view text) {
+    nlohmann::ordered_json root;
+    try {
+        root = Parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(std::string("not JSON: ") + e.what());
+    }
+    if (!root.is_object()) throw std::runtime_error("not a JSON object");
+    return root;
 }
 
 std::string JsonText::Quote(std::string_view text) {

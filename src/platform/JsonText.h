@@ -15,6 +15,8 @@ public:
 
     // Raises nlohmann::json::parse_error on malformed text and on nesting deeper than kMaxDepth.
     static nlohmann::ordered_json Parse(std::string_view text);
+    // A document that must be an object: raises std::runtime_error ("not JSON: …", "not a JSON object").
+    static nlohmann::ordered_json ParseObject(std::string_view text);
 
     // A JSON string literal, quotes included: \" \\ \b \f \n \r \t by name, every other control
     // character and everything above 127 as \u and four lower-case hex digits per UTF-16 unit. BEL and

@@ -196,13 +196,7 @@ std::string AndroidNotificationCenter::Print(const State& state) {
 }
 
 AndroidNotificationCenter::State AndroidNotificationCenter::Parse(std::string_view text) {
-    Json root;
-    try {
-        root = JsonText::Parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(std::string("not JSON: ") + e.what());
-    }
-    if (!root.is_object()) throw std::runtime_error("not a JSON object");
+    const Json root = JsonText::ParseObject(text);
     State state;
     state.NextId = static_cast<std::int32_t>(Whole(root, "NextId", kFirstId, kIntMax));
     state.DismissedUpToMs = Whole(root, "DismissedUpTo", kLongMin, kLongMax);
