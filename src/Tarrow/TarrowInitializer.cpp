@@ -19,6 +19,7 @@
 #include "Tarrow/Modules/NativePopups/NativePopupsFactory.h"
 #include "Tarrow/Modules/NativeSharing/NativeSharingFactory.h"
 #include "Tarrow/Modules/AppsFlyer/AppsFlyerManager.h"
+#include "Tarrow/Modules/Att/AttManager.h"
 #include "Tarrow/Modules/CustomEventLib/CustomEventLib.h"
 #include "Tarrow/Modules/CustomEventLib/DefaultFrameworks.h"
 #include "Tarrow/Modules/CustomEventLib/SdkCustomEventSenders.h"
@@ -302,7 +303,15 @@ void TarrowInitializer::RegisterLibraryModules() {
     AddModule(
         "Sharing", declination_.SharingEnabled ? NotBuiltYet("Sharing") : [] {}, {}, {}, async);
     AddModule<Engine::Component>("CrossPromo", NoInstanceYet, NotBuiltYet("CrossPromo"), {}, async);
-    AddModule<Engine::Component>("ATT", NoInstanceYet, NotBuiltYet("ATT"));
+    AddModule<Modules::Att::AttManager>(
+        "ATT", [] { return Modules::Att::AttManager::CreateInstance(); },
+        [declination = declination_] {
+            // A VIP service switched off in the declination is not created for this.
+            Require(Modules::Att::AttManager::Instance(), "ATT")
+                .Initialize(RemoteConfigSystem::Instance(), EventManager::Instance(), declination,
+                            declination.VipEnabled ? Modules::VipStatus::VipStatus::Instance() : nullptr,
+                            Modules::Inventory::Inventory::Instance());
+        });
     AddModule<CustomEvents::CustomEventLib>(
         "CustomEventLib", [] { return CustomEvents::CustomEventLib::CreateInstance(); },
         [] {

@@ -3,6 +3,7 @@
 #include "AnalyticsFixture.h"
 #include "Tarrow/Events/EventManager.h"
 #include "Tarrow/Modules/AppsFlyer/AppsFlyerManager.h"
+#include "Tarrow/Modules/Att/AttManager.h"
 #include "Tarrow/Native/Native.h"
 #include "platform/android/DesktopUrlOpener.h"
 
@@ -146,6 +147,14 @@ TEST_F(AppsFlyerManagerTest, ListenerTextsAndTheStoreLinkOpened) {
     EXPECT_EQ(opener->Opened().back().rfind("https://app.appsflyer.com/com.other", 0), 0u);
     Tarrow::Native::SetRunningPlatform(Tarrow::RuntimePlatform::Android);
     Tarrow::ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(nullptr);
+}
+
+TEST_F(AppsFlyerManagerTest, ThePromptShownMakesTheSdkWaitForTheAnswer) {
+    auto& att = *Tarrow::Modules::Att::AttManager::CreateInstance();
+    Report(R"({"af_status":"Organic","is_first_launch":false})");
+    EXPECT_TRUE(Rendered("appsflyer", "waitForATTUserAuthorizationWithTimeoutInterval").empty());
+    att.OnAttShown.Raise();
+    EXPECT_EQ(Rendered("appsflyer", "waitForATTUserAuthorizationWithTimeoutInterval"), std::vector<std::string>{"#60"});
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ const std::vector<std::string> kReadyModules = {
     "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing",   "AppsFlyer",
     "FacebookManager", "Analytics", "DefaultFrameworks", "CustomEventLib", "ANRWatchCat", "NativePopups",
     "NativeSharing", "Native logger",
-    "LocalNotifications"};
+    "LocalNotifications", "ATT"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {
     std::vector<std::string> names;

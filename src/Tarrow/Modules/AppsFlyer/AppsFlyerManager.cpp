@@ -1,12 +1,12 @@
 #include "AppsFlyerManager.h"
 
-#include "Tarrow/Adapters/IAttShown.h"
 #include "Tarrow/Events/EventManager.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/ExceptionText.h"
 #include "Tarrow/Logging/HandledException.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
+#include "Tarrow/Modules/Att/AttManager.h"
 #include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Native/Native.h"
 #include "platform/sdk/AppsFlyer.h"
@@ -27,8 +27,8 @@ bool IsLocalDebugDevice() {
 }  // namespace
 
 void AppsFlyerManager::Initialize(const std::string& devKey, const std::optional<std::string>& appleAppId) {
-    if (const auto& att = ServiceLocator<IAttShown>::Instance(); att && !followingAtt_) {
-        att->OnAttShown().Subscribe(Delegate<void()>(&kAttTarget, "AppsFlyerManager.OnAttShown", [] {
+    if (auto* att = Att::AttManager::Instance(); att && !followingAtt_) {
+        att->OnAttShown.Subscribe(Delegate<void()>(&kAttTarget, "AppsFlyerManager.OnAttShown", [] {
             Platform::Sdk::AppsFlyer::Instance().waitForATTUserAuthorizationWithTimeoutInterval(kAttWaitSeconds);
         }));
         followingAtt_ = true;
