@@ -13,7 +13,7 @@ using Wrappers::FastRewardedFailureCause;
 AdmobFastRewarded::AdmobFastRewarded(ClientCreator clientCreator,
                                      std::shared_ptr<Revenue::PaidEventsSender> paidEventsSender, Action onShowAction,
                                      Action onCloseAction, Action onFlowEnded)
-    : _clientCreator(std::move(clientCreator)),
+    : _client(std::move(clientCreator)),
       _paidEventsSender(std::move(paidEventsSender)),
       _timeoutTimer(DefaultTimeout, [this] { HandleTimeout(); }, "TimeoutTimer"),
       _defaultOnShowAction(std::move(onShowAction)),
@@ -26,25 +26,24 @@ AdmobFastRewarded::AdmobFastRewarded(ClientCreator clientCreator,
 AdmobFastRewarded::~AdmobFastRewarded() {
     handlers_.End();
     _timeoutTimer.DestroyTimer();
-    if (_client) _client->Destroy();
 }
 
 std::string AdmobFastRewarded::AdUnitId() const {
-    return _client ? _client->AdUnitId() : std::string();
+    return _client.AdUnitId();
 }
 
 bool AdmobFastRewarded::IsLoaded() const {
-    return _client && _client->IsLoaded();
+    return _client.IsLoaded();
 }
 
 std::string AdmobFastRewarded::MediationAdapterClassName() const {
-    return _client ? _client->GetMediationAdapterClassName() : std::string();
+    return _client.AdapterName();
 }
 
 void AdmobFastRewarded::DestroyAdUnit() {
     Debug::LogBreadcrumb("AdmobFastRewarded DestroyAdUnit");
     _timeoutTimer.Stop();
-    if (_client) _client->Destroy();
+    _client.Drop(&handlers_);
 }
 
 bool AdmobFastRewarded::Show(RewardedAdCallbacks rewardedAdCallbacks) {
@@ -53,7 +52,7 @@ bool AdmobFastRewarded::Show(RewardedAdCallbacks rewardedAdCallbacks) {
     if (_hasExpired || !IsLoaded())
         Load();
     else
-        _client->Show();
+        _client.Get()->Show();
     return true;
 }
 
@@ -65,61 +64,51 @@ void AdmobFastRewarded::Load() {
         return;
     }
     UnitSteps::RunGuarded(_rewardedAdCallbacks.OnFastAdRequested, "OnFastAdRequested");
-    if (_client) {
-        _client->Destroy();
-        _previousClient = std::move(_client);
-    }
-    _client = _clientCreator ? _clientCreator() : nullptr;
+    auto* client = _client.Renew(handlers_, Handlers());
     _hasExpired = false;
     _flowEnded = false;
     _adTimedOut = false;
     _timeoutTimer.Start();
     // Without a client nothing answers: the time-out ends the flow.
-    if (!_client) {
+    if (!client) {
         Debug::LogError("AdmobFastRewarded: no client was made; nothing is requested");
         return;
     }
-    Bind(*_client);
-    _client->LoadAd();
+    BindRewardEvents(*client);
+    client->LoadAd();
 }
 
-void AdmobFastRewarded::Bind(Api::Clients::IAdmobRewardedClient& client) {
-    auto* c = &client;
-    handlers_.Bind(client.OnAdLoaded(), "HandleOnAdLoaded", [this, c] {
-        if (IsCurrent(c)) HandleOnAdLoaded();
-    });
-    handlers_.Bind(client.OnAdFailedToLoad(), "HandleOnAdFailedToLoad", [this, c](std::string error) {
-        if (IsCurrent(c)) HandleOnAdFailedToLoad(error);
-    });
-    handlers_.Bind(client.OnAdFailedToShow(), "HandleOnAdFailedToShow", [this, c](std::string) {
-        Debug::LogBreadcrumb("AdmobFastRewarded HandleOnAdFailedToShow");
-        if (IsCurrent(c)) _hasExpired = true;
-    });
-    handlers_.Bind(client.OnAdOpening(), "HandleOnAdOpening", [this, c] {
-        if (IsCurrent(c)) HandleOnAdOpening();
-    });
-    handlers_.Bind(client.OnUserEarnedReward(), "HandleUserEarnedReward", [this, c] {
-        Debug::LogBreadcrumb("AdmobFastRewarded HandleUserEarnedReward");
-        if (IsCurrent(c)) _mustRewardUser = true;
-    });
-    handlers_.Bind(client.OnAdClosed(), "HandleOnAdClosed", [this, c] {
-        if (IsCurrent(c)) HandleOnAdClosed();
-    });
-    handlers_.Bind(client.OnPaidEvent(), "HandleAdPaidEvent", [this, c](std::int64_t value, std::string currency) {
-        if (IsCurrent(c)) HandleAdPaidEvent(value, currency);
-    });
-    handlers_.Bind(client.OnAdClicked(), "HandleOnAdClicked", [this, c] {
-        Debug::LogBreadcrumb("AdmobFastRewarded HandleOnAdClicked");
-        if (!IsCurrent(c)) return;
-        Debug::Log("AdmobFastRewarded: Ad Clicked.");
-        Analytics::SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Click);
-    });
-    handlers_.Bind(client.OnAdImpressionRecorded(), "HandleOnAdImpressionRecorded", [this, c] {
-        Debug::LogBreadcrumb("AdmobFastRewarded HandleOnAdImpressionRecorded");
-        if (!IsCurrent(c)) return;
-        Debug::Log("AdmobFastRewarded: Ad Impression Recorded.");
-        Analytics::SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Impression);
-    });
+FullScreenClient<Api::Clients::IAdmobRewardedClient>::Handlers AdmobFastRewarded::Handlers() {
+    return {.Loaded = [this] { HandleOnAdLoaded(); },
+            .FailedToLoad = [this](const std::string& error) { HandleOnAdFailedToLoad(error); },
+            .Opening = [this] { HandleOnAdOpening(); },
+            .Closed = [this] { HandleOnAdClosed(); },
+            .Paid = [this](std::int64_t value, const std::string& currency) { HandleAdPaidEvent(value, currency); },
+            .Clicked =
+                [] {
+                    Debug::LogBreadcrumb("AdmobFastRewarded HandleOnAdClicked");
+                    Debug::Log("AdmobFastRewarded: Ad Clicked.");
+                    Analytics::SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Click);
+                },
+            .ImpressionRecorded =
+                [] {
+                    Debug::LogBreadcrumb("AdmobFastRewarded HandleOnAdImpressionRecorded");
+                    Debug::Log("AdmobFastRewarded: Ad Impression Recorded.");
+                    Analytics::SendAdAnalytics(AdvertisementType::FastRewarded, AdvertisementEvent::Impression);
+                }};
+}
+
+void AdmobFastRewarded::BindRewardEvents(Api::Clients::IAdmobRewardedClient& client) {
+    handlers_.Bind(client.OnAdFailedToShow(), "HandleOnAdFailedToShow",
+                   _client.ForCurrent(std::function<void(std::string)>([this](std::string) {
+                       Debug::LogBreadcrumb("AdmobFastRewarded HandleOnAdFailedToShow");
+                       _hasExpired = true;
+                   })));
+    handlers_.Bind(client.OnUserEarnedReward(), "HandleUserEarnedReward",
+                   _client.ForCurrent(std::function<void()>([this] {
+                       Debug::LogBreadcrumb("AdmobFastRewarded HandleUserEarnedReward");
+                       _mustRewardUser = true;
+                   })));
 }
 
 void AdmobFastRewarded::Fail(FastRewardedFailureCause cause, const std::string& error) {
@@ -140,13 +129,13 @@ void AdmobFastRewarded::HandleTimeout() {
 
 void AdmobFastRewarded::HandleOnAdLoaded() {
     Debug::LogBreadcrumb("AdmobFastRewarded HandleOnAdLoaded");
-    Debug::Log("AdmobFastRewarded: RECEIVED (" + _client->GetMediationAdapterClassName() + ")");
+    Debug::Log("AdmobFastRewarded: RECEIVED (" + _client.AdapterName() + ")");
     _timeoutTimer.Stop();
     if (_adTimedOut) return;
     EventManager::Instance().EmitRewardedVideoReady();
     Debug::Log("AdmobFastRewarded: SHOW");
     _mustRewardUser = false;
-    _client->Show();
+    _client.Get()->Show();
 }
 
 void AdmobFastRewarded::HandleOnAdFailedToLoad(const std::string& error) {
@@ -180,8 +169,8 @@ void AdmobFastRewarded::HandleOnAdClosed() {
 
 void AdmobFastRewarded::HandleAdPaidEvent(std::int64_t valueInMicros, const std::string& currency) {
     Debug::LogBreadcrumb("AdmobFastRewarded HandleAdPaidEvent");
-    UnitSteps::ReportPaid(_paidEventsSender.get(), valueInMicros, currency, "rewarded_video", _client->AdUnitId(),
-                          _client->GetMediationAdapterClassName(), EventManager::Instance().AllRewardedVideoImpressions(),
+    UnitSteps::ReportPaid(_paidEventsSender.get(), valueInMicros, currency, "rewarded_video", _client.AdUnitId(),
+                          _client.AdapterName(), EventManager::Instance().AllRewardedVideoImpressions(),
                           QVAdType::RewardedVideo);
 }
 

@@ -11,6 +11,7 @@
 #include "Tarrow/Modules/Advertisement/Common/AdTimer.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Api/AdUnits/IRewardedUnit.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Api/Clients/IAdmobRewardedClient.h"
+#include "Tarrow/Modules/Advertisement/Mediation/Implementation/Units/FullScreenClient.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Implementation/Units/UnitHandlers.h"
 
 namespace Tarrow::Modules::Advertisement::Revenue {
@@ -23,7 +24,7 @@ class AdmobFastRewarded final : public Api::AdUnits::IRewardedUnit {
 public:
     static constexpr float DefaultTimeout = 10;
 
-    using ClientCreator = std::function<std::unique_ptr<Api::Clients::IAdmobRewardedClient>()>;
+    using ClientCreator = FullScreenClient<Api::Clients::IAdmobRewardedClient>::Creator;
     using Action = std::function<void()>;
 
     AdmobFastRewarded(ClientCreator clientCreator, std::shared_ptr<Revenue::PaidEventsSender> paidEventsSender,
@@ -46,10 +47,9 @@ public:
 
 private:
     void Load();
-    void Bind(Api::Clients::IAdmobRewardedClient& client);
-    bool IsCurrent(const Api::Clients::IAdmobRewardedClient* client) const {
-        return client && client == _client.get();
-    }
+    // Binds the rewarded client's own events besides the common ones.
+    void BindRewardEvents(Api::Clients::IAdmobRewardedClient& client);
+    FullScreenClient<Api::Clients::IAdmobRewardedClient>::Handlers Handlers();
     void Fail(Wrappers::FastRewardedFailureCause cause, const std::string& error);
     void EndFlow();
     void HandleTimeout();
@@ -60,9 +60,7 @@ private:
     void HandleAdPaidEvent(std::int64_t valueInMicros, const std::string& currency);
 
     bool _hasExpired = false;
-    std::unique_ptr<Api::Clients::IAdmobRewardedClient> _client;
-    std::unique_ptr<Api::Clients::IAdmobRewardedClient> _previousClient;  // destroyed already
-    ClientCreator _clientCreator;
+    FullScreenClient<Api::Clients::IAdmobRewardedClient> _client;
     std::shared_ptr<Revenue::PaidEventsSender> _paidEventsSender;
     Common::AdTimer _timeoutTimer;
     bool _adTimedOut = false;

@@ -11,7 +11,7 @@ namespace Tarrow::Modules::Advertisement::Mediation::Implementation::Units {
 AdmobInterstitial::AdmobInterstitial(ClientCreator clientCreator,
                                      std::shared_ptr<Revenue::PaidEventsSender> paidEventsSender, Action onShowAction,
                                      Action onCloseAction)
-    : _clientCreator(std::move(clientCreator)),
+    : _client(std::move(clientCreator)),
       _paidEventsSender(std::move(paidEventsSender)),
       _tryAgainTimer(DefaultTryAgainTimeInSeconds, [this] { Load(); }, "TryAgainTimer"),
       _defaultOnShowAction(std::move(onShowAction)),
@@ -24,84 +24,53 @@ AdmobInterstitial::AdmobInterstitial(ClientCreator clientCreator,
 AdmobInterstitial::~AdmobInterstitial() {
     handlers_.End();
     _tryAgainTimer.DestroyTimer();
-    if (_client) {
-        Unbind(*_client);
-        _client->Destroy();
-    }
 }
 
-void AdmobInterstitial::Bind(Api::Clients::IAdmobInterstitialClient& client) {
-    auto* c = &client;
-    handlers_.Bind(client.OnAdLoaded(), "HandleOnAdLoaded", [this, c] {
-        if (IsCurrent(c)) HandleOnAdLoaded();
-    });
-    handlers_.Bind(client.OnAdFailedToLoad(), "HandleOnAdFailedToLoad", [this, c](std::string error) {
-        if (IsCurrent(c)) HandleOnAdFailedToLoad(error);
-    });
-    handlers_.Bind(client.OnAdOpening(), "HandleOnAdOpened", [this, c] {
-        if (IsCurrent(c)) HandleOnAdOpened();
-    });
-    handlers_.Bind(client.OnAdClosed(), "HandleOnAdClosed", [this, c] {
-        if (IsCurrent(c)) HandleOnAdClosed();
-    });
-    handlers_.Bind(client.OnPaidEvent(), "HandleAdPaidEvent", [this, c](std::int64_t value, std::string currency) {
-        if (IsCurrent(c)) HandleAdPaidEvent(value, currency);
-    });
-    handlers_.Bind(client.OnAdClicked(), "HandleOnAdClicked", [this, c] {
-        if (!IsCurrent(c)) return;
-        Debug::Log("AdmobInterstitial: Ad Clicked.");
-        Analytics::SendAdAnalytics(AdvertisementType::Interstitial, AdvertisementEvent::Click);
-    });
-    handlers_.Bind(client.OnAdImpressionRecorded(), "HandleOnAdImpressionRecorded", [this, c] {
-        if (!IsCurrent(c)) return;
-        Debug::Log("AdmobInterstitial: Ad Impression Recorded.");
-        Analytics::SendAdAnalytics(AdvertisementType::Interstitial, AdvertisementEvent::Impression);
-    });
-}
-
-void AdmobInterstitial::Unbind(Api::Clients::IAdmobInterstitialClient& client) {
-    handlers_.Unbind(client.OnAdLoaded(), "HandleOnAdLoaded");
-    handlers_.Unbind(client.OnAdFailedToLoad(), "HandleOnAdFailedToLoad");
-    handlers_.Unbind(client.OnAdOpening(), "HandleOnAdOpened");
-    handlers_.Unbind(client.OnAdClosed(), "HandleOnAdClosed");
-    handlers_.Unbind(client.OnPaidEvent(), "HandleAdPaidEvent");
-    handlers_.Unbind(client.OnAdClicked(), "HandleOnAdClicked");
-    handlers_.Unbind(client.OnAdImpressionRecorded(), "HandleOnAdImpressionRecorded");
+FullScreenClient<Api::Clients::IAdmobInterstitialClient>::Handlers AdmobInterstitial::Handlers() {
+    return {.Loaded = [this] { HandleOnAdLoaded(); },
+            .FailedToLoad = [this](const std::string& error) { HandleOnAdFailedToLoad(error); },
+            .Opening = [this] { HandleOnAdOpened(); },
+            .Closed = [this] { HandleOnAdClosed(); },
+            .Paid = [this](std::int64_t value, const std::string& currency) { HandleAdPaidEvent(value, currency); },
+            .Clicked =
+                [] {
+                    Debug::Log("AdmobInterstitial: Ad Clicked.");
+                    Analytics::SendAdAnalytics(AdvertisementType::Interstitial, AdvertisementEvent::Click);
+                },
+            .ImpressionRecorded =
+                [] {
+                    Debug::Log("AdmobInterstitial: Ad Impression Recorded.");
+                    Analytics::SendAdAnalytics(AdvertisementType::Interstitial, AdvertisementEvent::Impression);
+                }};
 }
 
 std::string AdmobInterstitial::AdUnitId() const {
-    return _client ? _client->AdUnitId() : std::string();
+    return _client.AdUnitId();
 }
 
 bool AdmobInterstitial::IsLoaded() const {
-    return _client && _client->IsLoaded();
+    return _client.IsLoaded();
 }
 
 std::string AdmobInterstitial::LatestAdResponseInfo() const {
-    return _client ? _client->GetMediationAdapterClassName() : std::string();
+    return _client.AdapterName();
 }
 
 void AdmobInterstitial::Load() {
     if (_destroyed) return;
     _tryAgainTimer.Stop();
-    if (_client) {
-        _client->Destroy();
-        // Released at the next load: this one may be in the middle of a call (a show that closes at once).
-        _previousClient = std::move(_client);
-    }
-    _client = _clientCreator ? _clientCreator() : nullptr;
-    if (!_client) {
+    auto* client = _client.Renew(handlers_, Handlers());
+    if (!client) {
         Debug::LogError("AdmobInterstitial: no client was made; nothing is requested");
         return;
     }
-    Bind(*_client);
-    _client->LoadAd();
+    client->LoadAd();
     _loadingState = Units::LoadingState::Requested;
     _lastTimesMap[Units::LoadingState::Requested] = DateTime::Now();
 }
 
 void AdmobInterstitial::HandleOnAdLoaded() {
-    Debug::Log("AdmobInterstitial: RECEIVED (" + _client->GetMediationAdapterClassName() + ")");
+    Debug::Log("AdmobInterstitial: RECEIVED (" + _client.AdapterName() + ")");
     _loadingState = Units::LoadingState::Loaded;
     _lastTimesMap[Units::LoadingState::Loaded] = DateTime::Now();
     _tryAgainTimer.Stop();
@@ -117,9 +86,9 @@ void AdmobInterstitial::HandleOnAdFailedToLoad(const std::string& error) {
 bool AdmobInterstitial::Show(std::function<void()> onCloseInterstitial) {
     Debug::LogBreadcrumb("AdmobInterstitial Show");
     _onCloseInterstitialAction = std::move(onCloseInterstitial);
-    if (!_client || !_client->IsLoaded()) return false;
+    if (!_client.IsLoaded()) return false;
     Debug::Log("AdmobInterstitial: SHOW");
-    _client->Show();
+    _client.Get()->Show();
     return true;
 }
 
@@ -145,8 +114,8 @@ void AdmobInterstitial::HandleOnAdClosed() {
 }
 
 void AdmobInterstitial::HandleAdPaidEvent(std::int64_t valueInMicros, const std::string& currency) {
-    UnitSteps::ReportPaid(_paidEventsSender.get(), valueInMicros, currency, "interstitial", _client->AdUnitId(),
-                          _client->GetMediationAdapterClassName(), EventManager::Instance().ImpressionInterstitial,
+    UnitSteps::ReportPaid(_paidEventsSender.get(), valueInMicros, currency, "interstitial", _client.AdUnitId(),
+                          _client.AdapterName(), EventManager::Instance().ImpressionInterstitial,
                           QVAdType::Interstitial);
 }
 
@@ -154,10 +123,7 @@ void AdmobInterstitial::DestroyAdUnit() {
     Debug::LogBreadcrumb("AdmobInterstitial DestroyAdUnit");
     _destroyed = true;
     _tryAgainTimer.Stop();
-    if (!_client) return;
-    Unbind(*_client);
-    _client->Destroy();
-    _client.reset();
+    _client.Drop(&handlers_);
 }
 
 }  // namespace Tarrow::Modules::Advertisement::Mediation::Implementation::Units

@@ -12,6 +12,7 @@
 #include "Tarrow/Modules/Advertisement/Mediation/Api/AdUnits/IInterstitialUnit.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Api/AdUnits/ILoadingStateContainer.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Api/Clients/IAdmobInterstitialClient.h"
+#include "Tarrow/Modules/Advertisement/Mediation/Implementation/Units/FullScreenClient.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Implementation/Units/LoadingState.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Implementation/Units/UnitHandlers.h"
 
@@ -25,7 +26,7 @@ class AdmobInterstitial final : public Api::AdUnits::IInterstitialUnit, public A
 public:
     static constexpr float DefaultTryAgainTimeInSeconds = 10;
 
-    using ClientCreator = std::function<std::unique_ptr<Api::Clients::IAdmobInterstitialClient>()>;
+    using ClientCreator = FullScreenClient<Api::Clients::IAdmobInterstitialClient>::Creator;
     using Action = std::function<void()>;
 
     AdmobInterstitial(ClientCreator clientCreator, std::shared_ptr<Revenue::PaidEventsSender> paidEventsSender,
@@ -48,9 +49,7 @@ public:
     const Common::AdTimer& TryAgainTimer() const { return _tryAgainTimer; }
 
 private:
-    void Bind(Api::Clients::IAdmobInterstitialClient& client);
-    void Unbind(Api::Clients::IAdmobInterstitialClient& client);
-    bool IsCurrent(const Api::Clients::IAdmobInterstitialClient* client) const { return client && client == _client.get(); }
+    FullScreenClient<Api::Clients::IAdmobInterstitialClient>::Handlers Handlers();
     void HandleOnAdLoaded();
     void HandleOnAdFailedToLoad(const std::string& error);
     void HandleOnAdOpened();
@@ -59,9 +58,7 @@ private:
 
     Units::LoadingState _loadingState = Units::LoadingState::None;
     Units::LastTimesMap _lastTimesMap = NewLastTimesMap();
-    std::unique_ptr<Api::Clients::IAdmobInterstitialClient> _client;
-    std::unique_ptr<Api::Clients::IAdmobInterstitialClient> _previousClient;  // destroyed already
-    ClientCreator _clientCreator;
+    FullScreenClient<Api::Clients::IAdmobInterstitialClient> _client;
     std::shared_ptr<Revenue::PaidEventsSender> _paidEventsSender;
     Common::AdTimer _tryAgainTimer;
     Action _defaultOnShowAction;

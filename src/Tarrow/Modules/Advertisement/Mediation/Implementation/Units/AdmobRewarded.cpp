@@ -26,7 +26,7 @@ Engine::Routine AfterThisFrame(std::function<void()> action) {
 AdmobRewarded::AdmobRewarded(ClientCreator clientCreator, ClientCreator fastClientCreator,
                              std::shared_ptr<Revenue::PaidEventsSender> paidEventsSender, Action onShowAction,
                              Action onCloseAction)
-    : _clientCreator(std::move(clientCreator)),
+    : _client(std::move(clientCreator)),
       _fastClientCreator(std::move(fastClientCreator)),
       _paidEventsSender(std::move(paidEventsSender)),
       _tryAgainTimer(DefaultTryAgainTimeInSeconds, [this] { Load(); }, "TryAgainTimer"),
@@ -40,88 +40,59 @@ AdmobRewarded::AdmobRewarded(ClientCreator clientCreator, ClientCreator fastClie
 AdmobRewarded::~AdmobRewarded() {
     handlers_.End();
     _tryAgainTimer.DestroyTimer();
-    if (_client) {
-        Unbind(*_client);
-        _client->Destroy();
-    }
 }
 
-void AdmobRewarded::Bind(Api::Clients::IAdmobRewardedClient& client) {
-    auto* c = &client;
-    handlers_.Bind(client.OnAdLoaded(), "HandleOnAdLoaded", [this, c] {
-        if (IsCurrent(c)) HandleOnAdLoaded();
-    });
-    handlers_.Bind(client.OnAdFailedToLoad(), "HandleOnAdFailedToLoad", [this, c](std::string error) {
-        if (IsCurrent(c)) HandleOnAdFailedToLoad(error);
-    });
-    handlers_.Bind(client.OnAdOpening(), "HandleOnAdOpening", [this, c] {
-        if (IsCurrent(c)) HandleOnAdOpening();
-    });
-    handlers_.Bind(client.OnUserEarnedReward(), "HandleUserEarnedReward", [this, c] {
-        if (IsCurrent(c)) _mustRewardUser = true;
-    });
-    handlers_.Bind(client.OnAdClosed(), "HandleOnAdClosed", [this, c] {
-        if (IsCurrent(c)) HandleOnAdClosed();
-    });
-    handlers_.Bind(client.OnPaidEvent(), "HandleAdPaidEvent", [this, c](std::int64_t value, std::string currency) {
-        if (IsCurrent(c)) HandleAdPaidEvent(value, currency);
-    });
-    handlers_.Bind(client.OnAdClicked(), "HandleOnAdClicked", [this, c] {
-        if (!IsCurrent(c)) return;
-        Debug::Log("AdmobRewarded: Ad Clicked.");
-        Analytics::SendAdAnalytics(AdvertisementType::Rewarded, AdvertisementEvent::Click);
-    });
-    handlers_.Bind(client.OnAdImpressionRecorded(), "HandleOnAdImpressionRecorded", [this, c] {
-        if (!IsCurrent(c)) return;
-        Debug::Log("AdmobRewarded: Ad Impression Recorded.");
-        Analytics::SendAdAnalytics(AdvertisementType::Rewarded, AdvertisementEvent::Impression);
-    });
+FullScreenClient<Api::Clients::IAdmobRewardedClient>::Handlers AdmobRewarded::Handlers() {
+    return {.Loaded = [this] { HandleOnAdLoaded(); },
+            .FailedToLoad = [this](const std::string& error) { HandleOnAdFailedToLoad(error); },
+            .Opening = [this] { HandleOnAdOpening(); },
+            .Closed = [this] { HandleOnAdClosed(); },
+            .Paid = [this](std::int64_t value, const std::string& currency) { HandleAdPaidEvent(value, currency); },
+            .Clicked =
+                [] {
+                    Debug::Log("AdmobRewarded: Ad Clicked.");
+                    Analytics::SendAdAnalytics(AdvertisementType::Rewarded, AdvertisementEvent::Click);
+                },
+            .ImpressionRecorded =
+                [] {
+                    Debug::Log("AdmobRewarded: Ad Impression Recorded.");
+                    Analytics::SendAdAnalytics(AdvertisementType::Rewarded, AdvertisementEvent::Impression);
+                }};
 }
 
-void AdmobRewarded::Unbind(Api::Clients::IAdmobRewardedClient& client) {
-    handlers_.Unbind(client.OnAdLoaded(), "HandleOnAdLoaded");
-    handlers_.Unbind(client.OnAdFailedToLoad(), "HandleOnAdFailedToLoad");
-    handlers_.Unbind(client.OnAdOpening(), "HandleOnAdOpening");
-    handlers_.Unbind(client.OnUserEarnedReward(), "HandleUserEarnedReward");
-    handlers_.Unbind(client.OnAdClosed(), "HandleOnAdClosed");
-    handlers_.Unbind(client.OnPaidEvent(), "HandleAdPaidEvent");
-    handlers_.Unbind(client.OnAdClicked(), "HandleOnAdClicked");
-    handlers_.Unbind(client.OnAdImpressionRecorded(), "HandleOnAdImpressionRecorded");
+void AdmobRewarded::BindRewardEvents(Api::Clients::IAdmobRewardedClient& client) {
+    handlers_.Bind(client.OnUserEarnedReward(), "HandleUserEarnedReward",
+                   _client.ForCurrent(std::function<void()>([this] { _mustRewardUser = true; })));
 }
 
 std::string AdmobRewarded::AdUnitId() const {
-    return _client ? _client->AdUnitId() : std::string();
+    return _client.AdUnitId();
 }
 
 bool AdmobRewarded::IsLoaded() const {
-    return _client && _client->IsLoaded();
+    return _client.IsLoaded();
 }
 
 std::string AdmobRewarded::MediationAdapterClassName() const {
-    return _client ? _client->GetMediationAdapterClassName() : std::string();
+    return _client.AdapterName();
 }
 
 void AdmobRewarded::Load() {
     if (_destroyed) return;
     _tryAgainTimer.Stop();
-    if (_client) {
-        _client->Destroy();
-        // Released at the next load: this one may be in the middle of a call (a show that closes at once).
-        _previousClient = std::move(_client);
-    }
-    _client = _clientCreator ? _clientCreator() : nullptr;
-    if (!_client) {
+    auto* client = _client.Renew(handlers_, Handlers());
+    if (!client) {
         Debug::LogError("AdmobRewarded: no client was made; nothing is requested");
         return;
     }
-    Bind(*_client);
-    _client->LoadAd();
+    BindRewardEvents(*client);
+    client->LoadAd();
     _loadingState = Units::LoadingState::Requested;
     _lastTimesMap[Units::LoadingState::Requested] = DateTime::Now();
 }
 
 void AdmobRewarded::HandleOnAdLoaded() {
-    Debug::Log("AdmobRewarded: RECEIVED (" + _client->GetMediationAdapterClassName() + ")");
+    Debug::Log("AdmobRewarded: RECEIVED (" + _client.AdapterName() + ")");
     _loadingState = Units::LoadingState::Loaded;
     _lastTimesMap[Units::LoadingState::Loaded] = DateTime::Now();
     _tryAgainTimer.Stop();
@@ -138,10 +109,10 @@ void AdmobRewarded::HandleOnAdFailedToLoad(const std::string& error) {
 bool AdmobRewarded::Show(RewardedAdCallbacks rewardedAdCallbacks) {
     Debug::LogBreadcrumb("AdmobRewarded Show");
     _rewardedAdCallbacks = rewardedAdCallbacks;
-    if (_client && _client->IsLoaded()) {
+    if (_client.IsLoaded()) {
         Debug::Log("AdmobRewarded: SHOW");
         _mustRewardUser = false;
-        _client->Show();
+        _client.Get()->Show();
         return true;
     }
     if (!_fastClientCreator || _destroyed) return false;
@@ -183,8 +154,8 @@ void AdmobRewarded::HandleOnAdClosed() {
 }
 
 void AdmobRewarded::HandleAdPaidEvent(std::int64_t valueInMicros, const std::string& currency) {
-    UnitSteps::ReportPaid(_paidEventsSender.get(), valueInMicros, currency, "rewarded_video", _client->AdUnitId(),
-                          _client->GetMediationAdapterClassName(), EventManager::Instance().AllRewardedVideoImpressions(),
+    UnitSteps::ReportPaid(_paidEventsSender.get(), valueInMicros, currency, "rewarded_video", _client.AdUnitId(),
+                          _client.AdapterName(), EventManager::Instance().AllRewardedVideoImpressions(),
                           QVAdType::RewardedVideo);
 }
 
@@ -192,10 +163,8 @@ void AdmobRewarded::DestroyAdUnit() {
     Debug::LogBreadcrumb("AdmobRewarded DestroyAdUnit");
     _destroyed = true;
     _tryAgainTimer.Stop();
-    if (!_client) return;
-    Unbind(*_client);
-    _client->Destroy();
-    _client.reset();
+    if (auto* client = _client.Get()) handlers_.Unbind(client->OnUserEarnedReward(), "HandleUserEarnedReward");
+    _client.Drop(&handlers_);
 }
 
 }  // namespace Tarrow::Modules::Advertisement::Mediation::Implementation::Units

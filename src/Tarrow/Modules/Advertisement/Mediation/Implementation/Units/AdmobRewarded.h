@@ -16,6 +16,7 @@
 #include "Tarrow/Modules/Advertisement/Mediation/Api/Clients/IAdmobRewardedClient.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Implementation/Units/AdmobFastRewarded.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Implementation/Units/LoadingState.h"
+#include "Tarrow/Modules/Advertisement/Mediation/Implementation/Units/FullScreenClient.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Implementation/Units/UnitHandlers.h"
 
 namespace Tarrow::Modules::Advertisement::Mediation::Implementation::Units {
@@ -53,11 +54,9 @@ public:
     size_t LiveFastUnits() const { return _fastUnits.size(); }
 
 private:
-    void Bind(Api::Clients::IAdmobRewardedClient& client);
-    void Unbind(Api::Clients::IAdmobRewardedClient& client);
-    bool IsCurrent(const Api::Clients::IAdmobRewardedClient* client) const {
-        return client && client == _client.get();
-    }
+    // Binds the rewarded client's own events besides the common ones.
+    void BindRewardEvents(Api::Clients::IAdmobRewardedClient& client);
+    FullScreenClient<Api::Clients::IAdmobRewardedClient>::Handlers Handlers();
     void ReleaseEndedFastUnits();
     void HandleOnAdLoaded();
     void HandleOnAdFailedToLoad(const std::string& error);
@@ -67,9 +66,7 @@ private:
 
     Units::LoadingState _loadingState = Units::LoadingState::None;
     Units::LastTimesMap _lastTimesMap = NewLastTimesMap();
-    std::unique_ptr<Api::Clients::IAdmobRewardedClient> _client;
-    std::unique_ptr<Api::Clients::IAdmobRewardedClient> _previousClient;  // destroyed already
-    ClientCreator _clientCreator;
+    FullScreenClient<Api::Clients::IAdmobRewardedClient> _client;
     ClientCreator _fastClientCreator;
     std::shared_ptr<Revenue::PaidEventsSender> _paidEventsSender;
     Common::AdTimer _tryAgainTimer;
