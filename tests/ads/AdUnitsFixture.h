@@ -20,10 +20,13 @@
 #include "Tarrow/Modules/Facebook/FacebookManager.h"
 #include "Tarrow/Native/NativeAndroid.h"
 #include "Tarrow/Time/DateTime.h"
+#include "Tarrow/Utilities/TextFormat.h"
 #include "platform/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/PreferenceStore.h"
 #include "platform/sdk/AppsFlyer.h"
+#include "platform/sdk/AppsFlyerAdRevenue.h"
+#include "platform/sdk/FirebaseAnalytics.h"
 #include "platform/sdk/Facebook.h"
 #include "platform/sdk/SdkRecorder.h"
 
@@ -64,6 +67,8 @@ protected:
         Tarrow::AnalyticsSystem::Data::ResetForTests();
         Platform::Sdk::Facebook::Instance().Reset();
         Platform::Sdk::AppsFlyer::Instance().Reset();
+        Platform::Sdk::AppsFlyerAdRevenue::Instance().ResetScripts();
+        Platform::Sdk::FirebaseAnalytics::Instance().ResetScripts();
         Platform::Sdk::SdkRecorder::Instance().Clear();
     }
 
@@ -82,6 +87,33 @@ protected:
                 events.push_back(std::get<std::string>(args[2]) + " " + std::get<std::string>(args[4]));
         }
         adCallsSeen_ = calls.size();
+        return events;
+    }
+
+    // One SDK's calls of a method since the recorder was cleared: the arguments joined by blanks, integers
+    // as #n and doubles as ~x.
+    static std::vector<std::string> SdkCalls(std::string_view sdk, std::string_view method) {
+        std::vector<std::string> calls;
+        for (const auto& call : Platform::Sdk::SdkRecorder::Instance().Calls(sdk, method)) {
+            std::string text;
+            for (const auto& argument : call.Arguments) {
+                if (!text.empty()) text += ' ';
+                if (const auto* value = std::get_if<std::string>(&argument))
+                    text += *value;
+                else if (const auto* number = std::get_if<std::int64_t>(&argument))
+                    text += '#' + std::to_string(*number);
+                else
+                    text += '~' + Tarrow::TextFormat::Format("{0}", std::get<double>(argument));
+            }
+            calls.push_back(text);
+        }
+        return calls;
+    }
+    // The Firebase events of that name.
+    static std::vector<std::string> FirebaseEvents(std::string_view name) {
+        std::vector<std::string> events;
+        for (auto& call : SdkCalls("firebase_analytics", "LogEvent"))
+            if (call.rfind(std::string(name) + ' ', 0) == 0 || call == name) events.push_back(call);
         return events;
     }
 

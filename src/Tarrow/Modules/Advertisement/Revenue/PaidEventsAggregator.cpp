@@ -147,7 +147,8 @@ bool PaidEventsAggregator::EvaluateAndSendEvent(bool force) {
     if (_shouldSendToFacebookAsIap) {
         try {
             Platform::Sdk::Facebook::Instance().LogPurchase(
-                static_cast<double>(_data.TotalMicros) * MicroDollarsToDollars, "USD",
+                // Divided rather than multiplied by 1e-06: 5 micros are then exactly the nearest double to 0.000005.
+                static_cast<double>(_data.TotalMicros) / DollarsToMicroDollars, "USD",
                 {{"source", "aggregated_ad_revenue"}});
         } catch (const std::exception& e) {
             Debug::LogError(std::string(kLogName) + ": the Facebook purchase could not be sent: " + e.what());
