@@ -144,6 +144,11 @@ TEST_F(RevenueTest, TheSumsSurviveARestartAndAreSplitByTypeAndNetwork) {
     EXPECT_EQ(FirebaseEvents("ad_revenue_agg"),
               std::vector<std::string>{"ad_revenue_agg valuemicros #100001 banner #80001 interstitial #20000 "
                                        "AdMobAdapter #80001 ApplovinAdapter #20000"});
+    // After the summary the next event's record is stored and listed again.
+    EXPECT_FALSE(DataCache::GetIdsList()->Contains("ad_revenue_agg"));
+    second.AggregateEvent(3, "banner", kAdapter);
+    EXPECT_EQ(Stored()->TotalMicros, 3);
+    EXPECT_TRUE(DataCache::GetIdsList()->Contains("ad_revenue_agg"));
 }
 
 TEST_F(RevenueTest, QuittingSendsWhatThereIsAndAPurchaseFollowsWithTheSwitch) {

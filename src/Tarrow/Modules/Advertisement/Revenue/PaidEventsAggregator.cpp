@@ -59,8 +59,8 @@ PaidEventsAggregator::PaidData PaidEventsAggregator::PaidData::LoadOrNew() {
     }
 }
 
-void PaidEventsAggregator::PaidData::Save() const {
-    DataCache::SaveData(PrefsKey, *this);
+void PaidEventsAggregator::PaidData::Save(bool listKey) const {
+    DataCache::SaveData(PrefsKey, *this, listKey);
 }
 
 void PaidEventsAggregator::PaidData::Clear() {
@@ -78,6 +78,7 @@ void PaidEventsAggregator::PaidData::Delete() {
 void PaidEventsAggregator::Initialize(RemoteConfigSystem::IRemoteConfigSystem* remoteConfigSystem) {
     _remoteConfigSystem = remoteConfigSystem;
     _data = PaidData::LoadOrNew();
+    _keyListed = false;
     if (!_remoteConfigSystem) return;
     if (_remoteConfigSystem->InitialFetchDone()) {
         UpdateThreshold();
@@ -128,7 +129,9 @@ void PaidEventsAggregator::AggregateEvent(std::int64_t valueMicros, const std::s
     AddSaturated(_data.TotalMicros, valueMicros);
     AddSaturated(_data.PerNetwork[NetworkOf(mediationAdapterClassName)], valueMicros);
     AddSaturated(_data.PerType[adType], valueMicros);
-    if (!EvaluateAndSendEvent(false)) _data.Save();
+    if (EvaluateAndSendEvent(false)) return;
+    _data.Save(!_keyListed);
+    _keyListed = true;
 }
 
 bool PaidEventsAggregator::EvaluateAndSendEvent(bool force) {
@@ -156,6 +159,7 @@ bool PaidEventsAggregator::EvaluateAndSendEvent(bool force) {
     }
     _data.Clear();
     PaidData::Delete();
+    _keyListed = false;
     return true;
 }
 

@@ -39,7 +39,8 @@ public:
 
         // The stored record, or a new empty one when none is stored or the stored one does not read.
         static PaidData LoadOrNew();
-        void Save() const;
+        // A key already in the keyed store's key list need not be listed again: one write instead of two.
+        void Save(bool listKey = true) const;
         void Clear();
         static void Delete();
     };
@@ -75,6 +76,8 @@ private:
     RemoteConfigSystem::IRemoteConfigSystem* _remoteConfigSystem = nullptr;
     double _thresholdInMicrodollars = static_cast<double>(RemoteConfigData{}.Threshold) * DollarsToMicroDollars;
     PaidData _data;
+    // The record's key is in the keyed store's key list (it is listed at its first save after a summary).
+    bool _keyListed = false;
     bool _shouldSendToFacebookAsIap = false;
 };
 
