@@ -284,3 +284,18 @@ TEST_F(BannerUnitsTest, AfterDestroyNoTimerFiresAndEveryOperationAnswersEmpty) {
     footer->DestroyAdUnit();
     EXPECT_EQ(JavaCalls(Ads::kFooterClass, ""), 0u) << "nothing reaches the dropped client";
 }
+
+TEST_F(BannerUnitsTest, AReleasedUnitTakesItsBannerAlongAndIgnoresACallbackOnItsWay) {
+    ads().QueueLoad("footer", Outcome::Fill(1));
+    auto footer = MakeFooter();
+    Run(1.5);
+    footer->SetVisibility(true);
+    ads().Click("footer");
+    android.CallbackThread().WaitIdle();
+    footer.reset();
+    EXPECT_TRUE(ads().VisibleBanners().empty());
+    EXPECT_EQ(ads().LiveObjects(Ads::kFooterClass), 0);
+    AdAnalytics();
+    Run(0.2);
+    EXPECT_TRUE(AdAnalytics().empty()) << "the click reached no unit";
+}

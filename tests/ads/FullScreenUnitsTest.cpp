@@ -254,3 +254,70 @@ TEST_F(FullScreenUnitsTest, WithoutAnOnDemandUnitIdNothingIsShownAndNoCallbackIs
     Run(12);
     EXPECT_TRUE(seen.empty());
 }
+
+TEST_F(FullScreenUnitsTest, APaidFullScreenAdIsReportedWithItsKindAndCounterAndReachesTheHub) {
+    struct Case {
+        const char* What;
+        bool Rewarded;
+        const char* Type;
+        Tarrow::QVAdType HubType;
+    };
+    for (const auto& c : {Case{"interstitial", false, "interstitial", Tarrow::QVAdType::Interstitial},
+                          Case{"rewarded", true, "rewarded_video", Tarrow::QVAdType::RewardedVideo}}) {
+        SCOPED_TRACE(c.What);
+        const char* id = c.Rewarded ? "rewarded" : "inter";
+        ads().QueueLoad(id, Outcome::Fill(1));
+        ads().SetShowScript(id, ShowScript{.PaidAfter = 0.5, .Paid = {1, 3300, "USD"}, .CloseAfter = 2});
+        std::unique_ptr<Units::AdmobInterstitial> interstitial;
+        std::unique_ptr<Units::AdmobRewarded> rewarded;
+        if (c.Rewarded)
+            rewarded = MakeRewarded(false);
+        else
+            interstitial = MakeInterstitial(nullptr);
+        std::vector<std::string> hub;
+        Tarrow::Event<Tarrow::QVAdType, std::int64_t, const std::string&, const std::string&>::Listener listener(
+            [&](Tarrow::QVAdType type, std::int64_t value, const std::string& currency, const std::string&) {
+                hub.push_back(std::to_string(static_cast<int>(type)) + " " + std::to_string(value) + " " + currency);
+            });
+        Hub().OnAdPaidEvent.Subscribe(listener);
+        Run(1.5);
+        Platform::Sdk::SdkRecorder::Instance().Clear();
+        if (c.Rewarded)
+            ASSERT_TRUE(rewarded->Show(Recording()));
+        else
+            ASSERT_TRUE(interstitial->Show(nullptr));
+        Run(1);
+        Hub().OnAdPaidEvent.Unsubscribe(listener);
+        const int counter = c.Rewarded ? Hub().AllRewardedVideoImpressions() : Hub().ImpressionInterstitial;
+        EXPECT_EQ(hub, std::vector<std::string>{std::to_string(static_cast<int>(c.HubType)) + " 3300 USD"});
+        const auto revenue = FirebaseEvents("ad_revenue");
+        ASSERT_EQ(revenue.size(), 1u);
+        EXPECT_NE(revenue[0].find(std::string("adunitid ") + id + " "), std::string::npos) << revenue[0];
+        EXPECT_NE(revenue[0].find(std::string("type ") + c.Type + " "), std::string::npos) << revenue[0];
+        EXPECT_NE(revenue[0].find("count_type #" + std::to_string(counter) + " "), std::string::npos) << revenue[0];
+        Run(3);
+    }
+}
+
+TEST_F(FullScreenUnitsTest, ACallbackOnItsWayWhenTheUnitGoesAwayDoesNothing) {
+    ads().QueueLoad("rewarded", Outcome::Fill(1));
+    auto rewarded = MakeRewarded(true);
+    Run(1.5);
+    ads().Click("rewarded");
+    android.CallbackThread().WaitIdle();
+    ASSERT_GT(Tarrow::ThreadManager::QueuedCount(), 0u) << "the click waits for the main thread";
+    rewarded.reset();
+    EXPECT_EQ(ads().LiveObjects(Ads::kRewardedClass), 0) << "a released unit destroys its client";
+    AdAnalytics();
+    Run(0.2);
+    EXPECT_TRUE(AdAnalytics().empty());
+
+    // Destroyed, the unit shows nothing, not even on demand.
+    ads().QueueLoad("rewarded", Outcome::Fill(1));
+    rewarded = MakeRewarded(true);
+    Run(1.5);
+    rewarded->DestroyAdUnit();
+    EXPECT_FALSE(rewarded->Show(Recording()));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(rewarded->MediationAdapterClassName(), "");
+}

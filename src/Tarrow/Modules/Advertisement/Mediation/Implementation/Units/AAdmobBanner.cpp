@@ -27,6 +27,12 @@ AAdmobBanner::AAdmobBanner(std::string className, std::unique_ptr<Api::Clients::
 
 AAdmobBanner::~AAdmobBanner() {
     handlers_.End();
+    // Released without DestroyAdUnit: the platform banner goes with the unit all the same.
+    if (_client) {
+        UnbindClient();
+        _client->Hide();
+        _client->Destroy();
+    }
 }
 
 void AAdmobBanner::BindClient() {
