@@ -111,7 +111,7 @@ void PaidEventsAggregator::UpdateThreshold() {
                      _thresholdInMicrodollars);
 }
 
-std::string PaidEventsAggregator::NetworkOf(const std::string& mediationAdapterClassName) {
+std::string PaidEventsAggregator::EnsureClassNameOnly(const std::string& mediationAdapterClassName) {
     if (mediationAdapterClassName.empty()) return UnknownNetwork;
     const auto dot = mediationAdapterClassName.rfind('.');
     if (dot == std::string::npos) return mediationAdapterClassName;
@@ -127,7 +127,7 @@ void PaidEventsAggregator::AggregateEvent(std::int64_t valueMicros, const std::s
         return;
     }
     AddSaturated(_data.TotalMicros, valueMicros);
-    AddSaturated(_data.PerNetwork[NetworkOf(mediationAdapterClassName)], valueMicros);
+    AddSaturated(_data.PerNetwork[EnsureClassNameOnly(mediationAdapterClassName)], valueMicros);
     AddSaturated(_data.PerType[adType], valueMicros);
     if (EvaluateAndSendEvent(false)) return;
     _data.Save(!_keyListed);

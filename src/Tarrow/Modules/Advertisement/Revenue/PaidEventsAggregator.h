@@ -63,8 +63,8 @@ public:
     bool ShouldSendToFacebookAsIap() const { return _shouldSendToFacebookAsIap; }
     const PaidData& Data() const { return _data; }
 
-    // The network name of an adapter class: the text after its last dot.
-    static std::string NetworkOf(const std::string& mediationAdapterClassName);
+    // The network name of an adapter class: the text after its last dot; "unknown" for no name.
+    static std::string EnsureClassNameOnly(const std::string& mediationAdapterClassName);
 
 protected:
     void OnApplicationPause(bool paused) override;
