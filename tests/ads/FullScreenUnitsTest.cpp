@@ -321,3 +321,27 @@ TEST_F(FullScreenUnitsTest, ACallbackOnItsWayWhenTheUnitGoesAwayDoesNothing) {
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(rewarded->MediationAdapterClassName(), "");
 }
+
+TEST_F(FullScreenUnitsTest, TheUnitsLogTheirStepsAsSpelled) {
+    ads().QueueLoad("rewarded", Outcome::Fill(1));
+    ads().QueueLoad("rewarded", Outcome::NoAnswer());
+    ads().QueueLoad("fast", Outcome::Fill(1));
+    ads().SetShowScript("rewarded", ShowScript{.CloseAfter = 2});
+    ads().SetShowScript("fast", ShowScript{.RewardTiming = ShowScript::Reward::Never, .CloseAfter = 2});
+    auto rewarded = MakeRewarded(true);
+    Run(1.5);
+    ASSERT_TRUE(rewarded->Show(Recording()));
+    Run(3);
+    ASSERT_TRUE(rewarded->Show(Recording())) << "nothing loaded: on demand";
+    Run(4);
+    std::vector<std::string> lines;
+    for (const auto& line : InfoLines())
+        if (line.rfind("Admob", 0) == 0) lines.push_back(line);
+    const std::string adapter = "com.google.ads.mediation.admob.AdMobAdapter";
+    EXPECT_EQ(lines, (std::vector<std::string>{"AdmobRewarded: CREATED", "AdmobRewarded: RECEIVED (" + adapter + ")",
+                                               "AdmobRewarded: SHOW", "AdmobRewarded: Ad Impression Recorded.",
+                                               "AdmobRewarded: REWARD USER", "AdmobFastRewarded: CREATED",
+                                               "AdmobFastRewarded: RECEIVED (" + adapter + ")",
+                                               "AdmobFastRewarded: SHOW", "AdmobFastRewarded: Ad Impression Recorded.",
+                                               "AdmobFastRewarded: USER CANCELLED. Do NOT Reward User"}));
+}

@@ -5,6 +5,7 @@
 
 #include "AdUnitsFixture.h"
 #include "LogSearch.h"
+#include "Tarrow/Modules/Advertisement/Mediation/Implementation/Units/UnitSteps.h"
 #include "Tarrow/Modules/Advertisement/Revenue/PaidEventsAggregator.h"
 
 using Tarrow::DataCache;
@@ -76,6 +77,23 @@ TEST_F(RevenueTest, AFailingSinkIsLoggedAndTheOthersStillGetTheEvent) {
     EXPECT_EQ(aggregator.events.size(), 1u) << "reached after AppsFlyer failed";
     EXPECT_EQ(FirebaseEvents("ad_impression_revenue").size(), 1u) << "sent after the aggregator failed";
     EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+TEST_F(RevenueTest, AFailingFirebaseStillLetsTheUnitRaiseTheHubsPaidEvent) {
+    RecordingAggregator aggregator;
+    auto sender = SenderOver(&aggregator);
+    Platform::Sdk::FirebaseAnalytics::Instance().Script("LogEvent", {.Throw = true});
+    int hubEvents = 0;
+    Tarrow::Event<Tarrow::QVAdType, std::int64_t, const std::string&, const std::string&>::Listener listener(
+        [&](Tarrow::QVAdType, std::int64_t, const std::string&, const std::string&) { ++hubEvents; });
+    Hub().OnAdPaidEvent.Subscribe(listener);
+    Tarrow::Modules::Advertisement::Mediation::Implementation::Units::UnitSteps::ReportPaid(
+        sender.get(), 250, "USD", "interstitial", "inter-id", kAdapter, 1, Tarrow::QVAdType::Interstitial);
+    Hub().OnAdPaidEvent.Unsubscribe(listener);
+    EXPECT_EQ(hubEvents, 1);
+    EXPECT_EQ(aggregator.events.size(), 1u);
+    EXPECT_EQ(SdkCalls("appsflyer_adrevenue", "logAdRevenue").size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 2u) << "both Firebase events logged as failed";
 }
 
 TEST_F(RevenueTest, OnlyUsDollarsJoinTheAggregateAndOtherCurrenciesAreStillSentPerEvent) {
