@@ -23,6 +23,14 @@ class FirebaseAnalytics : public SdkStandIn {
 public:
     static constexpr std::size_t kMaxNameLength = 40;
 
+    // The SDK's standard ad-impression parameter names.
+    static constexpr const char* ParameterAdPlatform = "ad_platform";
+    static constexpr const char* ParameterAdUnitName = "ad_unit_name";
+    static constexpr const char* ParameterAdFormat = "ad_format";
+    static constexpr const char* ParameterAdSource = "ad_source";
+    static constexpr const char* ParameterValue = "value";
+    static constexpr const char* ParameterCurrency = "currency";
+
     static FirebaseAnalytics& Instance();
 
     void SetUserProperty(std::string_view name, std::string_view value);

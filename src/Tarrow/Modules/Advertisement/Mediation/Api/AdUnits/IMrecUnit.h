@@ -4,7 +4,7 @@
 
 namespace Tarrow::Modules::Advertisement::Mediation::Api::AdUnits {
 
-class IMrecUnit : public IBannerUnit {
+class IMrecUnit : public virtual IBannerUnit {
 public:
     virtual void SetPosition(int x, int y, bool shouldTransposePivotOnTopLeft) = 0;
     // 0 to 1 from the left and from the top edge.
