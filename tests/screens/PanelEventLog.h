@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "engine/Component.h"
 #include "engine/World.h"
 #include "game/Events/IEndGamePanelShow.h"
@@ -58,6 +58,6 @@ protected:
 private:
     void Note(const std::string& name) {
         entries.push_back({name, GetWorld().GetTime().ScaledTime(),
-                           Tarrow::AdVisibilityBanManager::IsBanned(Tarrow::QVAdType::Banner)});
+                           !Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::CanBeShown(Tarrow::QVAdType::Banner)});
     }
 };

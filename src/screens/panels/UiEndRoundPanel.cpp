@@ -1,6 +1,6 @@
 #include "screens/panels/UiEndRoundPanel.h"
 
-#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/Ads.h"
 #include "engine/World.h"
 #include "game/Events/IEndRoundPanelShow.h"
@@ -36,7 +36,7 @@ bool UiEndRoundPanel::AreAdsAllowed() {
     const auto* vip = VipService::Current();
     if (!vip || vip->IsNoAds()) return false;
     const auto* inventory = InventoryHelper::Current();
-    return inventory && !Tarrow::Modules::Inventory::InventoryAdsExtension::HasNoAdsItem(*inventory);
+    return inventory && !Tarrow::Helpers::InventoryAdsExtension::HasNoAdsItem(*inventory);
 }
 
 void UiEndRoundPanel::RefreshRemoveAds() {
@@ -62,7 +62,7 @@ void UiEndRoundPanel::Start() {
 
 void UiEndRoundPanel::OnDestroy() {
     if (auto* vip = subscribedVip_.Get()) vip->OnHide.Unsubscribe(vipHideToken_);
-    Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+    Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
 }
 
 void UiEndRoundPanel::Show() {
@@ -96,7 +96,7 @@ void UiEndRoundPanel::Appear() {
 void UiEndRoundPanel::BannerStep() {
     auto* mrec = Tarrow::Ads::Mrec();
     if (mrec && !mrec->IsAvailable()) return;
-    Tarrow::AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
+    Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
     if (auto* placeholder = BannerPlaceholder.Get(); mrec && placeholder) mrec->Show(*placeholder, false);
 }
 
@@ -109,7 +109,7 @@ void UiEndRoundPanel::OnContinue() {
     const bool finished = controller && controller->Logic() && controller->Logic()->GameFinished();
     Hide();
     if (finished) {
-        Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+        Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
         if (auto* endGame = EndGamePanel.Get()) endGame->Show();
         return;
     }
@@ -131,7 +131,7 @@ void UiEndRoundPanel::NextRoundStep() {
     auto* controller = GameController::Instance();
     if (!tasks || !controller) return;
     tasks->AddDelay(DelayToLetInterstitialShow);
-    tasks->AddAction([this] { Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan); });
+    tasks->AddAction([this] { Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan); });
     controller->StartRound();
 }
 
