@@ -123,19 +123,21 @@ TEST_F(AdsUiTest, OnceTheInterstitialOpenedAnEarlyTapIsAccepted) {
     EXPECT_TRUE(BlockerShown());
 }
 
-TEST_F(AdsUiTest, HidingTheBlockerRunsNoCallback) {
+TEST_F(AdsUiTest, HidingTheBlockerRunsNoCallbackAndStopsListeningForOpenings) {
     Make();
+    const auto& openings = Tarrow::EventManager::Instance().OnShowFullScreenBanner;
+    const size_t listeners = openings.ListenerCount();
     int calls = 0;
     ui->ShowBlocker([&] { ++calls; });
+    ui->ShowBlocker([&] { ++calls; });
+    EXPECT_EQ(openings.ListenerCount(), listeners + 1) << "shown twice, listening once";
     Frame(4);
     ui->HideBlocker();
     EXPECT_FALSE(BlockerShown());
     EXPECT_EQ(calls, 0);
-    EXPECT_THAT(Lines(), ElementsAre("[Ads] Blocker was shown", "[Ads] Blocker was hidden"));
+    EXPECT_EQ(openings.ListenerCount(), listeners);
+    EXPECT_THAT(Lines(), ElementsAre("[Ads] Blocker was shown", "[Ads] Blocker was shown", "[Ads] Blocker was hidden"));
     EXPECT_TRUE(CrashLog().empty());
-    EXPECT_FALSE(Tarrow::EventManager::Instance().OnShowFullScreenBanner.HasListeners() &&
-                 Tarrow::EventManager::Instance().OnShowFullScreenBanner.ListenerCount() > 1)
-        << "hidden, it no longer listens for openings";
 }
 
 TEST_F(AdsUiTest, TheDebugTintIsRedForTheTimeoutThenGreenWhileInteractable) {
