@@ -32,8 +32,10 @@ const NoAdsKind Kinds[] = {
 
 // Which of the four tests answer true, in the order of Kinds.
 std::vector<bool> Held(const IInventory& inventory) {
-    return {InventoryAdsExtension::HasNoAdsItem(inventory), InventoryAdsExtension::HasNoFootersItem(inventory),
-            InventoryAdsExtension::HasNoMrecsItem(inventory), InventoryAdsExtension::HasNoInterstitialsItem(inventory)};
+    return {InventoryAdsExtension::HasNoAdsItem(inventory),
+            InventoryAdsExtension::HasNoFootersItem(inventory),
+            InventoryAdsExtension::HasNoMrecsItem(inventory),
+            InventoryAdsExtension::HasNoInterstitialsItem(inventory)};
 }
 
 TEST_F(InventoryAdsExtensionTest, EachItemIsGrantedOnceRemovedWhollyAndTestedAlone) {
@@ -70,7 +72,8 @@ TEST_F(InventoryAdsExtensionTest, TheTimedPassLastsAnHourAndIsExtendedNotDoubled
     InventoryAdsExtension::AddTemporaryNoAdsItem(inventory);
     ASSERT_EQ(inventory.GetTemporaryItems().size(), 1u);
     Advance(3600);
-    EXPECT_TRUE(InventoryAdsExtension::HasNoAdsItem(inventory)) << "1 s before two hours from the first grant";
+    EXPECT_TRUE(InventoryAdsExtension::HasNoAdsItem(inventory))
+        << "1 s before two hours from the first grant";
     Advance(2);
     EXPECT_FALSE(InventoryAdsExtension::HasNoAdsItem(inventory));
 }
@@ -93,9 +96,10 @@ TEST_F(InventoryAdsExtensionTest, CountedAndTimedPassesAreRemovedApart) {
 }
 
 TEST(InventoryAdsIdsTest, OnlyTheFourExactIdsAreNoAdsItems) {
-    for (const NoAdsKind& kind : Kinds) EXPECT_TRUE(InventoryAdsExtension::IsAnyNoAdsItem(kind.id)) << kind.id;
-    for (const char* id : {"ITEM_NO_ADS", "Item_no_ads", "item_no_ads ", "item_no_ads2", "item_no_adsx", " item_no_ads",
-                           "item_no_footer", "", "item_undo"})
+    for (const NoAdsKind& kind : Kinds)
+        EXPECT_TRUE(InventoryAdsExtension::IsAnyNoAdsItem(kind.id)) << kind.id;
+    for (const char* id : {"ITEM_NO_ADS", "Item_no_ads", "item_no_ads ", "item_no_ads2", "item_no_adsx",
+                           " item_no_ads", "item_no_footer", "", "item_undo"})
         EXPECT_FALSE(InventoryAdsExtension::IsAnyNoAdsItem(id)) << '"' << id << '"';
 }
 

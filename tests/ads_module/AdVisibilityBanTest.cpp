@@ -59,7 +59,8 @@ TEST_F(AdVisibilityBanTest, BansWithTheSameReasonAreTwoBansAndEachEventComesInsi
     EXPECT_EQ(AdBanCount(QVAdType::Banner), 2u);
 
     EXPECT_TRUE(AdVisibilityBanManager::RemoveBan(QVAdType::Banner, first));
-    EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(QVAdType::Banner)) << "the other ban of that text still holds";
+    EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(QVAdType::Banner))
+        << "the other ban of that text still holds";
     EXPECT_TRUE(AdVisibilityBanManager::HasBan(QVAdType::MediumRect, first)) << "a ban is kept per kind";
     EXPECT_TRUE(AdVisibilityBanManager::RemoveBan(QVAdType::Banner, second));
     EXPECT_TRUE(AdVisibilityBanManager::CanBeShown(QVAdType::Banner));
@@ -91,7 +92,8 @@ TEST_F(AdVisibilityBanTest, RemoveAllBansRaisesOneEventPerBanAndShowsOnTheLast) 
     AdVisibilityBanManager::AddBan(QVAdType::MediumRect, mrec);
     Take();
     AdVisibilityBanManager::RemoveAllBans(QVAdType::Banner);
-    EXPECT_THAT(Take(), ElementsAre("removed Banner A (hidden)", "removed Banner B (hidden)", "removed Banner C (shows)"));
+    EXPECT_THAT(Take(), ElementsAre("removed Banner A (hidden)", "removed Banner B (hidden)",
+                                    "removed Banner C (shows)"));
     EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(QVAdType::MediumRect));
     AdVisibilityBanManager::RemoveAllBans(QVAdType::RewardedVideo);
     EXPECT_TRUE(Take().empty());
@@ -101,7 +103,8 @@ TEST_F(AdVisibilityBanTest, TheBuiltInBansCarryTheirReasonsAndTheirReasonsCanBeL
     EXPECT_EQ(AdVisibilityBanManager::MRecAdVisibilityBan().BanReason(), "MRec is shown.");
     EXPECT_EQ(AdVisibilityBanManager::SettingsAdVisibilityBan().BanReason(), "App in settings.");
     EXPECT_EQ(AdVisibilityBanManager::TermsAdVisibilityBan().BanReason(), "Terms not accepted.");
-    EXPECT_EQ(AdVisibilityBanManager::FullscreenAdVisibilityBan().BanReason(), "Another fullscreen ad playing");
+    EXPECT_EQ(AdVisibilityBanManager::FullscreenAdVisibilityBan().BanReason(),
+              "Another fullscreen ad playing");
     EXPECT_EQ(AdVisibilityBanManager::AppLostFocusBan().BanReason(), "Application has lost focus.");
     EXPECT_EQ(&AdVisibilityBanManager::AppLostFocusBan(), &AdVisibilityBanManager::AppLostFocusBan());
 

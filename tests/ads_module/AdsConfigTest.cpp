@@ -105,27 +105,28 @@ const char* const EmptyOverrides =
     R"({"AndroidInterstitialAdUnit":"","IPhoneInterstitialAdUnit":"","IPadInterstitialAdUnit":""})";
 
 const FillCase FillCases[] = {
-    {"android phone, no remote", AndroidPhone, std::nullopt, true, true, "a-inter", "a-banner", "a-mrec", "a-rewarded",
-     "a-fast", "amazon-phone", "amazon-inter", ""},
-    {"android tablet, empty value", AndroidTablet, "", true, false, "a-inter", "a-banner", "a-mrec", "a-rewarded",
-     "a-fast", "amazon-tablet", "", ""},
-    {"android, override", AndroidPhone, Overrides, false, true, "r-android", "a-banner", "a-mrec", "a-rewarded",
-     "a-fast", "", "amazon-inter", ""},
+    {"android phone, no remote", AndroidPhone, std::nullopt, true, true, "a-inter", "a-banner", "a-mrec",
+     "a-rewarded", "a-fast", "amazon-phone", "amazon-inter", ""},
+    {"android tablet, empty value", AndroidTablet, "", true, false, "a-inter", "a-banner", "a-mrec",
+     "a-rewarded", "a-fast", "amazon-tablet", "", ""},
+    {"android, override", AndroidPhone, Overrides, false, true, "r-android", "a-banner", "a-mrec",
+     "a-rewarded", "a-fast", "", "amazon-inter", ""},
     {"android, empty override", AndroidTablet, EmptyOverrides, false, false, "a-inter", "a-banner", "a-mrec",
      "a-rewarded", "a-fast", "", "", ""},
-    {"iphone, no remote", IPhone, std::nullopt, true, true, "p-inter", "p-banner", "p-mrec", "p-rewarded", "p-fast",
-     "amazon-phone", "amazon-inter", "https://content.example"},
-    {"iphone, override", IPhone, Overrides, true, false, "r-iphone", "p-banner", "p-mrec", "p-rewarded", "p-fast",
-     "amazon-phone", "", "https://content.example"},
-    {"iphone, empty override", IPhone, EmptyOverrides, false, true, "p-inter", "p-banner", "p-mrec", "p-rewarded",
-     "p-fast", "", "amazon-inter", "https://content.example"},
+    {"iphone, no remote", IPhone, std::nullopt, true, true, "p-inter", "p-banner", "p-mrec", "p-rewarded",
+     "p-fast", "amazon-phone", "amazon-inter", "https://content.example"},
+    {"iphone, override", IPhone, Overrides, true, false, "r-iphone", "p-banner", "p-mrec", "p-rewarded",
+     "p-fast", "amazon-phone", "", "https://content.example"},
+    {"iphone, empty override", IPhone, EmptyOverrides, false, true, "p-inter", "p-banner", "p-mrec",
+     "p-rewarded", "p-fast", "", "amazon-inter", "https://content.example"},
     {"ipad, empty value", IPad, "", true, true, "t-inter", "t-banner", "t-mrec", "t-rewarded", "t-fast",
      "amazon-tablet", "amazon-inter", "https://content.example"},
-    {"ipad, override", IPad, Overrides, false, false, "r-ipad", "t-banner", "t-mrec", "t-rewarded", "t-fast", "", "",
-     "https://content.example"},
+    {"ipad, override", IPad, Overrides, false, false, "r-ipad", "t-banner", "t-mrec", "t-rewarded", "t-fast",
+     "", "", "https://content.example"},
     {"ipad, empty override", IPad, EmptyOverrides, true, false, "t-inter", "t-banner", "t-mrec", "t-rewarded",
      "t-fast", "amazon-tablet", "", "https://content.example"},
-    {"another platform", Desktop, Overrides, true, true, "", "", "", "", "", "amazon-phone", "amazon-inter", ""},
+    {"another platform", Desktop, Overrides, true, true, "", "", "", "", "", "amazon-phone", "amazon-inter",
+     ""},
 };
 
 TEST_F(AdsConfigTest, FillConfigTakesThePlatformsIdsTheRemoteInterstitialOverrideAndTheAmazonRequests) {
@@ -152,8 +153,8 @@ TEST_F(AdsConfigTest, FillConfigTakesThePlatformsIdsTheRemoteInterstitialOverrid
 
 TEST_F(AdsConfigTest, TheRunningBuildResolvesAndroidIdsForTheDeviceItRunsOn) {
     for (const char* device : {"tablet", "phone"}) {
-        auto profile =
-            std::make_shared<Platform::DeviceProfile>(Platform::DeviceProfile::Load(HEARTS_ASSETS_DIR "/devices", device));
+        auto profile = std::make_shared<Platform::DeviceProfile>(
+            Platform::DeviceProfile::Load(HEARTS_ASSETS_DIR "/devices", device));
         Platform::Android::DesktopAndroid android{profile};
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(profile);
         ASSERT_EQ(profile->IsTablet(), std::string(device) == "tablet");
@@ -165,9 +166,10 @@ TEST_F(AdsConfigTest, TheRunningBuildResolvesAndroidIdsForTheDeviceItRunsOn) {
 
 TEST_F(AdsConfigTest, WithoutARemoteValueTheRecordHasItsDefaults) {
     const std::string defaults = Json(AdsConfigRemote{});
-    for (const std::optional<std::string>& value : {std::optional<std::string>{}, std::optional<std::string>{""},
-                                                    std::optional<std::string>{"{}"}}) {
-        const AdsConfigRemote remoteRecord = AdsConfigBuilder::FillConfig(declination, Remote(value), AndroidPhone).Remote;
+    for (const std::optional<std::string>& value :
+         {std::optional<std::string>{}, std::optional<std::string>{""}, std::optional<std::string>{"{}"}}) {
+        const AdsConfigRemote remoteRecord =
+            AdsConfigBuilder::FillConfig(declination, Remote(value), AndroidPhone).Remote;
         EXPECT_EQ(Json(remoteRecord), defaults) << value.value_or("(absent)");
     }
     const AdsConfigRemote record;
@@ -179,14 +181,10 @@ TEST_F(AdsConfigTest, WithoutARemoteValueTheRecordHasItsDefaults) {
     EXPECT_TRUE(record.ShowMrec);
     EXPECT_FALSE(record.AndroidInterstitialAdUnit);
     const std::pair<InterstitialShowEvent, float> moments[] = {
-        {InterstitialShowEvent::NewGame, 0.8f},
-        {InterstitialShowEvent::EndGameBeforeResults, 0.8f},
-        {InterstitialShowEvent::EndGameAfterResults, 0},
-        {InterstitialShowEvent::EndRoundBeforeResults, 0},
-        {InterstitialShowEvent::EndRoundAfterResults, 0},
-        {InterstitialShowEvent::CloseMenu, 0},
-        {InterstitialShowEvent::BackFromBackground, 0},
-        {InterstitialShowEvent::BackToMainMenu, 0},
+        {InterstitialShowEvent::NewGame, 0.8f},           {InterstitialShowEvent::EndGameBeforeResults, 0.8f},
+        {InterstitialShowEvent::EndGameAfterResults, 0},  {InterstitialShowEvent::EndRoundBeforeResults, 0},
+        {InterstitialShowEvent::EndRoundAfterResults, 0}, {InterstitialShowEvent::CloseMenu, 0},
+        {InterstitialShowEvent::BackFromBackground, 0},   {InterstitialShowEvent::BackToMainMenu, 0},
         {static_cast<InterstitialShowEvent>(8), 0},
     };
     for (const auto& [moment, probability] : moments)
@@ -194,14 +192,17 @@ TEST_F(AdsConfigTest, WithoutARemoteValueTheRecordHasItsDefaults) {
 }
 
 TEST_F(AdsConfigTest, EachMomentReadsItsOwnMember) {
-    const char* const value = R"({"NewGameInterstitialProbability":0.1,"EndGameBeforeResultsInterstitialProbability":0.2,
+    const char* const value =
+        R"({"NewGameInterstitialProbability":0.1,"EndGameBeforeResultsInterstitialProbability":0.2,
         "EndGameAfterResultsInterstitialProbability":0.3,"EndRoundBeforeResultsInterstitialProbability":0.4,
         "EndRoundAfterResultsInterstitialProbability":0.5,"CloseMenuInterstitialProbability":0.6,
         "BackFromBackgroundInterstitialProbability":0.7,"BackToMainMenuInterstitialProbability":0.9})";
-    const AdsConfigRemote record = AdsConfigBuilder::FillConfig(declination, Remote(value), AndroidPhone).Remote;
+    const AdsConfigRemote record =
+        AdsConfigBuilder::FillConfig(declination, Remote(value), AndroidPhone).Remote;
     const float expected[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.9f};
     for (int moment = 0; moment < 8; ++moment)
-        EXPECT_FLOAT_EQ(record.GetInterstitialProbability(static_cast<InterstitialShowEvent>(moment)), expected[moment])
+        EXPECT_FLOAT_EQ(record.GetInterstitialProbability(static_cast<InterstitialShowEvent>(moment)),
+                        expected[moment])
             << moment;
 }
 
@@ -215,20 +216,25 @@ TEST_F(AdsConfigTest, OnlyShowMrecOffKeepsEveryOtherDefault) {
 }
 
 TEST_F(AdsConfigTest, NamedProbabilitiesAreAbsentUnlessListed) {
-    AdsConfigRemote record = AdsConfigBuilder::FillConfig(
-        declination, Remote(R"({"InterstitialProbabilities":{"shop":0.25,"zero":0},"InterstitialEvents":{"shop":3}})"),
-        AndroidPhone).Remote;
+    AdsConfigRemote record =
+        AdsConfigBuilder::FillConfig(
+            declination,
+            Remote(R"({"InterstitialProbabilities":{"shop":0.25,"zero":0},"InterstitialEvents":{"shop":3}})"),
+            AndroidPhone)
+            .Remote;
     EXPECT_EQ(record.GetInterstitialProbability(std::string("shop")), 0.25f);
     EXPECT_EQ(record.GetInterstitialProbability(std::string("zero")), 0.0f);
     EXPECT_EQ(record.GetInterstitialProbability(std::string("missing")), std::nullopt) << "nothing, not 0";
     EXPECT_EQ(record.InterstitialEvents->at("shop"), 3);
-    record = AdsConfigBuilder::FillConfig(declination, Remote(R"({"InterstitialProbabilities":null})"), AndroidPhone)
+    record = AdsConfigBuilder::FillConfig(declination, Remote(R"({"InterstitialProbabilities":null})"),
+                                          AndroidPhone)
                  .Remote;
     EXPECT_EQ(record.GetInterstitialProbability(std::string("shop")), std::nullopt);
 }
 
 TEST_F(AdsConfigTest, AnUnreadableRemoteValueIsLoggedAndTheDefaultsApplyWithTheDeclinationsIds) {
-    for (const char* value : {"{not json", R"({"ShowMrec":"no"})", "[1,2]", R"({"MinDaysSinceInstall":1.5e40})"}) {
+    for (const char* value :
+         {"{not json", R"({"ShowMrec":"no"})", "[1,2]", R"({"MinDaysSinceInstall":1.5e40})"}) {
         SCOPED_TRACE(value);
         LogCapture log;
         AdsConfig config;

@@ -46,7 +46,8 @@ protected:
                 const std::string& blocker = AdsOverlayTemplates::InteractionBlockerPath) {
         ui.emplace(World(), assets, std::move(loading), blocker);
         for (auto* object : {ui->LoadingScreen(), Blocker() ? &Blocker()->Owner() : nullptr})
-            if (object) object->GetComponent<Engine::Ui::Canvas>()->SetScreenSize({ScreenWidth, ScreenHeight});
+            if (object)
+                object->GetComponent<Engine::Ui::Canvas>()->SetScreenSize({ScreenWidth, ScreenHeight});
         Lines();
         return *ui;
     }
@@ -75,7 +76,8 @@ protected:
 
     LogCapture log;
     Engine::AssetStore assets{HEARTS_ASSETS_DIR};
-    Engine::Ui::EventSystem& events = World().CreateObject("EventSystem").AddComponent<Engine::Ui::EventSystem>();
+    Engine::Ui::EventSystem& events =
+        World().CreateObject("EventSystem").AddComponent<Engine::Ui::EventSystem>();
     std::optional<AdsUi> ui;
     Engine::OffscreenRenderer renderer{ScreenWidth, ScreenHeight};
     Engine::Ui::UiRenderer drawer;
@@ -136,7 +138,8 @@ TEST_F(AdsUiTest, HidingTheBlockerRunsNoCallbackAndStopsListeningForOpenings) {
     EXPECT_FALSE(BlockerShown());
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(openings.ListenerCount(), listeners);
-    EXPECT_THAT(Lines(), ElementsAre("[Ads] Blocker was shown", "[Ads] Blocker was shown", "[Ads] Blocker was hidden"));
+    EXPECT_THAT(Lines(), ElementsAre("[Ads] Blocker was shown", "[Ads] Blocker was shown",
+                                     "[Ads] Blocker was hidden"));
     EXPECT_TRUE(CrashLog().empty());
 }
 

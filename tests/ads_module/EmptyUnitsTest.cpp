@@ -22,7 +22,8 @@ using Empty::EmptyInterstitial;
 using Empty::EmptyRewarded;
 using Tarrow::Modules::Advertisement::Common::TimerState;
 
-void ExpectNeverLoaded(const Tarrow::Modules::Advertisement::Mediation::Api::AdUnits::ILoadingStateContainer& unit) {
+void ExpectNeverLoaded(
+    const Tarrow::Modules::Advertisement::Mediation::Api::AdUnits::ILoadingStateContainer& unit) {
     EXPECT_EQ(unit.LoadingState(), LoadingState::None);
     EXPECT_EQ(unit.LastTimesMap(), NewLastTimesMap());
 }
@@ -83,7 +84,8 @@ TEST(EmptyUnitsTest, RefusedCallsLeaveBreadcrumbs) {
     EmptyRewarded().Show({});
     Tarrow::Debug::ResetBreadcrumbState();
     EXPECT_EQ(Platform::Sdk::Crashlytics::Instance().LogLines(),
-              (std::vector<std::string>{"EmptyBanner SetVisibility", "EmptyInterstitial Show", "EmptyRewarded Show"}));
+              (std::vector<std::string>{"EmptyBanner SetVisibility", "EmptyInterstitial Show",
+                                        "EmptyRewarded Show"}));
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ protected:
                 }};
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
-    bool Seen(const std::string& event) { return std::find(events.begin(), events.end(), event) != events.end(); }
+    bool Seen(const std::string& event) {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
 
     TempFolder data;
     HeartsApp::App app{AppDriver::SetupFor(data)};
@@ -59,13 +61,15 @@ protected:
 TEST_F(AppAdBansTest, SettingsAndTheSheetHoldTheirBansWhileOpen) {
     ASSERT_TRUE(AppDriver::OpenTable(app));
     auto& menu = AppDriver::Find<Hearts::UiMenuPanel>(app);
-    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return AppDriver::Pressable(menu.SettingsButton.Get()); }, 200));
+    ASSERT_TRUE(AppDriver::RunUntil(
+        app, [&] { return AppDriver::Pressable(menu.SettingsButton.Get()); }, 200));
     Take();
     AppDriver::Press(app, *menu.SettingsButton.Get());
     auto& settings = AppDriver::Find<Hearts::UiUtilitySettings>(app);
-    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return settings.IsShown && settings.HasFinishedShowing(); }, 40));
-    EXPECT_THAT(Take(), UnorderedElementsAre("added Banner Utility Panel Open", "added MediumRect Utility Panel Open",
-                                             "added Banner Settings"));
+    ASSERT_TRUE(AppDriver::RunUntil(
+        app, [&] { return settings.IsShown && settings.HasFinishedShowing(); }, 40));
+    EXPECT_THAT(Take(), UnorderedElementsAre("added Banner Utility Panel Open",
+                                             "added MediumRect Utility Panel Open", "added Banner Settings"));
     EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(QVAdType::Banner));
     EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(QVAdType::MediumRect));
 
@@ -73,7 +77,8 @@ TEST_F(AppAdBansTest, SettingsAndTheSheetHoldTheirBansWhileOpen) {
     // The back key, as Escape gives it on the desktop.
     app.World().PostAfter(std::chrono::nanoseconds{0},
                           [this] { Engine::Ui::EventSystem::Find(app.World())->BackKeyPressed(); });
-    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return !sheet.Content->Owner().ActiveSelf(); }, 40));
+    ASSERT_TRUE(AppDriver::RunUntil(
+        app, [&] { return !sheet.Content->Owner().ActiveSelf(); }, 40));
     EXPECT_THAT(Take(), UnorderedElementsAre("removed Banner Settings", "removed Banner Utility Panel Open",
                                              "removed MediumRect Utility Panel Open"));
     EXPECT_TRUE(AdVisibilityBanManager::CanBeShown(QVAdType::Banner));
@@ -83,13 +88,15 @@ TEST_F(AppAdBansTest, SettingsAndTheSheetHoldTheirBansWhileOpen) {
 TEST_F(AppAdBansTest, TheEndOfRoundPanelHoldsTheFootersBanUntilTheNextRoundStarts) {
     ASSERT_TRUE(AppDriver::OpenTable(app));
     ASSERT_TRUE(AppDriver::PlayUntil(app, [&] { return AppDriver::Game().RoundFinished(); }));
-    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return Seen("added Banner End Round Panel"); }, 200, 0.05));
+    ASSERT_TRUE(AppDriver::RunUntil(
+        app, [&] { return Seen("added Banner End Round Panel"); }, 200, 0.05));
     EXPECT_THAT(Take(), ElementsAre("added Banner End Round Panel"));
     EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(QVAdType::Banner));
-    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return AppDriver::LiveButton(app, &Hearts::UiEndRoundPanel::Continue); },
-                                    200, 0.05));
+    ASSERT_TRUE(AppDriver::RunUntil(
+        app, [&] { return AppDriver::LiveButton(app, &Hearts::UiEndRoundPanel::Continue); }, 200, 0.05));
     AppDriver::Press(app, *AppDriver::LiveButton(app, &Hearts::UiEndRoundPanel::Continue));
-    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return Seen("removed Banner End Round Panel"); }, 200, 0.05));
+    ASSERT_TRUE(AppDriver::RunUntil(
+        app, [&] { return Seen("removed Banner End Round Panel"); }, 200, 0.05));
     EXPECT_THAT(Take(), ElementsAre("removed Banner End Round Panel"));
     EXPECT_TRUE(AdVisibilityBanManager::CanBeShown(QVAdType::Banner));
 }
@@ -104,13 +111,15 @@ TEST_F(AppAdBansTest, TheLibraryConfigurationFindsBothOverlayTemplates) {
     EXPECT_TRUE(assets->HasTemplate(config->Templates.FastRewardedLoadingScreen));
 
     LogCapture log;
-    Tarrow::Modules::Advertisement::Ui::AdsUi ui(app.World(), *assets, config->Templates.FastRewardedLoadingScreen,
+    Tarrow::Modules::Advertisement::Ui::AdsUi ui(app.World(), *assets,
+                                                 config->Templates.FastRewardedLoadingScreen,
                                                  config->Templates.FullscreenAdInteractionBlocker);
     for (const auto& entry : log.Take()) EXPECT_EQ(entry.Level, Platform::LogLevel::Info) << entry.Message;
     ASSERT_NE(ui.BlockerActivatorComponent(), nullptr);
     ASSERT_NE(ui.LoadingScreen(), nullptr);
-    EXPECT_NE(ui.LoadingScreen()->GetComponentInChildren<Tarrow::Modules::Advertisement::Ui::ImageRotator>(true),
-              nullptr);
+    EXPECT_NE(
+        ui.LoadingScreen()->GetComponentInChildren<Tarrow::Modules::Advertisement::Ui::ImageRotator>(true),
+        nullptr);
 
     // Shown over the table, the blocker takes a tap once its window has passed.
     int taps = 0;

@@ -48,10 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto config = AdsConfigBuilder::FillConfig(declination, remote, devices[branch]);
     Require(config.BannerUnitId == banners[branch]);
     if (!parses)
-        Require(Tarrow::DataCache::Serialize(config.Remote) == Tarrow::DataCache::Serialize(AdsConfigRemote{}));
+        Require(Tarrow::DataCache::Serialize(config.Remote) ==
+                Tarrow::DataCache::Serialize(AdsConfigRemote{}));
     // What was read writes out and reads back the same.
     const std::string written = Tarrow::DataCache::Serialize(config.Remote);
-    Require(Tarrow::DataCache::Serialize(Tarrow::DataCache::Deserialize<AdsConfigRemote>(written)) == written);
+    Require(Tarrow::DataCache::Serialize(Tarrow::DataCache::Deserialize<AdsConfigRemote>(written)) ==
+            written);
     (void)config.Remote.GetInterstitialProbability(std::string(input.Text().substr(0, 8)));
     return 0;
 }

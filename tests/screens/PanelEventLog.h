@@ -57,7 +57,8 @@ protected:
 
 private:
     void Note(const std::string& name) {
+        using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
         entries.push_back({name, GetWorld().GetTime().ScaledTime(),
-                           !Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::CanBeShown(Tarrow::QVAdType::Banner)});
+                           !AdVisibilityBanManager::CanBeShown(Tarrow::QVAdType::Banner)});
     }
 };

@@ -14,6 +14,8 @@
 
 namespace Hearts {
 
+using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
+
 using Tarrow::QVAdType;
 
 namespace {
@@ -62,7 +64,7 @@ void UiEndRoundPanel::Start() {
 
 void UiEndRoundPanel::OnDestroy() {
     if (auto* vip = subscribedVip_.Get()) vip->OnHide.Unsubscribe(vipHideToken_);
-    Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
 }
 
 void UiEndRoundPanel::Show() {
@@ -96,7 +98,7 @@ void UiEndRoundPanel::Appear() {
 void UiEndRoundPanel::BannerStep() {
     auto* mrec = Tarrow::Ads::Mrec();
     if (mrec && !mrec->IsAvailable()) return;
-    Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
     if (auto* placeholder = BannerPlaceholder.Get(); mrec && placeholder) mrec->Show(*placeholder, false);
 }
 
@@ -109,7 +111,7 @@ void UiEndRoundPanel::OnContinue() {
     const bool finished = controller && controller->Logic() && controller->Logic()->GameFinished();
     Hide();
     if (finished) {
-        Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+        AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
         if (auto* endGame = EndGamePanel.Get()) endGame->Show();
         return;
     }
@@ -131,7 +133,7 @@ void UiEndRoundPanel::NextRoundStep() {
     auto* controller = GameController::Instance();
     if (!tasks || !controller) return;
     tasks->AddDelay(DelayToLetInterstitialShow);
-    tasks->AddAction([this] { Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan); });
+    tasks->AddAction([this] { AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan); });
     controller->StartRound();
 }
 

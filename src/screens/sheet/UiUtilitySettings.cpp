@@ -26,6 +26,8 @@
 
 namespace Hearts {
 
+using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
+
 namespace {
 
 constexpr Engine::Ui::Color IndicatorColor{0, 0, 0, 1};
@@ -117,7 +119,7 @@ void UiUtilitySettings::OnShown() {
     // On every showing, not once: the names screen, a plate or the menu may have changed a record since.
     ShowStoredValues();
     RefreshThumbnails();
-    Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::AddBan(Tarrow::QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::AddBan(Tarrow::QVAdType::Banner, _footerBan);
 }
 
 void UiUtilitySettings::OnHidden() {
@@ -166,7 +168,7 @@ void UiUtilitySettings::OnClose() {
 }
 
 void UiUtilitySettings::LiftFooterBan() {
-    Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::RemoveBan(Tarrow::QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::RemoveBan(Tarrow::QVAdType::Banner, _footerBan);
 }
 
 void UiUtilitySettings::ShowIndicator() {

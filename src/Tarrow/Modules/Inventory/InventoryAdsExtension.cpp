@@ -26,21 +26,41 @@ void RemoveCounted(InventoryAdsExtension::IInventory& inventory, const char* ite
 
 }  // namespace
 
-bool InventoryAdsExtension::HasNoAdsItem(const IInventory& inventory) { return Held(inventory, ItemNoAds); }
-bool InventoryAdsExtension::HasNoFootersItem(const IInventory& inventory) { return Held(inventory, ItemNoFooters); }
-bool InventoryAdsExtension::HasNoMrecsItem(const IInventory& inventory) { return Held(inventory, ItemNoMrecs); }
+bool InventoryAdsExtension::HasNoAdsItem(const IInventory& inventory) {
+    return Held(inventory, ItemNoAds);
+}
+bool InventoryAdsExtension::HasNoFootersItem(const IInventory& inventory) {
+    return Held(inventory, ItemNoFooters);
+}
+bool InventoryAdsExtension::HasNoMrecsItem(const IInventory& inventory) {
+    return Held(inventory, ItemNoMrecs);
+}
 bool InventoryAdsExtension::HasNoInterstitialsItem(const IInventory& inventory) {
     return Held(inventory, ItemNoInterstitials);
 }
 
-void InventoryAdsExtension::AddNoAdsItem(IInventory& inventory) { AddOne(inventory, ItemNoAds); }
-void InventoryAdsExtension::AddNoFootersItem(IInventory& inventory) { AddOne(inventory, ItemNoFooters); }
-void InventoryAdsExtension::AddNoMrecsItem(IInventory& inventory) { AddOne(inventory, ItemNoMrecs); }
-void InventoryAdsExtension::AddNoInterstitialsItem(IInventory& inventory) { AddOne(inventory, ItemNoInterstitials); }
+void InventoryAdsExtension::AddNoAdsItem(IInventory& inventory) {
+    AddOne(inventory, ItemNoAds);
+}
+void InventoryAdsExtension::AddNoFootersItem(IInventory& inventory) {
+    AddOne(inventory, ItemNoFooters);
+}
+void InventoryAdsExtension::AddNoMrecsItem(IInventory& inventory) {
+    AddOne(inventory, ItemNoMrecs);
+}
+void InventoryAdsExtension::AddNoInterstitialsItem(IInventory& inventory) {
+    AddOne(inventory, ItemNoInterstitials);
+}
 
-void InventoryAdsExtension::RemoveNoAdsItem(IInventory& inventory) { RemoveCounted(inventory, ItemNoAds); }
-void InventoryAdsExtension::RemoveNoFootersItem(IInventory& inventory) { RemoveCounted(inventory, ItemNoFooters); }
-void InventoryAdsExtension::RemoveNoMrecsItem(IInventory& inventory) { RemoveCounted(inventory, ItemNoMrecs); }
+void InventoryAdsExtension::RemoveNoAdsItem(IInventory& inventory) {
+    RemoveCounted(inventory, ItemNoAds);
+}
+void InventoryAdsExtension::RemoveNoFootersItem(IInventory& inventory) {
+    RemoveCounted(inventory, ItemNoFooters);
+}
+void InventoryAdsExtension::RemoveNoMrecsItem(IInventory& inventory) {
+    RemoveCounted(inventory, ItemNoMrecs);
+}
 void InventoryAdsExtension::RemoveNoInterstitialsItem(IInventory& inventory) {
     RemoveCounted(inventory, ItemNoInterstitials);
 }
@@ -53,12 +73,14 @@ void InventoryAdsExtension::RemoveTemporaryNoAdsItem(IInventory& inventory) {
     // A copy: each removal changes the inventory's own list.
     std::vector<TempItem> held;
     for (const TempItem& item : inventory.GetTemporaryItems())
-        if (item.ItemId == ItemNoAds && InventoryExtension::IsItemNotExpired(inventory, item)) held.push_back(item);
+        if (item.ItemId == ItemNoAds && InventoryExtension::IsItemNotExpired(inventory, item))
+            held.push_back(item);
     for (const TempItem& item : held) inventory.RemoveTemporaryItem(item);
 }
 
 bool InventoryAdsExtension::IsAnyNoAdsItem(const std::string& itemId) {
-    return itemId == ItemNoAds || itemId == ItemNoFooters || itemId == ItemNoMrecs || itemId == ItemNoInterstitials;
+    return itemId == ItemNoAds || itemId == ItemNoFooters || itemId == ItemNoMrecs ||
+           itemId == ItemNoInterstitials;
 }
 
 }  // namespace Tarrow::Helpers

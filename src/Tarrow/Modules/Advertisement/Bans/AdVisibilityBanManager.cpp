@@ -58,11 +58,21 @@ Event<QVAdType, const AdVisibilityBan&>& AdVisibilityBanManager::OnVisibilityBan
     return State().removed;
 }
 
-const AdVisibilityBan& AdVisibilityBanManager::MRecAdVisibilityBan() { return BuiltIn().mrec; }
-const AdVisibilityBan& AdVisibilityBanManager::SettingsAdVisibilityBan() { return BuiltIn().settings; }
-const AdVisibilityBan& AdVisibilityBanManager::TermsAdVisibilityBan() { return BuiltIn().terms; }
-const AdVisibilityBan& AdVisibilityBanManager::FullscreenAdVisibilityBan() { return BuiltIn().fullscreen; }
-const AdVisibilityBan& AdVisibilityBanManager::AppLostFocusBan() { return BuiltIn().lostFocus; }
+const AdVisibilityBan& AdVisibilityBanManager::MRecAdVisibilityBan() {
+    return BuiltIn().mrec;
+}
+const AdVisibilityBan& AdVisibilityBanManager::SettingsAdVisibilityBan() {
+    return BuiltIn().settings;
+}
+const AdVisibilityBan& AdVisibilityBanManager::TermsAdVisibilityBan() {
+    return BuiltIn().terms;
+}
+const AdVisibilityBan& AdVisibilityBanManager::FullscreenAdVisibilityBan() {
+    return BuiltIn().fullscreen;
+}
+const AdVisibilityBan& AdVisibilityBanManager::AppLostFocusBan() {
+    return BuiltIn().lostFocus;
+}
 
 bool AdVisibilityBanManager::AddBan(QVAdType adType, const AdVisibilityBan& ban) {
     if (HasBan(adType, ban)) return false;
@@ -89,7 +99,8 @@ bool AdVisibilityBanManager::CanBeShown(QVAdType adType) {
 
 bool AdVisibilityBanManager::HasBan(QVAdType adType, const AdVisibilityBan& ban) {
     const auto kind = State().bans.find(adType);
-    return kind != State().bans.end() && std::find(kind->second.begin(), kind->second.end(), &ban) != kind->second.end();
+    return kind != State().bans.end() &&
+           std::find(kind->second.begin(), kind->second.end(), &ban) != kind->second.end();
 }
 
 void AdVisibilityBanManager::RemoveAllBans(QVAdType adType) {
@@ -102,7 +113,8 @@ void AdVisibilityBanManager::RemoveAllBans(QVAdType adType) {
 void AdVisibilityBanManager::LogBanReasonsForType(QVAdType adType) {
     const auto kind = State().bans.find(adType);
     if (kind == State().bans.end()) return;
-    for (const AdVisibilityBan* ban : kind->second) Debug::Log("[QvAds] Not showing ad because : " + ban->BanReason());
+    for (const AdVisibilityBan* ban : kind->second)
+        Debug::Log("[QvAds] Not showing ad because : " + ban->BanReason());
 }
 
 void AdVisibilityBanManager::Reset() {

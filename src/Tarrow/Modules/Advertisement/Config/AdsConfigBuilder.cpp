@@ -21,9 +21,11 @@ const std::string& Override(const std::optional<std::string>& remote, const std:
 
 }  // namespace
 
-AdsConfigRemote AdsConfigBuilder::ReadRemote(const RemoteConfigSystem::IRemoteConfigSystem& remoteConfigSystem) {
+AdsConfigRemote AdsConfigBuilder::ReadRemote(
+    const RemoteConfigSystem::IRemoteConfigSystem& remoteConfigSystem) {
     try {
-        return remoteConfigSystem.GetValue<AdsConfigRemote>(AdsConfigRemote::RemoteKey).value_or(AdsConfigRemote{});
+        return remoteConfigSystem.GetValue<AdsConfigRemote>(AdsConfigRemote::RemoteKey)
+            .value_or(AdsConfigRemote{});
     } catch (const std::exception& e) {
         Debug::LogError(std::string("[Ads] Remote \"") + AdsConfigRemote::RemoteKey +
                         "\" could not be read, the defaults apply: " + ExceptionText::Full(e));

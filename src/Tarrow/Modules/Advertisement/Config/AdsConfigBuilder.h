@@ -32,7 +32,8 @@ public:
     static AdsConfig FillConfig(const AppDeclinationManager& declinationManager,
                                 const RemoteConfigSystem::IRemoteConfigSystem& remoteConfigSystem);
     static AdsConfig FillConfig(const AppDeclinationManager& declinationManager,
-                                const RemoteConfigSystem::IRemoteConfigSystem& remoteConfigSystem, Device device);
+                                const RemoteConfigSystem::IRemoteConfigSystem& remoteConfigSystem,
+                                Device device);
 
     // The remote record, or the default one when the value is absent, empty or unreadable (logged).
     static AdsConfigRemote ReadRemote(const RemoteConfigSystem::IRemoteConfigSystem& remoteConfigSystem);

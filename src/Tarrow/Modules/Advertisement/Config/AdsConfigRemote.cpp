@@ -4,14 +4,22 @@ namespace Tarrow::Modules::Advertisement {
 
 float AdsConfigRemote::GetInterstitialProbability(InterstitialShowEvent showEvent) const {
     switch (showEvent) {
-        case InterstitialShowEvent::NewGame: return NewGameInterstitialProbability;
-        case InterstitialShowEvent::EndGameBeforeResults: return EndGameBeforeResultsInterstitialProbability;
-        case InterstitialShowEvent::EndGameAfterResults: return EndGameAfterResultsInterstitialProbability;
-        case InterstitialShowEvent::EndRoundBeforeResults: return EndRoundBeforeResultsInterstitialProbability;
-        case InterstitialShowEvent::EndRoundAfterResults: return EndRoundAfterResultsInterstitialProbability;
-        case InterstitialShowEvent::CloseMenu: return CloseMenuInterstitialProbability;
-        case InterstitialShowEvent::BackFromBackground: return BackFromBackgroundInterstitialProbability;
-        case InterstitialShowEvent::BackToMainMenu: return BackToMainMenuInterstitialProbability;
+        case InterstitialShowEvent::NewGame:
+            return NewGameInterstitialProbability;
+        case InterstitialShowEvent::EndGameBeforeResults:
+            return EndGameBeforeResultsInterstitialProbability;
+        case InterstitialShowEvent::EndGameAfterResults:
+            return EndGameAfterResultsInterstitialProbability;
+        case InterstitialShowEvent::EndRoundBeforeResults:
+            return EndRoundBeforeResultsInterstitialProbability;
+        case InterstitialShowEvent::EndRoundAfterResults:
+            return EndRoundAfterResultsInterstitialProbability;
+        case InterstitialShowEvent::CloseMenu:
+            return CloseMenuInterstitialProbability;
+        case InterstitialShowEvent::BackFromBackground:
+            return BackFromBackgroundInterstitialProbability;
+        case InterstitialShowEvent::BackToMainMenu:
+            return BackToMainMenuInterstitialProbability;
     }
     return 0;
 }

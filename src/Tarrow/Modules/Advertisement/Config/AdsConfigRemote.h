@@ -58,20 +58,24 @@ struct JsonContract<Modules::Advertisement::AdsConfigRemote> {
             JsonField("MinAppLaunchesSinceInstall", &R::MinAppLaunchesSinceInstall),
             JsonField("MinSecondsBetweenInterstitials", &R::MinSecondsBetweenInterstitials),
             JsonField("NewGameInterstitialProbability", &R::NewGameInterstitialProbability),
-            JsonField("EndGameBeforeResultsInterstitialProbability", &R::EndGameBeforeResultsInterstitialProbability),
-            JsonField("EndGameAfterResultsInterstitialProbability", &R::EndGameAfterResultsInterstitialProbability),
-            JsonField("EndRoundBeforeResultsInterstitialProbability", &R::EndRoundBeforeResultsInterstitialProbability),
-            JsonField("EndRoundAfterResultsInterstitialProbability", &R::EndRoundAfterResultsInterstitialProbability),
+            JsonField("EndGameBeforeResultsInterstitialProbability",
+                      &R::EndGameBeforeResultsInterstitialProbability),
+            JsonField("EndGameAfterResultsInterstitialProbability",
+                      &R::EndGameAfterResultsInterstitialProbability),
+            JsonField("EndRoundBeforeResultsInterstitialProbability",
+                      &R::EndRoundBeforeResultsInterstitialProbability),
+            JsonField("EndRoundAfterResultsInterstitialProbability",
+                      &R::EndRoundAfterResultsInterstitialProbability),
             JsonField("CloseMenuInterstitialProbability", &R::CloseMenuInterstitialProbability),
             JsonField("BackToMainMenuInterstitialProbability", &R::BackToMainMenuInterstitialProbability),
-            JsonField("BackFromBackgroundInterstitialProbability", &R::BackFromBackgroundInterstitialProbability),
+            JsonField("BackFromBackgroundInterstitialProbability",
+                      &R::BackFromBackgroundInterstitialProbability),
             JsonField("InterstitialEvents", &R::InterstitialEvents),
             JsonField("InterstitialProbabilities", &R::InterstitialProbabilities),
             JsonField("AndroidInterstitialAdUnit", &R::AndroidInterstitialAdUnit),
             JsonField("IPhoneInterstitialAdUnit", &R::IPhoneInterstitialAdUnit),
             JsonField("IPadInterstitialAdUnit", &R::IPadInterstitialAdUnit),
-            JsonField("ShowBanners", &R::ShowBanners),
-            JsonField("ShowMrec", &R::ShowMrec));
+            JsonField("ShowBanners", &R::ShowBanners), JsonField("ShowMrec", &R::ShowMrec));
     }
 };
 

@@ -17,7 +17,8 @@ void DestroyObject(Engine::GameObject* object) {
 
 }  // namespace
 
-AdsUi::AdsUi(Engine::World& world, const Engine::AssetStore& assets, std::optional<std::string> loadingScreenTemplate,
+AdsUi::AdsUi(Engine::World& world, const Engine::AssetStore& assets,
+             std::optional<std::string> loadingScreenTemplate,
              const std::string& interactionBlockerTemplate) {
     if (loadingScreenTemplate) {
         if (Engine::GameObject* loading = assets.Instantiate(*loadingScreenTemplate, world)) {

@@ -21,11 +21,12 @@ namespace Tarrow::Modules::Advertisement::Ui {
 
 class AdsUi {
 public:
-    static constexpr const char* MissingBlockerText = "The InteractionBlocker needs to have a BlockerActivator component";
+    static constexpr const char* MissingBlockerText =
+        "The InteractionBlocker needs to have a BlockerActivator component";
 
     // Template names as the library configuration gives them; no loading screen without its name.
-    AdsUi(Engine::World& world, const Engine::AssetStore& assets, std::optional<std::string> loadingScreenTemplate,
-          const std::string& interactionBlockerTemplate);
+    AdsUi(Engine::World& world, const Engine::AssetStore& assets,
+          std::optional<std::string> loadingScreenTemplate, const std::string& interactionBlockerTemplate);
     // The overlays go with their holder.
     ~AdsUi();
     AdsUi(const AdsUi&) = delete;

@@ -17,7 +17,8 @@ namespace {
 std::string BlockerUsedText(float elapsed, bool wasAdShown) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(elapsed));
-    return std::string("Blocker used, tap at ") + seconds + " interstitial " + (wasAdShown ? "" : "not ") + "shown";
+    return std::string("Blocker used, tap at ") + seconds + " interstitial " + (wasAdShown ? "" : "not ") +
+           "shown";
 }
 
 Delegate<void()> ShownListener(BlockerActivator* blocker, std::function<void()> handler) {
@@ -84,7 +85,8 @@ void BlockerActivator::OnDestroy() {
 void BlockerActivator::Subscribe() {
     // Shown twice without a hide: one subscription.
     if (_subscribed) return;
-    EventManager::Instance().OnShowFullScreenBanner.Subscribe(ShownListener(this, [this] { OnFullScreenAdShown(); }));
+    EventManager::Instance().OnShowFullScreenBanner.Subscribe(
+        ShownListener(this, [this] { OnFullScreenAdShown(); }));
     _subscribed = true;
 }
 

@@ -10,7 +10,8 @@
 
 namespace Tarrow::Modules::Advertisement::Mediation::Implementation::Units::Empty {
 
-class EmptyInterstitial : public Api::AdUnits::IInterstitialUnit, public Api::AdUnits::ILoadingStateContainer {
+class EmptyInterstitial : public Api::AdUnits::IInterstitialUnit,
+                          public Api::AdUnits::ILoadingStateContainer {
 public:
     static constexpr const char* ClassName = "EmptyInterstitial";
     static constexpr const char* TryAgainTimerName = "TryAgainTimer";
