@@ -30,6 +30,7 @@
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/InAppConsole/DebugConsoleManager.h"
+#include "Tarrow/Modules/Advertisement/Ui/AdsOverlayTemplates.h"
 #include "Tarrow/Modules/InAppConsole/InAppConsoleOverlay.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
@@ -195,6 +196,7 @@ void App::FillServices() {
     Hearts::WeeklyPopupTemplates::Register(*assets_, font_.get());
     Tarrow::DebugMenu::DebugMenuOverlay::Register(*assets_, font_.get());
     Tarrow::Modules::InAppConsole::InAppConsoleOverlay::Register(*assets_, font_.get());
+    Tarrow::Modules::Advertisement::Ui::AdsOverlayTemplates::Register(*assets_);
     // UI pictures are asset textures named by path.
     ui_ = std::make_unique<Engine::Ui::UiRenderer>([assets = assets_](const std::string& name) {
         return std::const_pointer_cast<Engine::Texture>(assets->LoadTexture(name));

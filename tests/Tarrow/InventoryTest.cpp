@@ -15,6 +15,7 @@ namespace {
 
 using namespace Tarrow::Modules::Inventory;
 using Tarrow::Modules::DataCloud::AccountStatus;
+using Tarrow::Helpers::InventoryAdsExtension;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 

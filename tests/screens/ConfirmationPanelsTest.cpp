@@ -12,6 +12,8 @@
 
 namespace {
 
+using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
+
 using Hearts::UiBottomSlidingPopup;
 
 class ConfirmationPanelsTest : public PanelsFixture {
@@ -36,7 +38,7 @@ TEST_F(ConfirmationPanelsTest, NoLeavesTheGameAndRestoresPauseBackKeyAndBans) {
     EXPECT_TRUE(NewGamePopup().IsUp());
     EXPECT_TRUE(Paused());
     EXPECT_EQ(Esc().TopHandler(), &NewGamePopup());
-    EXPECT_TRUE(Tarrow::AdVisibilityBanManager::HasBan(Tarrow::QVAdType::Banner, NewGamePopup().FooterBan()));
+    EXPECT_TRUE(AdVisibilityBanManager::HasBan(Tarrow::QVAdType::Banner, NewGamePopup().FooterBan()));
     Press(MenuNewGame());  // a second show changes nothing
     EXPECT_TRUE(Paused());
     EXPECT_EQ(Esc().HandlerCount(), handlers + 1);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "engine/Component.h"
 #include "engine/World.h"
 #include "game/Events/IEndGamePanelShow.h"
@@ -57,7 +57,8 @@ protected:
 
 private:
     void Note(const std::string& name) {
+        using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
         entries.push_back({name, GetWorld().GetTime().ScaledTime(),
-                           Tarrow::AdVisibilityBanManager::IsBanned(Tarrow::QVAdType::Banner)});
+                           !AdVisibilityBanManager::CanBeShown(Tarrow::QVAdType::Banner)});
     }
 };

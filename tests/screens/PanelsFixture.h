@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "RenderedTableFixture.h"
-#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "AdBans.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/IInterstitialAd.h"
 #include "Tarrow/Adapters/IMrecAd.h"
 #include "engine/Text/Font.h"
@@ -61,14 +62,14 @@ protected:
         auto settings = Loc::LocalizationSettings::Load(std::string(HEARTS_ASSETS_DIR) + "/config/LocalizationSettings.json",
                                                         std::string(HEARTS_ASSETS_DIR) + "/localization");
         Loc::LocalizationController::RegisterSettings(settings);
-        Tarrow::AdVisibilityBanManager::Reset();
+        Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::Reset();
         android = std::make_unique<Platform::Android::DesktopAndroid>(std::make_shared<Platform::DeviceProfile>(device));
     }
     ~PanelsFixture() override {
         Tarrow::ServiceLocator<Tarrow::IMrecAd>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Tarrow::IInterstitialAd>::SetInstance(nullptr);
         world_.reset();
-        Tarrow::AdVisibilityBanManager::Reset();
+        Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::Reset();
         Quorvin::Localization::Core::LocalizationController::Reset();
         android.reset();
     }
@@ -81,7 +82,7 @@ protected:
 
     UiToolkit::EscButton& Esc() { return *UiToolkit::EscButton::Instance(); }
     bool Paused() { return Hearts::GameTasks::Instance()->IsPaused(); }
-    size_t Bans() { return Tarrow::AdVisibilityBanManager::BanCount(Tarrow::QVAdType::Banner); }
+    size_t Bans() { return AdBanCount(Tarrow::QVAdType::Banner); }
 
     // As the back end reports it: inside the next frame, before the per-frame updates.
     void BackKey() {

@@ -13,6 +13,8 @@
 
 namespace {
 
+using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
+
 using HeartsLogic::PlayerSeatType;
 
 class RoundFlowTest : public PanelsFixture {
@@ -103,7 +105,7 @@ TEST_F(RoundFlowTest, TheResultsFollowTheRoundEndAndContinueDealsAfterTheInterst
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.front(), "<color=red>SET STATE OF ITEMS: False</color>");
     EXPECT_EQ(states.back(), "<color=red>SET STATE OF ITEMS: True</color>");
-    EXPECT_TRUE(Tarrow::AdVisibilityBanManager::HasBan(Tarrow::QVAdType::Banner, EndRound().FooterBan()));
+    EXPECT_TRUE(AdVisibilityBanManager::HasBan(Tarrow::QVAdType::Banner, EndRound().FooterBan()));
     const auto& row = EndRound().Rows[0];
     const auto lowest = Game().Score().GetSortedSeatsByTotal()[0];
     EXPECT_EQ(row.TotalScore->GetText(), std::to_string(Game().Score().GetScoreData(lowest).Total));
@@ -143,8 +145,8 @@ TEST_F(RoundFlowTest, TheGameEndsOnItsPanelAndPlayAgainStartsOneNewGame) {
     Wait(1);
     ASSERT_TRUE(EndGame().IsShown());
     EXPECT_EQ(log->Count("game shown"), 1);
-    EXPECT_TRUE(Tarrow::AdVisibilityBanManager::HasBan(Tarrow::QVAdType::Banner, EndGame().FooterBan()));
-    EXPECT_FALSE(Tarrow::AdVisibilityBanManager::HasBan(Tarrow::QVAdType::Banner, EndRound().FooterBan()));
+    EXPECT_TRUE(AdVisibilityBanManager::HasBan(Tarrow::QVAdType::Banner, EndGame().FooterBan()));
+    EXPECT_FALSE(AdVisibilityBanManager::HasBan(Tarrow::QVAdType::Banner, EndRound().FooterBan()));
     const bool win = Game().GameWinner() == PlayerSeatType::South;
     EXPECT_EQ(EndGame().Title->GetText(), win ? "You won!" : "You lost");
     BackKey();

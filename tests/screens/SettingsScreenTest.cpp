@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "ItemServicesFixture.h"
-#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "AdBans.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "RecordingNativePopups.h"
 #include "Tarrow/Modules/NativePopups/INativePopups.h"
 #include "Tarrow/Native/NativeAndroid.h"
@@ -24,7 +25,7 @@
 namespace {
 
 using namespace Hearts;
-using Tarrow::AdVisibilityBanManager;
+using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
 using Tarrow::QVAdType;
 
 class SettingsScreenTest : public ItemServicesFixture {
@@ -153,7 +154,7 @@ TEST_F(SettingsScreenTest, EveryShowingShowsTheRecordsAsTheyAreNowWithoutNotices
 TEST_F(SettingsScreenTest, TheSettingsFooterBanIsLiftedHoweverTheSheetCloses) {
     const auto settingsBans = [] {
         // The sheet's own two bans go when its closing starts; what remains is the screen's.
-        return AdVisibilityBanManager::BanCount(QVAdType::Banner);
+        return AdBanCount(QVAdType::Banner);
     };
     struct Close {
         const char* how;

@@ -76,7 +76,9 @@ protected:
     }
     Hearts::UiUtilsSwitcher& Sheet() { return *parts.Sheet.Switcher; }
     Engine::Ui::RectTransform& SheetContent() { return *Sheet().Content.Get(); }
-    bool Banned(Tarrow::QVAdType type) { return Tarrow::AdVisibilityBanManager::IsBanned(type); }
+    bool Banned(Tarrow::QVAdType type) {
+        return !Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::CanBeShown(type);
+    }
 
     std::shared_ptr<ScriptedConsent> consent = std::make_shared<ScriptedConsent>();
     SheetEventLog* log = nullptr;

@@ -8,7 +8,7 @@ namespace Hearts {
 
 bool InventoryNoAdsSource::HasNoAdsItem() const {
     const auto* inventory = InventoryHelper::Current();
-    return inventory && Tarrow::Modules::Inventory::InventoryAdsExtension::HasNoAdsItem(*inventory);
+    return inventory && Tarrow::Helpers::InventoryAdsExtension::HasNoAdsItem(*inventory);
 }
 
 void InventoryNoAdsSource::SubscribeInventoryChanged(std::function<void()> listener) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/Ads.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/GameObject.h"
@@ -18,6 +18,8 @@
 #include "ui_toolkit/EscButton/EscButton.h"
 
 namespace Hearts {
+
+using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
 
 using Tarrow::QVAdType;
 
@@ -38,7 +40,7 @@ void UiBottomSlidingPopup::Show() {
     }
     if (auto* esc = UiToolkit::EscButton::Instance()) esc->PushHandler(*this);
     if (auto* placeholder = BannerPlaceholder.Get()) placeholder->Owner().SetActive(false);
-    Tarrow::AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
     if (auto* tasks = GameTasks::Instance()) tasks->Pause();
     auto* mrec = Tarrow::Ads::Mrec();
     if (mrec && mrec->IsAvailable() && tweens) {
@@ -95,7 +97,7 @@ void UiBottomSlidingPopup::Hide() {
     }
     if (auto* esc = UiToolkit::EscButton::Instance()) esc->PopHandler(*this);
     if (auto* mrec = Tarrow::Ads::Mrec()) mrec->Hide();
-    Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
     if (auto* tasks = GameTasks::Instance()) tasks->Resume();
     SetButtonsInteractable(false);
 }
@@ -107,7 +109,7 @@ void UiBottomSlidingPopup::OnEscButtonPressed() {
 void UiBottomSlidingPopup::OnDestroy() {
     if (up)
         if (auto* tasks = GameTasks::Instance()) tasks->Resume();
-    Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
 }
 
 void UiBottomSlidingPopup::SetButtonsInteractable(bool interactable) {

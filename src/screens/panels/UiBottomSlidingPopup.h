@@ -2,7 +2,7 @@
 // The confirmation sheet of the game scene: Yes, No and a slot for a medium-rectangle ad, sliding up
 // from the bottom edge. While it is up the table stands still, the back key belongs to it and the
 // footer banner stays hidden. Its owner wires Yes and No and pairs Show with Hide.
-#include "Tarrow/Adapters/AdVisibilityBan.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBan.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "ui_toolkit/EscButton/IEscButtonHandler.h"
@@ -37,7 +37,7 @@ public:
     bool IsUp() const { return up; }
     void OnEscButtonPressed() override;
 
-    const Tarrow::AdVisibilityBan& FooterBan() const { return _footerBan; }
+    const Tarrow::Modules::Advertisement::Common::AdVisibilityBan& FooterBan() const { return _footerBan; }
 
 protected:
     void OnDestroy() override;
@@ -46,7 +46,7 @@ private:
     void PlaceMrec();
     void SetButtonsInteractable(bool interactable);
 
-    Tarrow::AdVisibilityBan _footerBan{BanReason};
+    Tarrow::Modules::Advertisement::Common::AdVisibilityBan _footerBan{BanReason};
     bool up = false;
 };
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/Ads.h"
 #include "Tarrow/Modules/DeviceApps/DeviceApps.h"
 #include "Tarrow/Adapters/ISharing.h"
@@ -20,6 +20,8 @@
 #include "ui_toolkit/EscButton/EscButton.h"
 
 namespace Hearts {
+
+using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
 
 using Tarrow::QVAdType;
 
@@ -50,7 +52,7 @@ void UiEndGamePanel::Awake() {
 }
 
 void UiEndGamePanel::OnDestroy() {
-    Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
 }
 
 void UiEndGamePanel::Show() {
@@ -83,7 +85,7 @@ void UiEndGamePanel::Show() {
     if (auto* button = PlayAgain.Get()) button->SetInteractable(true);
     Announce(true);
     if (auto* esc = UiToolkit::EscButton::Instance()) esc->PushHandler(*this);
-    Tarrow::AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
     // The more-games strip would open after 1 s; cross promotion is not in the app yet, so it stays shut.
     if (landscape)
         GetWorld().InvokeAfter(ScoreButtonFitDelay, [this] { FitScoreButton(); }, Engine::TimeBase::Scaled, &Owner());
@@ -175,7 +177,7 @@ void UiEndGamePanel::Hide() {
 
 void UiEndGamePanel::NewGameStep() {
     if (auto* controller = GameController::Instance()) controller->StartGame();
-    Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
 }
 
 }  // namespace Hearts

@@ -3,7 +3,7 @@
 // score history and sharing. The footer banner stays hidden until the next game has been queued.
 #include <optional>
 
-#include "Tarrow/Adapters/AdVisibilityBan.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBan.h"
 #include "Tarrow/Configuration/LocalizationString.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -48,7 +48,7 @@ public:
     // The back key does nothing while the panel is up.
     void OnEscButtonPressed() override {}
     bool IsShown() const { return shown; }
-    const Tarrow::AdVisibilityBan& FooterBan() const { return _footerBan; }
+    const Tarrow::Modules::Advertisement::Common::AdVisibilityBan& FooterBan() const { return _footerBan; }
 
 protected:
     void Awake() override;
@@ -59,7 +59,7 @@ private:
     void FitScoreButton();
     void NewGameStep();
 
-    Tarrow::AdVisibilityBan _footerBan{BanReason};
+    Tarrow::Modules::Advertisement::Common::AdVisibilityBan _footerBan{BanReason};
     // Play again acts once per showing: a second tap while the panel slides out starts nothing.
     bool shown = false;
 };

@@ -1,6 +1,6 @@
 #include "screens/panels/UiEndRoundPanel.h"
 
-#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/Ads.h"
 #include "engine/World.h"
 #include "game/Events/IEndRoundPanelShow.h"
@@ -13,6 +13,8 @@
 #include "ui_toolkit/EscButton/EscButton.h"
 
 namespace Hearts {
+
+using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
 
 using Tarrow::QVAdType;
 
@@ -36,7 +38,7 @@ bool UiEndRoundPanel::AreAdsAllowed() {
     const auto* vip = VipService::Current();
     if (!vip || vip->IsNoAds()) return false;
     const auto* inventory = InventoryHelper::Current();
-    return inventory && !Tarrow::Modules::Inventory::InventoryAdsExtension::HasNoAdsItem(*inventory);
+    return inventory && !Tarrow::Helpers::InventoryAdsExtension::HasNoAdsItem(*inventory);
 }
 
 void UiEndRoundPanel::RefreshRemoveAds() {
@@ -62,7 +64,7 @@ void UiEndRoundPanel::Start() {
 
 void UiEndRoundPanel::OnDestroy() {
     if (auto* vip = subscribedVip_.Get()) vip->OnHide.Unsubscribe(vipHideToken_);
-    Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
 }
 
 void UiEndRoundPanel::Show() {
@@ -96,7 +98,7 @@ void UiEndRoundPanel::Appear() {
 void UiEndRoundPanel::BannerStep() {
     auto* mrec = Tarrow::Ads::Mrec();
     if (mrec && !mrec->IsAvailable()) return;
-    Tarrow::AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
     if (auto* placeholder = BannerPlaceholder.Get(); mrec && placeholder) mrec->Show(*placeholder, false);
 }
 
@@ -109,7 +111,7 @@ void UiEndRoundPanel::OnContinue() {
     const bool finished = controller && controller->Logic() && controller->Logic()->GameFinished();
     Hide();
     if (finished) {
-        Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+        AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
         if (auto* endGame = EndGamePanel.Get()) endGame->Show();
         return;
     }
@@ -131,7 +133,7 @@ void UiEndRoundPanel::NextRoundStep() {
     auto* controller = GameController::Instance();
     if (!tasks || !controller) return;
     tasks->AddDelay(DelayToLetInterstitialShow);
-    tasks->AddAction([this] { Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan); });
+    tasks->AddAction([this] { AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan); });
     controller->StartRound();
 }
 

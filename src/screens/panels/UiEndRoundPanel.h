@@ -1,7 +1,7 @@
 #pragma once
 // The round results: the four players' round points and totals, sorted, with the round's badges. Its
 // Continue deals the next round, or hands over to the end-of-game panel when the game is over.
-#include "Tarrow/Adapters/AdVisibilityBan.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBan.h"
 #include "engine/Handle.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/LayoutElement.h"
@@ -38,7 +38,7 @@ public:
     void Hide();
     // The results swallow the back key.
     void OnEscButtonPressed() override {}
-    const Tarrow::AdVisibilityBan& FooterBan() const { return _footerBan; }
+    const Tarrow::Modules::Advertisement::Common::AdVisibilityBan& FooterBan() const { return _footerBan; }
     // A VIP service (VIP on) that removes no ads and no no-ads item in the inventory.
     static bool AreAdsAllowed();
     void RefreshRemoveAds();
@@ -56,7 +56,7 @@ private:
     void OnContinue();
     void NextRoundStep();
 
-    Tarrow::AdVisibilityBan _footerBan{BanReason};
+    Tarrow::Modules::Advertisement::Common::AdVisibilityBan _footerBan{BanReason};
     Engine::Handle<UiUtilityVip> subscribedVip_;
     int vipHideToken_ = -1;
 };

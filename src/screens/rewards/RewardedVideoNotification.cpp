@@ -1,6 +1,6 @@
 #include "screens/rewards/RewardedVideoNotification.h"
 
-#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "engine/GameObject.h"
 #include "engine/Tween/Tweener.h"
 #include "game/Animation/TableTweens.h"
@@ -8,6 +8,8 @@
 #include "ui_toolkit/EscButton/EscButton.h"
 
 namespace Hearts::Ui {
+
+using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
 
 using Tarrow::QVAdType;
 
@@ -26,7 +28,7 @@ void RewardedVideoNotification::Show(std::function<void()> onConfirmation) {
         return;
     }
     open = true;
-    Tarrow::AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
     _onConfirmation = std::move(onConfirmation);
     auto* group = canvasGroup.Get();
     if (group) group->Owner().SetActive(true);
@@ -52,7 +54,7 @@ void RewardedVideoNotification::Hide() {
     if (auto* group = canvasGroup.Get()) group->Owner().SetActive(false);
     if (auto* esc = UiToolkit::EscButton::Instance()) esc->PopHandler(*this);
     if (auto* tasks = GameTasks::Instance()) tasks->Resume();
-    Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
 }
 
 void RewardedVideoNotification::OnWatchClicked() {
@@ -70,7 +72,7 @@ void RewardedVideoNotification::OnEscButtonPressed() {
 void RewardedVideoNotification::OnDestroy() {
     if (open)
         if (auto* tasks = GameTasks::Instance()) tasks->Resume();
-    Tarrow::AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
 }
 
 }  // namespace Hearts::Ui

@@ -3,7 +3,7 @@
 // action at once. While open it holds the back key, keeps the table still and the footer banner hidden.
 #include <functional>
 
-#include "Tarrow/Adapters/AdVisibilityBan.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBan.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Ui/Button.h"
@@ -42,7 +42,7 @@ private:
     bool _isAlreadyShown = false;
     // Keeps the pause, the back key and the ban paired when Hide comes twice.
     bool open = false;
-    Tarrow::AdVisibilityBan _footerBan{BanReason};
+    Tarrow::Modules::Advertisement::Common::AdVisibilityBan _footerBan{BanReason};
 };
 
 }  // namespace Hearts::Ui

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/ISharing.h"
 #include "Tarrow/DebugMenu/DebugMenuSystem.h"
 #include "Tarrow/Configuration/LocalizationString.h"
@@ -25,6 +25,8 @@
 #include "ui_toolkit/Widgets/UiToggleAnimation.h"
 
 namespace Hearts {
+
+using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
 
 namespace {
 
@@ -117,7 +119,7 @@ void UiUtilitySettings::OnShown() {
     // On every showing, not once: the names screen, a plate or the menu may have changed a record since.
     ShowStoredValues();
     RefreshThumbnails();
-    Tarrow::AdVisibilityBanManager::AddBan(Tarrow::QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::AddBan(Tarrow::QVAdType::Banner, _footerBan);
 }
 
 void UiUtilitySettings::OnHidden() {
@@ -166,7 +168,7 @@ void UiUtilitySettings::OnClose() {
 }
 
 void UiUtilitySettings::LiftFooterBan() {
-    Tarrow::AdVisibilityBanManager::RemoveBan(Tarrow::QVAdType::Banner, _footerBan);
+    AdVisibilityBanManager::RemoveBan(Tarrow::QVAdType::Banner, _footerBan);
 }
 
 void UiUtilitySettings::ShowIndicator() {

@@ -5,7 +5,7 @@
 // owners save them. The rule switches and the goal score apply from the next game, which a notice says.
 #include <string_view>
 
-#include "Tarrow/Adapters/AdVisibilityBan.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBan.h"
 #include "engine/Handle.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
@@ -109,7 +109,7 @@ private:
     Engine::Routine ShareAfterDelay();
     Engine::Routine RulesAtEndOfFrame();
 
-    Tarrow::AdVisibilityBan _footerBan{"Settings"};
+    Tarrow::Modules::Advertisement::Common::AdVisibilityBan _footerBan{"Settings"};
     ThemeIcons icons_;
     bool weeklyListened_ = false;
     int weeklyToken_ = -1;

@@ -1,6 +1,6 @@
 #include "screens/sheet/UiUtilsSwitcher.h"
 
-#include "Tarrow/Adapters/AdVisibilityBanManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/Ads.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "engine/Routine.h"
@@ -14,7 +14,7 @@
 
 namespace Hearts {
 
-using Tarrow::AdVisibilityBanManager;
+using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
 using Tarrow::QVAdType;
 
 namespace {

@@ -6,7 +6,7 @@
 // from the first open until the closing move starts.
 #include <vector>
 
-#include "Tarrow/Adapters/AdVisibilityBan.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBan.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -57,8 +57,8 @@ public:
     // Bottom first; the last one is the top screen.
     const std::vector<Engine::Handle<UiUtilsBody>>& Opened() const { return opened; }
     UiUtilsBody* Top() const { return opened.empty() ? nullptr : opened.back().Get(); }
-    const Tarrow::AdVisibilityBan& FooterBan() const { return _footerBan; }
-    const Tarrow::AdVisibilityBan& MrecBan() const { return _mrecBan; }
+    const Tarrow::Modules::Advertisement::Common::AdVisibilityBan& FooterBan() const { return _footerBan; }
+    const Tarrow::Modules::Advertisement::Common::AdVisibilityBan& MrecBan() const { return _mrecBan; }
 
 protected:
     void Awake() override;
@@ -78,8 +78,8 @@ private:
     void ShowPrevTitle(bool active);
 
     std::vector<Engine::Handle<UiUtilsBody>> opened;
-    Tarrow::AdVisibilityBan _footerBan{BanReason};
-    Tarrow::AdVisibilityBan _mrecBan{BanReason};
+    Tarrow::Modules::Advertisement::Common::AdVisibilityBan _footerBan{BanReason};
+    Tarrow::Modules::Advertisement::Common::AdVisibilityBan _mrecBan{BanReason};
     bool _hasBeenDisplaced = false;
     // The screen the closing move is taking down, while that move runs.
     Engine::Handle<UiUtilsBody> closing;
