@@ -28,8 +28,11 @@ InAppUpdateController::InAppUpdateController()
 
 void InAppUpdateController::Initialize(RemoteConfigSystem::IRemoteConfigSystem* remoteConfig) {
     _remoteConfig = remoteConfig;
+    // The remote configuration may go first at the end: the listener outlives this module harmlessly.
     if (_remoteConfig)
-        _remoteConfig->OnConfigReady().Subscribe(Delegate<void()>(this, "ApplyRemoteConfig", [this] { ApplyRemoteConfig(); }));
+        _remoteConfig->OnConfigReady().Subscribe(Delegate<void()>(this, "ApplyRemoteConfig", [this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired()) ApplyRemoteConfig();
+        }));
     ApplyRemoteConfig();
 }
 
@@ -81,8 +84,7 @@ void InAppUpdateController::Unsubscribe(IPlatform& platform) {
 void InAppUpdateController::OnDestroy() {
     if (queued_) EventManager::Instance().DequeueDistraction(DistractionAction());
     if (_platform) Unsubscribe(*_platform);
-    if (_remoteConfig)
-        _remoteConfig->OnConfigReady().Unsubscribe(Delegate<void()>(this, "ApplyRemoteConfig", [] {}));
+    alive_.reset();
 }
 
 UserDistractionsHandler::DistractionAction InAppUpdateController::DistractionAction() const {

@@ -80,6 +80,7 @@ private:
     PlatformFactory platformFactory_;
     DataCacheStoragePrefs prefs_;
     bool queued_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Tarrow::Modules::InAppUpdates
