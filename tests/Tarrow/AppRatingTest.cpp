@@ -307,6 +307,16 @@ TEST_F(AppRatingTest, ARecordThatCannotBeDecodedIsKeptAsideAndWhatCanBeReadCarri
     EXPECT_EQ(RoundsUntilAsked(15), 0) << "the never answer held";
 }
 
+TEST_F(AppRatingTest, TheEventCounterStopsAtItsLargestValue) {
+    Data full{1, std::numeric_limits<std::int32_t>::max(), false, false, 0, 0, "1.0.0"};
+    full.DateFirstLaunched = DateTimeBinary::ToBinary(now.AddSeconds(-60).ToLocalTime());
+    DataCacheLite::SaveData(AppRatingModule::DataPrefsKey, full);
+    profile->Reachability = Platform::NetworkReachability::NotReachable;
+    Restart();
+    EndOfRound();
+    EXPECT_EQ(Stored()->EventCount, std::numeric_limits<std::int32_t>::max());
+}
+
 TEST_F(AppRatingTest, TheFactoryPicksThePromptByPlatformAndIosCountsAsRemindLater) {
     struct Case {
         RuntimePlatform Platform;
