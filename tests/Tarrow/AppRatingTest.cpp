@@ -288,8 +288,10 @@ TEST_F(AppRatingTest, ARecordThatCannotBeDecodedIsKeptAsideAndWhatCanBeReadCarri
     };
     const std::string cut = R"({"LaunchCount":1,"EventCount":14,"RateClicked":false,"DontShow":true,"DateRem)";
     const std::string wrongKind = R"({"LaunchCount":1,"EventCount":"many","DontShow":true,"AppVersion":"1.0.0"})";
+    const std::string notUtf8 = "{\"EventCount\":3,\"AppVersion\":\"1.\xfc\",\"DontShow\":1}";
     const std::vector<Case> cases = {
         {"%%% not base64 %%%", Data{}},
+        {DataCacheLite::EncodeBase64(notUtf8), Data{0, 3, false, false, 0, 0, std::nullopt}},
         {DataCacheLite::EncodeBase64(wrongKind), Data{1, 0, false, true, 0, 0, "1.0.0"}},
         {DataCacheLite::EncodeBase64(cut), Data{1, 14, false, true, 0, 0, std::nullopt}},
     };

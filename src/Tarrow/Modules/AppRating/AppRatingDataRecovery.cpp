@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Tarrow/Data/DataCacheLite.h"
+#include "platform/Utf8.h"
 
 namespace Tarrow::Modules::AppRating {
 
@@ -53,7 +54,8 @@ void ReadText(std::string_view json, std::string_view name, std::optional<std::s
     for (std::size_t i = 1; i < value->size(); ++i) {
         const char c = (*value)[i];
         if (c == '"') {
-            field = std::move(text);
+            // Bytes that are no UTF-8 would make the new record unreadable in its turn.
+            if (Platform::Utf8::IsValid(text)) field = std::move(text);
             return;
         }
         // Escapes are rare in a version text; one there leaves the field unread rather than guessed.
