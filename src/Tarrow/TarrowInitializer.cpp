@@ -15,6 +15,9 @@
 #include "Tarrow/Logging/ExceptionText.h"
 #include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Modules/AnrWatchCat/AnrWatchCatController.h"
+#include "Tarrow/Modules/AppRating/AppRating.h"
+#include "Tarrow/Modules/AppRating/AppRatingModule.h"
+#include "Tarrow/Modules/InAppUpdates/InAppUpdateController.h"
 #include "Tarrow/Modules/NativeLogger/NativeLoggerFactory.h"
 #include "Tarrow/Modules/NativePopups/NativePopupsFactory.h"
 #include "Tarrow/Modules/NativeSharing/NativeSharingFactory.h"
@@ -202,7 +205,12 @@ void TarrowInitializer::RegisterLibraryModules() {
         [] { Require(RemoteConfigSystem::Instance(), "RemoteConfigSystem").Initialize(); }, {}, async);
     AddModule("ANRWatchCat",
               [] { Modules::AnrWatchCat::AnrWatchCatController::Instance().Initialize(RemoteConfigSystem::Instance()); });
-    AddModule("InAppUpdates", NotBuiltYet("InAppUpdates"));
+    AddModule<Modules::InAppUpdates::InAppUpdateController>(
+        "InAppUpdates", [] { return Modules::InAppUpdates::InAppUpdateController::CreateInstance(); },
+        [] {
+            Require(Modules::InAppUpdates::InAppUpdateController::Instance(), "InAppUpdates")
+                .Initialize(RemoteConfigSystem::Instance());
+        });
     AddModule<Modules::OnlineTime::OnlineTime>(
         "OnlineTime", [] { return Modules::OnlineTime::OnlineTime::Instance(); },
         [] { Modules::OnlineTime::OnlineTime::Create(); });
@@ -228,7 +236,20 @@ void TarrowInitializer::RegisterLibraryModules() {
     AddModule<WebResources>(
         "WebResources", [] { return WebResources::CreateInstance(); },
         [] { Require(WebResources::Instance(), "WebResources").Initialize(FileCache::Instance()); });
-    AddModule<Engine::Component>("AppRating", NoInstanceYet, NotBuiltYet("AppRating"));
+    // The module's object owns it; the rating slot only points at it and is emptied when it goes.
+    AddModule<Modules::AppRating::AppRatingModule>(
+        "AppRating",
+        [] {
+            auto* module = Modules::AppRating::AppRatingModule::CreateInstance();
+            if (module)
+                Modules::AppRating::AppRating::SetInstance(std::shared_ptr<Modules::AppRating::IAppRating>(
+                    std::shared_ptr<Modules::AppRating::IAppRating>(), module));
+            return module;
+        },
+        [manually = declination_.IsGameHandlingAppRatingManually] {
+            Require(Modules::AppRating::AppRatingModule::Instance(), "AppRating")
+                .Initialize(manually, &EventManager::Instance());
+        });
     AddModule<Modules::AppsFlyer::AppsFlyerManager>(
         "AppsFlyer", [] { return Modules::AppsFlyer::AppsFlyerManager::CreateInstance(); },
         [developerKey = declination_.AppsFlyerTracker] {

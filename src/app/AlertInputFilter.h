@@ -1,8 +1,9 @@
 #pragma once
-// Passes the window's input on to the scene, except the back key while a native alert shows: that goes
-// to the alert, never to the table's back-key stack.
+// Passes the window's input on to the scene, except the back key while a native alert or the star dialog
+// shows: that goes to the dialog, never to the table's back-key stack.
 
 #include "NativeAlertView.h"
+#include "NativeRatingView.h"
 #include "engine/Handle.h"
 #include "engine/Input/InputSink.h"
 
@@ -10,7 +11,8 @@ namespace HeartsApp {
 
 class AlertInputFilter final : public Engine::InputSink {
 public:
-    AlertInputFilter(Engine::InputSink& scene, NativeAlertView* alerts) : scene_(scene), alerts_(alerts) {}
+    AlertInputFilter(Engine::InputSink& scene, NativeAlertView* alerts, NativeRatingView* rating = nullptr)
+        : scene_(scene), alerts_(alerts), rating_(rating) {}
 
     void PointerPressed(Engine::Vector2 screenPixel) override { scene_.PointerPressed(screenPixel); }
     void PointerMoved(Engine::Vector2 screenPixel) override { scene_.PointerMoved(screenPixel); }
@@ -21,6 +23,7 @@ public:
             alerts->TakeBackKey();
             return;
         }
+        if (auto* rating = rating_.Get(); rating && rating->TakeBackKey()) return;
         scene_.BackKeyPressed();
     }
     void AppEventReported(Engine::AppEvent event) override { scene_.AppEventReported(event); }
@@ -32,6 +35,7 @@ public:
 private:
     Engine::InputSink& scene_;
     Engine::Handle<NativeAlertView> alerts_;
+    Engine::Handle<NativeRatingView> rating_;
 };
 
 }  // namespace HeartsApp

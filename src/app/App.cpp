@@ -10,6 +10,7 @@
 #include "FirstScene.h"
 #include "LinkNotOpenedNotice.h"
 #include "NativeAlertView.h"
+#include "NativeRatingView.h"
 #include "NotificationPermissionDialog.h"
 #include "NoVideoRewardedAd.h"
 #include "PreferenceStoreBridge.h"
@@ -35,6 +36,7 @@
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
 #include "Tarrow/Modules/AnrWatchCat/AnrWatchCatController.h"
+#include "Tarrow/Modules/AppRating/IAppRating.h"
 #include "Tarrow/Modules/DeviceApps/DeviceApps.h"
 #include "Tarrow/Modules/NativeLogger/INativeLogger.h"
 #include "Tarrow/Modules/NativePopups/INativePopups.h"
@@ -80,6 +82,7 @@
 #include "platform/sdk/FirebaseApp.h"
 #include "platform/sdk/FirebaseInstallations.h"
 #include "platform/sdk/FirebaseRemoteConfig.h"
+#include "platform/sdk/PlayInAppUpdates.h"
 #include "platform/sdk/SdkRecorder.h"
 #include "platform/sdk/Subscriptions.h"
 #include "ui_toolkit/Audio/AudioManager.h"
@@ -171,6 +174,7 @@ void App::FillServices() {
     // Answers its start with <data>/sdk/appsflyer-conversion.json when present, else an organic report.
     Sdk::AppsFlyer::Instance().SetDataFolder(folders_.DataPath());
     Sdk::Subscriptions::Instance().SetDataFolder(folders_.DataPath());
+    Sdk::PlayInAppUpdates::Instance().SetDataFolder(folders_.DataPath());
 
     // Texts in the stored or device language, English where a language has none.
     Loc::LocalizationController::SetPlatform(preferences_, device_->Language, "Hearts");
@@ -243,6 +247,7 @@ void App::BuildWorld() {
 
     // The ad library's timed answers follow the app's clock; what it shows is drawn over every scene.
     android_->AdMediation().SetClock([this] { return world_->GetClock().Now(); });
+    Sdk::PlayInAppUpdates::Instance().SetClock([this] { return world_->GetClock().Now(); });
     auto& ads = world_->CreateObject(DesktopAdsView::ObjectName);
     ads.AddComponent<DesktopAdsView>().SetAds(&android_->AdMediation());
     world_->DontDestroyOnLoad(ads);
@@ -252,6 +257,8 @@ void App::BuildWorld() {
     declination.AddComponent<Tarrow::AppDeclinationManager>().LoadRecords(setup_.SourceAssets + "/config");
     world_->DontDestroyOnLoad(declination);
     MakeSceneServices();
+    // The rating plug-in's star dialog, over whichever scene shows when the library asks.
+    NativeRatingView::Create(*world_, android_->Rating());
     // Android's own question, over whichever scene shows when the library asks.
     NotificationPermissionDialog::Create(*world_, android_->SharedPermissions(),
                                          declination.GetComponent<Tarrow::AppDeclinationManager>()->Android.AppName);
@@ -295,7 +302,7 @@ void App::BuildWorld() {
         if (renderer_->HasPendingEvents()) {
             if (Engine::InputSink* sink = SceneInput()) {
                 // The back key goes to a native alert while one shows.
-                AlertInputFilter filtered(*sink, NativeAlertView::Find(*world_));
+                AlertInputFilter filtered(*sink, NativeAlertView::Find(*world_), NativeRatingView::Find(*world_));
                 renderer_->PollEvents(filtered);
                 // The focus moves with presses and keys: the window takes typed text while a field has it.
                 renderer_->SetTextInput(sink->WantsText());
@@ -376,6 +383,7 @@ App::~App() {
     android_->UiThread().WaitIdle();
     if (auto* window = dynamic_cast<Engine::WindowRenderer*>(renderer_.get())) window->SetKeyboard(nullptr);
     android_->AdMediation().SetClock(nullptr);
+    Sdk::PlayInAppUpdates::Instance().SetClock(nullptr);
     world_.reset();
     Platform::MainThreadQueue::Instance().Drain();
     Tarrow::Modules::Advertisement::Mediation::Implementation::Clients::QVAdmobMediation::Release();
@@ -384,6 +392,7 @@ App::~App() {
     Sdk::FirebaseRemoteConfig::Instance().Reset();
     Sdk::FirebaseInstallations::Instance().Reset();
     Sdk::Subscriptions::Instance().Reset();
+    Sdk::PlayInAppUpdates::Instance().Reset();
     Sdk::FirebaseApp::Instance().Reset();
     Tarrow::Analytics::ResetForTests();
     Tarrow::AnalyticsSystem::Data::ResetForTests();
@@ -397,6 +406,7 @@ App::~App() {
     ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr);
     ServiceLocator<Tarrow::Modules::NativeSharing::Interfaces::INativeSharing>::SetInstance(nullptr);
     ServiceLocator<Tarrow::Modules::NativeLogger::INativeLogger>::SetInstance(nullptr);
+    ServiceLocator<Tarrow::Modules::AppRating::IAppRating>::SetInstance(nullptr);
     Tarrow::Modules::AnrWatchCat::AnrWatchCatController::ResetForTests();
     Tarrow::Modules::DeviceApps::DeviceApps::ResetForTests();
     ServiceLocator<Platform::IClipboard>::SetInstance(nullptr);
@@ -480,7 +490,7 @@ Engine::InputSink* App::SceneInput() const {
 }
 
 void App::BackKeyFromWindow() {
-    if (Engine::InputSink* sink = SceneInput()) AlertInputFilter(*sink, NativeAlertView::Find(*world_)).BackKeyPressed();
+    if (Engine::InputSink* sink = SceneInput()) AlertInputFilter(*sink, NativeAlertView::Find(*world_), NativeRatingView::Find(*world_)).BackKeyPressed();
 }
 
 bool App::HasWindow() const {

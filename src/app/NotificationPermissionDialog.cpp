@@ -1,7 +1,6 @@
 #include "NotificationPermissionDialog.h"
 
-#include <cmath>
-
+#include "OverlayDialogFrame.h"
 #include "engine/GameObject.h"
 #include "engine/Gui/GuiInput.h"
 #include "engine/Gui/ImmediateGui.h"
@@ -31,14 +30,9 @@ void NotificationPermissionDialog::OnGUI(Engine::Gui::ImmediateGui& gui) {
         deny_.reset();
         return;
     }
-    const float width = gui.ScreenWidth();
-    const float height = gui.ScreenHeight();
-    const float size = std::floor(width * FontScale);
-    skin_.window.fontSize = skin_.label.fontSize = skin_.button.fontSize = skin_.textArea.fontSize = size;
-    gui.SetSkin(skin_);
-    gui.DrawRect({0, 0, width, height}, Shade);
-    const Engine::RectF rect{width * (1 - WindowWidthShare) / 2, height * (1 - WindowHeightShare) / 2,
-                             width * WindowWidthShare, height * WindowHeightShare};
+    const auto frame = OverlayDialogFrame::Begin(gui, skin_, FontScale, WindowWidthShare, WindowHeightShare, Shade);
+    const Engine::RectF rect = frame.Window;
+    const float size = frame.FontSize;
     const float body = rect.width - 4 * size;
     std::optional<Platform::Android::AndroidPermissions::Answer> answer;
     // The measuring sweep draws nothing: a button's place is known once the pass has drawn it.

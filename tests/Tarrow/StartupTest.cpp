@@ -57,7 +57,7 @@ const std::vector<std::string> kReadyModules = {
     "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing",   "AppsFlyer",
     "FacebookManager", "Analytics", "DefaultFrameworks", "CustomEventLib", "ANRWatchCat", "NativePopups",
     "NativeSharing", "Native logger",
-    "LocalNotifications", "ATT"};
+    "LocalNotifications", "AppRating", "ATT"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {
     std::vector<std::string> names;
@@ -148,7 +148,7 @@ TEST_F(StartupTest, SynchronousStartWaitsForFirebaseThenTheFirstFetch) {
     EXPECT_LT(waitRemote, remoteDone);
     EXPECT_LT(remoteDone, anr);
     EXPECT_LT(anr, aiLogger);
-    EXPECT_TRUE(Logged("InAppUpdates: not built yet, the module stays disabled"));
+    EXPECT_TRUE(Logged("Ads: not built yet, the module stays disabled"));
 
     World().AddScene("Game", [](Engine::World&) {});
     World().LoadScene("Game");
@@ -173,10 +173,10 @@ TEST_F(StartupTest, TheCrashLogStartsWithTheLibraryVersionAndOnlyThoseModulesHav
     const std::vector<std::string> withFactory = {"Firebase",  "RemoteConfigSystem", "OnlineTime", "FileCache",
                                                   "WebResources", "AppRating",       "AppsFlyer",  "DataCloud",
                                                   "Inventory", "Store",             "CrossPromo", "ATT",               "CustomEventLib", "AiLogger",
-                                                  "LocalNotifications"};
+                                                  "LocalNotifications", "InAppUpdates"};
     for (const auto& info : initializer.AllModules())
         EXPECT_EQ(static_cast<bool>(info->CreateInstance), Contains(withFactory, info->Name)) << info->Name;
-    EXPECT_FALSE(TarrowInitializer::Find(initializer.AllModules(), "AppRating")->Instance)
+    EXPECT_FALSE(TarrowInitializer::Find(initializer.AllModules(), "CrossPromo")->Instance)
         << "a module not built yet has no instance";
     ASSERT_TRUE(RunUntil([&] { return initializer.AsyncInitialized(); }));
     ExpectFinalStatuses(initializer);
