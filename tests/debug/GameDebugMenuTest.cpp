@@ -116,6 +116,11 @@ TEST_F(GameDebugMenuTest, FlipCardsTwiceSpreadsTheOpponentsFaceUpAndRestoresThem
     for (int i = 0; i < 4; ++i) Frame(Hearts::DebugFlipCardsHandler::RotateTime / 2);
     EXPECT_TRUE(ShowsFace(northCard)) << "re-turned within 0.1 s";
     EXPECT_TRUE(ViewOf(northCard).IsHidden) << "still a hidden card";
+    HidePage();
+    Tarrow::DebugMenu::DebugMenuSystem::Instance()->CloseMenu();
+    for (int i = 0; i < 30; ++i) Frame(FrameTime);  // the hands glide to their spread places
+    Shot("table-flipped");
+    ShowPage();
 
     Button(page, "Flip Cards").Click();
     EXPECT_FALSE(Hearts::DebugFlipCards::Flipped());
