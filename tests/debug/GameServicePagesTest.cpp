@@ -17,7 +17,9 @@
 #include "Tarrow/Utilities/DebugColorHelper.h"
 #include "debug/AnalyticsDebugMenu.h"
 #include "debug/CrashlyticsDebugMenu.h"
+#include "debug/GameDebugMenu.h"
 #include "debug/InventoryDebugMenu.h"
+#include "game/session/DebugFlipCards.h"
 #include "game_analytics/CustomEventLibDebugMenu.h"
 #include "platform/sdk/Facebook.h"
 #include "platform/sdk/SdkRecorder.h"
@@ -213,6 +215,21 @@ TEST_F(GameServicePagesTest, InitializeOverARunningInventoryKeepsItAndItsRecord)
     inventory.AddItem("item_undo", 1);
     EXPECT_EQ(changes, 1) << "no second subscription to the cloud or the page";
     EXPECT_TRUE(LoggedContaining("Inventory: already initialized"));
+}
+
+TEST_F(GameServicePagesTest, GameHeartsWithoutAGameSceneLogsWhatIsMissingAndFlipsOnlyTheSwitch) {
+    Menu& menu = MakeMenu();
+    auto& page = ShowPage<Hearts::GameDebugMenu>(menu);
+    for (const char* label : {"Add 50 Points to player", "Add 50 Points top enemies", "Anim ShootTheMoon 10s",
+                              "Anim BreakHeart 10s", "Add 1 paid Undo"})
+        EXPECT_NO_THROW(Button(page, label).Click()) << label;
+    EXPECT_TRUE(LoggedContaining("Game Hearts: Add 50 Points to player needs a running game"));
+    EXPECT_TRUE(LoggedContaining("Game Hearts: Anim BreakHeart 10s needs the game scene"));
+    EXPECT_TRUE(LoggedContaining("Game Hearts: no inventory to add item_undo to"));
+    Button(page, "Flip Cards").Click();
+    EXPECT_TRUE(Hearts::DebugFlipCards::Flipped());
+    Button(page, "Flip Cards").Click();
+    EXPECT_FALSE(Hearts::DebugFlipCards::Flipped());
 }
 
 TEST(InventoryTimeSpanTest, TimeLeftReadsAsATimeSpan) {
