@@ -17,6 +17,7 @@
 #include "debug/GameDebugMenu.h"
 #include "debug/InventoryDebugMenu.h"
 #include "engine/Render/OffscreenRenderer.h"
+#include "game/Animation/GameAnim.h"
 #include "game/Animation/UiTableAnimBreakHeart.h"
 #include "game/Animation/UiTableAnimShootTheMoon.h"
 #include "game/View/CardView.h"
@@ -32,7 +33,10 @@ using Tarrow::DebugMenu::Controls::ButtonControl;
 
 class AppServicePagesTest : public ::testing::Test {
 protected:
-    ~AppServicePagesTest() override { Hearts::DebugFlipCards::SetFlipped(false); }
+    ~AppServicePagesTest() override {
+        Hearts::DebugFlipCards::SetFlipped(false);
+        Hearts::GameAnim::TimeScale = 1;
+    }
 
     // The app at a dealt, settled table with the menu open on the page titled `title`.
     void OpenPage(const std::string& title) {
@@ -112,12 +116,14 @@ TEST_F(AppServicePagesTest, GameHeartsFlipsTheHandsPlaysBothOverlaysAndGrantsUnd
     AppDriver::Press(*app, *Button(page, "Add 2 rewarded Undos").Button.Get());
     EXPECT_EQ(inventory->GetItemsCount("item_undo"), undos + 1);
     EXPECT_GE(inventory->GetItemsCount("item_undo_free"), 2);
+    // Fast table animations bring the undo offer sooner.
+    AppDriver::Press(*app, *Button(page, "Fast Mode").Button.Get());
     DebugMenuSystem::Instance()->CloseMenu();
-    ASSERT_TRUE(AppDriver::PlayUntil(*app, [&] {
-        auto* button = AppDriver::Find<Hearts::UiUndoButton>(*app).button.Get();
-        return button && button->Owner().ActiveInHierarchy();
-    }));
+    // Stops at the human's turn with an undo to offer, before the scripted human plays.
+    ASSERT_TRUE(AppDriver::PlayUntil(*app, [] { return Hearts::GameController::Instance()->IsUndoAvailable(); }));
     app->Step(0.1);
+    app->Step(0.1);
+    ASSERT_TRUE(AppDriver::Find<Hearts::UiUndoButton>(*app).button->Owner().ActiveInHierarchy());
     EXPECT_EQ(AppDriver::Find<Hearts::UiUndoButton>(*app).countText->GetText(), std::to_string(undos + 1))
         << "the undo button counts the paid undos";
     AppDriver::PastStartUpChecks(*app);
