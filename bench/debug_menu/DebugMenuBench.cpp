@@ -6,6 +6,8 @@
 // - Remote Config's first showing: from the tab's selection to the drawn frame that lists every key;
 // - a frame of the table with the menu closed and with it open on Main, each either as the app runs
 //   (unchanged frames skip the rasterizer) or drawn every frame (argument 1).
+// - one inventory change with the Inventory page built and hidden: its subscription rebuilds the item rows
+//   at once, on the main thread.
 // `frames` says how many frames one iteration spans.
 
 #include <benchmark/benchmark.h>
@@ -18,8 +20,10 @@
 #include "AppBenchSteps.h"
 #include "Tarrow/DebugMenu/DebugMenuSystem.h"
 #include "Tarrow/DebugMenu/DebugMenuSystemInitializer.h"
+#include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemDebugMenu.h"
+#include "debug/InventoryDebugMenu.h"
 #include "game/session/GameTasks.h"
 #include "platform/Files.h"
 #include "platform/LogSink.h"
@@ -158,6 +162,35 @@ void BM_RemoteConfigFirstShowing(benchmark::State& state) {
     MenuApp::Menu().CloseMenu();
 }
 BENCHMARK(BM_RemoteConfigFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_InventoryChangeWithTheInventoryPageHidden(benchmark::State& state) {
+    MenuApp& app = SharedApp();
+    if (!app.Ready(state)) return;
+    app.Recreate();
+    app.FirstFrames();
+    auto* page = MenuApp::Menu().CreatePage<Hearts::InventoryDebugMenu>();
+    const auto& pages = MenuApp::Menu().Pages();
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].Get() == page) MenuApp::Menu().OnTabSelected(static_cast<int>(i));
+    app.App().Step();
+    MenuApp::Menu().OnTabSelected(0);
+    MenuApp::Menu().CloseMenu();
+    app.App().Step();
+    auto* inventory = Tarrow::Modules::Inventory::Inventory::Instance();
+    if (!inventory || page->Owner().ActiveInHierarchy()) {
+        state.SkipWithError("no hidden Inventory page over the inventory");
+        return;
+    }
+    // One change an iteration: one more, then one fewer.
+    bool add = true;
+    for (auto _ : state) {
+        if (add) inventory->AddItem("item_bench", 1);
+        else inventory->RemoveItem("item_bench", 1);
+        add = !add;
+    }
+    state.counters["rows"] = static_cast<double>(page->ContentList().size());
+}
+BENCHMARK(BM_InventoryChangeWithTheInventoryPageHidden)->Unit(benchmark::kMicrosecond);
 
 // Argument 0: frames as the app runs them; 1: each frame drawn whether or not it changed.
 void IdleFrames(benchmark::State& state, bool open) {

@@ -30,6 +30,7 @@
 #include "Tarrow/Modules/Firebase/API/FirebaseAPI.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
 #include "Tarrow/Modules/LocalNotifications/LocalNotifications.h"
+#include "Tarrow/Modules/LogAI/AiLogger.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/Threading/ThreadManager.h"
@@ -341,7 +342,9 @@ void TarrowInitializer::RegisterLibraryModules() {
                             CustomEvents::DefaultFrameworks::Instance(), EventManager::Instance());
         });
     AddModule("Ads", NotBuiltYet("Ads"), {}, {}, async);
-    AddModule<Engine::Component>("AiLogger", NoInstanceYet, NotBuiltYet("AiLogger"));
+    AddModule<Modules::LogAI::AiLogger>(
+        "AiLogger", [] { return Modules::LogAI::AiLogger::CreateInstance(); },
+        [] { Require(Modules::LogAI::AiLogger::Instance(), "AiLogger").Initialize(); });
 }
 
 void TarrowInitializer::Initialize() {

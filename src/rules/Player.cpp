@@ -51,6 +51,19 @@ void Player::AddToCollection(const Deck& cards) {
         if (card.IsPointCard()) ++collectedPointCardsNum_;
 }
 
+void Player::RestoreCollection(const Deck& cards, std::optional<int> pointCardsNum) {
+    collectedCards_.AddRange(cards);
+    uint64_t seen = 0;
+    int distinct = 0;
+    for (Card card : collectedCards_) {
+        if (!card.IsPointCard() || (seen & Deck::CardBit(card))) continue;
+        seen |= Deck::CardBit(card);
+        ++distinct;
+    }
+    collectedPointCardsNum_ =
+        pointCardsNum && *pointCardsNum >= 0 && *pointCardsNum <= distinct ? *pointCardsNum : distinct;
+}
+
 void Player::RemoveFromCollection(Card card) {
     if (collectedCards_.Remove(card) && card.IsPointCard()) --collectedPointCardsNum_;
 }

@@ -2,6 +2,7 @@
 // One seat's state. Only the game changes it; players are compared by identity.
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "rules/Deck.h"
@@ -38,6 +39,12 @@ public:
     void AddToHand(Card card);
     void AddToHand(const Deck& cards);
     void AddToCollection(const Deck& cards);
+    // Appends cards to the collection without counting them as collected point cards: the testers'
+    // point buttons add copies of cards that are already in the deck.
+    void AddCopiesToCollection(std::span<const Card> cards) { collectedCards_.AddRange(cards); }
+    // A saved collection, which may hold such copies: each point card counts once, and a stored count is
+    // taken when it lies between 0 and the number of different point cards collected.
+    void RestoreCollection(const Deck& cards, std::optional<int> pointCardsNum);
     void RemoveFromCollection(Card card);
 
     std::string ToString() const;

@@ -35,3 +35,14 @@ if(GIT_EXECUTABLE)
     expect_file(build_number.txt "${count}")
   endif()
 endif()
+
+# The package list: a JSON array with one object per pair, an empty array without pairs.
+file(READ ${WORK_DIR}/DependencyManager/PackageDetails.txt packages)
+if(NOT packages STREQUAL "[]")
+  message(FATAL_ERROR "no packages given, the list holds '${packages}'")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} -DOUTPUT_DIR=${WORK_DIR} -DVERSION=3.1.4 -DBUILD_NUMBER=5
+                        "-DPACKAGES=com.tarrow.core=3.1.4|SDL2=2.26.5" -P ${SCRIPT} RESULT_VARIABLE result)
+expect_file(DependencyManager/PackageDetails.txt
+  "[\n  {\n    \"name\": \"com.tarrow.core\",\n    \"version\": \"3.1.4\"\n  },\n  {\n    \"name\": \"SDL2\",\n    \"version\": \"2.26.5\"\n  }\n]")

@@ -91,10 +91,13 @@ protected:
     void ExpectFinalStatuses(const TarrowInitializer& initializer) {
         // Analytics is ready once its backends have answered, a few frames after its init action.
         RunUntil([&] { return StatusOf(initializer, "Analytics") != ModuleStatus::Initializing; });
-        for (const auto& name : kModuleOrder)
-            EXPECT_EQ(StatusOf(initializer, name),
-                      Contains(kReadyModules, name) ? ModuleStatus::Ready : ModuleStatus::Disabled)
-                << name;
+        for (const auto& name : kModuleOrder) {
+            // The reasoning log waits for a debug device, which this gate does not report.
+            const ModuleStatus expected = name == "AiLogger"                ? ModuleStatus::Initializing
+                                          : Contains(kReadyModules, name) ? ModuleStatus::Ready
+                                                                          : ModuleStatus::Disabled;
+            EXPECT_EQ(StatusOf(initializer, name), expected) << name;
+        }
     }
 
     std::vector<std::string> events_;
@@ -232,7 +235,8 @@ TEST_F(StartupTest, FailingAndDisablingInitActionsDoNotStopTheSequence) {
     EXPECT_EQ(analytics->GetStatus(), ModuleStatus::Error);
     EXPECT_TRUE(analytics->InitializingException);
     EXPECT_EQ(StatusOf(initializer, "DataCloud"), ModuleStatus::Disabled);
-    EXPECT_EQ(StatusOf(initializer, "AiLogger"), ModuleStatus::Disabled) << "the sequence went on";
+    EXPECT_EQ(StatusOf(initializer, "AiLogger"), ModuleStatus::Initializing)
+        << "the sequence went on to the last module, which waits for a debug device";
     EXPECT_TRUE(Logged("Analytics initialization error: no analytics today \n StackTrace "));
 
     // Modules that run without an Android side here report their own handled failures beside these.

@@ -49,10 +49,13 @@ TEST_F(AppDebugMenuTest, EveryExpectedPageJoinsTheMenu) {
     std::vector<std::string> names;
     for (const auto& type : Tarrow::DebugMenu::DebugPageRegistry::Sorted()) names.push_back(type.ShortName);
     const std::vector<std::string> expected = {
-        "AnrWatchCatDebugPage", "AppRatingDebugMenu", "ConsentDebugMenu", "DebugConsoleDebugMenuPage", "ExternalPage",
-        "FileCacheDebugMenu", "InAppUpdateDebugPage", "InfoPage", "InstallationInfoDebugPage", "LocalizationControllerDebugMenu",
-        "LocalNotificationsDebugMenu", "MainPage", "NativePopupsDebugMenu", "RemoteConfigSystemDebugMenu",
-        "SafeAreaPage", "StatusBarDebugPage"};
+        "AiLoggerDebugPage", "AnalyticsDebugMenu", "AnrWatchCatDebugPage", "AppRatingDebugMenu", "ConsentDebugMenu",
+        "CrashlyticsDebugMenu", "CustomEventLibDebugMenu", "DebugConsoleDebugMenuPage", "DebugDeviceDebugMenuPage",
+        "DependencyManagerDebugMenuPage", "EventManagerDebugMenu", "ExternalPage", "FileCacheDebugMenu",
+        "GameDebugMenu", "InAppUpdateDebugPage", "InfoPage", "InstallationInfoDebugPage", "InventoryDebugMenu",
+        "LocalizationControllerDebugMenu", "LocalNotificationsDebugMenu", "MainPage", "NativePopupsDebugMenu",
+        "NativeUtilsDebugMenu", "RemoteConfigSystemDebugMenu", "SafeAreaPage", "StatusBarDebugPage", "StoreDebugMenu",
+        "VipStatusDebugMenu"};
     EXPECT_EQ(names, expected);
 }
 

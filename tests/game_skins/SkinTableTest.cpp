@@ -2,6 +2,7 @@
 
 #include "RenderedTableFixture.h"
 #include "game/session/DebugFlipCards.h"
+#include "game/session/DebugFlipCardsHandler.h"
 #include "game/View/CardViewSprites.h"
 #include "game/View/UiTable.h"
 
@@ -70,6 +71,9 @@ TEST_F(SkinTable, AFaceChangeShowsTheNewFacesAtOnceAndLeavesHiddenCardsOnTheirBa
 
 TEST_F(SkinTable, WithTheFlipSwitchOnHiddenCardsShowTheirFacesWhenTurnedOrReskinned) {
     OpenDealtTable();
+    // The card views alone: the scene's flip handler would turn every card at the switch.
+    World().Destroy(World().FindObjectOfType<Hearts::DebugFlipCardsHandler>()->Owner());
+    Frame(FrameTime);
     Hearts::DebugFlipCards::SetFlipped(true);
     const Card north = Game().GetPlayerBySeat(PlayerSeatType::North)->Hand()[0];
     const Engine::Vector3 angles = Engine::Transform::Of(ViewOf(north).Owner()).LocalEulerAngles();

@@ -8,6 +8,7 @@
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/ExceptionText.h"
 #include "Tarrow/Logging/IPreferenceStore.h"
+#include "platform/PreferenceStore.h"
 #include "Tarrow/Modules/CrossPromotion/Const.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
@@ -47,6 +48,16 @@ DebugMenuRemoteConfig::DebugMenuRemoteConfig(bool developmentBuild)
     const auto& store = ServiceLocator<IPreferenceStore>::Instance();
     isDebugDisabledByUser_ =
         store && store->HasKey(DebugDisabledPrefsKey) && store->GetInt(DebugDisabledPrefsKey) == 1;
+}
+
+void DebugMenuRemoteConfig::StoreDebugDisabled(bool disabled) {
+    const int value = disabled ? 1 : 0;
+    if (const auto store = ServiceLocator<Platform::PreferenceStore>::Instance()) {
+        store->SetInt(DebugDisabledPrefsKey, value);
+        store->Save();
+    } else if (const auto prefs = ServiceLocator<IPreferenceStore>::Instance()) {
+        prefs->SetInt(DebugDisabledPrefsKey, value);
+    }
 }
 
 void DebugMenuRemoteConfig::FollowRemoteConfig() {

@@ -41,6 +41,9 @@ public:
 
     bool IsLocalDebugDevice() const override;
     static bool IsDebugAppInstalled();
+    // Writes the user's switch "DEBUG_DISABLED" (1 off, 0 on) and flushes the store at once, so a kill
+    // right after keeps it; read again only at the next start.
+    static void StoreDebugDisabled(bool disabled);
 
     // Reads the allow-list from the remote configuration (when the module exists) and, when the list is
     // there, logs this device's status once its token is known. A malformed value raises to the caller

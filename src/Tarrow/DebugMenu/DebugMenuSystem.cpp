@@ -10,11 +10,9 @@
 #include "Tarrow/DebugMenu/Pages/MainPage.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
-#include "Tarrow/Logging/IPreferenceStore.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/InputField.h"
 #include "engine/World.h"
-#include "platform/PreferenceStore.h"
 
 namespace Tarrow::DebugMenu {
 
@@ -175,13 +173,7 @@ void DebugMenuSystem::OpenMenuWithProductionSecurity() {
         ++openAttemptsCounter;
         return;
     }
-    // Flushed at once: a kill soon after must not lose the re-enabled switch.
-    if (const auto store = ServiceLocator<Platform::PreferenceStore>::Instance()) {
-        store->SetInt(DebugMenuRemoteConfig::DebugDisabledPrefsKey, 0);
-        store->Save();
-    } else if (const auto prefs = ServiceLocator<IPreferenceStore>::Instance()) {
-        prefs->SetInt(DebugMenuRemoteConfig::DebugDisabledPrefsKey, 0);
-    }
+    DebugMenuRemoteConfig::StoreDebugDisabled(false);
     OpenMenu();
 }
 

@@ -32,6 +32,9 @@ inline constexpr float NorthOffset = 0.2f;  // above the top edge before the top
 inline constexpr float SideSpanMin = 0.36f, SideSpanMax = 0.7f;
 inline constexpr float LandscapeSouthSpanMin = 0.25f, LandscapeSouthSpanMax = 0.75f;
 inline constexpr float LandscapeNorthSpanMin = 0.35f, LandscapeNorthSpanMax = 0.65f;
+// The testers' flipped cards: the opponents' hands pulled into the view so their faces can be read.
+inline constexpr float FlippedWestOffset = 0.8f, FlippedEastOffset = -0.8f;
+inline constexpr float FlippedNorthOffset = -0.5f;
 inline constexpr float LayoutLerpSpeed = 12;  // the layouts' glide toward the slots, × 0.55 units/s
 inline constexpr float HandDepth = 0;         // z of the hands' first card; each next lies 0.1 nearer
 inline constexpr Engine::Vector3 SouthRotation{0, 0, 0};

@@ -32,6 +32,7 @@
 #include "game/Animation/UiTableAnimShootTheMoon.h"
 #include "game/View/CardViewRegistry.h"
 #include "game/session/CustomEventsHandler.h"
+#include "game/session/DebugFlipCardsHandler.h"
 #include "game/session/GameController.h"
 #include "game/record/GameData.h"
 #include "game/record/GameDifficulty.h"
@@ -300,6 +301,22 @@ Engine::GameObject& MakeTable(Engine::World& world, CardViewSprites& sprites, co
     return table;
 }
 
+// The testers' card flip over the three computer hands. Built inactive so the hands are listed before
+// the handler saves their offsets.
+void MakeFlipCardsHandler(Engine::World& world, const TableScene::Built& built) {
+    auto& object = world.CreateObject("DebugFlipCardsHandler", nullptr, false);
+    auto& handler = object.AddComponent<DebugFlipCardsHandler>();
+    const auto add = [&](PlayerSeatType seat, float flipped) {
+        auto* layout = built.Hands[static_cast<int>(seat)]->Layout.Get();
+        auto* adjuster = layout ? layout->Owner().GetComponent<UiToolkit::AdjusterSwitchSpriteLayout>() : nullptr;
+        handler.Hands.push_back({adjuster, flipped, flipped});
+    };
+    add(PlayerSeatType::West, L::FlippedWestOffset);
+    add(PlayerSeatType::North, L::FlippedNorthOffset);
+    add(PlayerSeatType::East, L::FlippedEastOffset);
+    object.SetActive(true);
+}
+
 // The game view and the card animations it queues.
 GameView& MakeAnimations(Engine::GameObject& animations) {
     auto& view = animations.AddComponent<GameView>();
@@ -407,6 +424,7 @@ TableScene::Built TableScene::Build(Engine::World& world, const TableSceneOption
     const TableMetrics metrics = Measure(options.Device, sprites);
     MakeBackgrounds(world, options, metrics);
     auto& table = MakeTable(world, sprites, metrics, built);
+    MakeFlipCardsHandler(world, built);
     auto& animations = world.CreateObject("Animations", &table);
     GameView& view = MakeAnimations(animations);
     MakeOverlays(animations, view, metrics);

@@ -1,5 +1,8 @@
 #include "game/record/RulesJsonContracts.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "rules/GameLogicAccess.h"
 #include "rules/GameLogicException.h"
 
@@ -49,22 +52,24 @@ std::optional<std::string> IdOf(const Json& json, std::string_view member) {
     return found->get<std::string>();
 }
 
-// Hands, the current trick and the collections hold each card of the deck exactly once.
+// Hands and the current trick hold each card at most once; together with the collections they hold
+// every card of the deck. Collections may carry extra copies (the testers' point buttons add them).
 void CheckOneDeck(const GameLogic& game) {
+    uint64_t inPlay = 0;
     uint64_t seen = 0;
-    int count = 0;
     auto take = [&](Card card) {
-        if (seen & Deck::CardBit(card)) Reader::Fail("logic", "card " + card.ToString() + " is there twice");
+        if (inPlay & Deck::CardBit(card)) Reader::Fail("logic", "card " + card.ToString() + " is there twice");
+        inPlay |= Deck::CardBit(card);
         seen |= Deck::CardBit(card);
-        ++count;
     };
     for (const Player& player : game.Players()) {
         for (Card card : player.Hand()) take(card);
-        for (Card card : player.CollectedCards()) take(card);
+        for (Card card : player.CollectedCards()) seen |= Deck::CardBit(card);
     }
     for (const auto& [seat, card] : game.GetTable().CurrentTrick().PlayedCards()) take(card);
-    if (count != Deck::CardsNum)
-        Reader::Fail("logic", "the cards add up to " + std::to_string(count) + ", not one deck");
+    const int distinct = std::popcount(seen);
+    if (distinct != Deck::CardsNum)
+        Reader::Fail("logic", "the cards add up to " + std::to_string(distinct) + " different cards, not one deck");
 }
 
 }  // namespace
@@ -180,7 +185,11 @@ void JsonConverter<Player>::Read(const Json& json, Player& player, Reader& reade
     } catch (const HeartsLogic::GameLogicException& error) {
         Reader::Fail("player", error.what());
     }
-    player.AddToCollection(collected);
+    std::optional<int> pointCardsNum;
+    if (auto stored = json.find("CollectedPointCardsNum"); stored != json.end() && stored->is_number_integer())
+        if (const auto value = stored->get<std::int64_t>(); value >= 0 && value <= Deck::CardsNum)
+            pointCardsNum = static_cast<int>(value);
+    player.RestoreCollection(collected, pointCardsNum);
 }
 
 Json JsonConverter<GameLogic>::Write(const GameLogic& game, JsonSerializer::Writer& writer) {

@@ -91,6 +91,11 @@ std::map<std::string, Inventory::HookFactory> Inventory::FindHookHandlers() {
 void Inventory::Initialize(DataCloud::IDataCloud* cloud, std::shared_ptr<const ITimeProvider> time,
                            RemoteConfigSystem::IRemoteConfigSystem* remoteConfig) {
     Debug::LogBreadcrumb(this, "Initialize");
+    // A second call would subscribe to the cloud again and reload the record over the live one.
+    if (initialized_) {
+        Debug::LogWarning("Inventory: already initialized, the running inventory is kept");
+        return;
+    }
     if (!cloud) throw std::invalid_argument("Inventory: dataCloud is null");
     if (!time) throw std::invalid_argument("Inventory: timeProvider is null");
     if (!remoteConfig) throw std::invalid_argument("Inventory: remoteConfigSystem is null");
@@ -112,6 +117,7 @@ void Inventory::Initialize(DataCloud::IDataCloud* cloud, std::shared_ptr<const I
                                                    }});
     // Without asynchronous start-up the only fetch may be over already; its configuration applies now.
     if (remoteConfigSystem->InitialFetchDone()) ApplyRemoteConfig();
+    initialized_ = true;
 }
 
 // --- the record

@@ -123,6 +123,7 @@ private:
     int hookDepth_ = 0;
     // The sources outlive or predecease this module in any order: their listeners check it first.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    bool initialized_ = false;
 
     Event<> inventoryChanged_;
     Event<const std::string&, int> itemAdded_;

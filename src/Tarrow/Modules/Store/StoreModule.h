@@ -28,6 +28,8 @@ public:
     // Empty before the first configuration.
     const std::vector<PriceList>& PriceLists() const override;
     const std::vector<Assortment>& Assortments() const;
+    // False until the first configuration has been read.
+    bool HasConfig() const { return _config.has_value(); }
 
     bool UseInternalStatus() const override { return true; }
     void OnDestroy() override;
