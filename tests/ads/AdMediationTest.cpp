@@ -67,8 +67,8 @@ protected:
         return mediation;
     }
 
-    // The SDK-wide calls, without the package and the activity.
-    static std::vector<std::string> SdkCalls() {
+    // The SDK-wide Java calls since the last look, without the package and the activity; clears the journal.
+    static std::vector<std::string> MediationCalls() {
         std::vector<std::string> calls;
         for (const auto& call : Platform::Android::AndroidBridge::Instance().Calls()) {
             if (call.ClassName != Ads::kMediationClass && call.ClassName != Ads::kConsentUtilClass) continue;
@@ -222,11 +222,11 @@ TEST_F(AdMediationTest, TheStartCallsAmazonThenTheConsentThenTheSdk) {
         config.AmazonFooterId = "amzn-footer";
         config.AmazonInterstitialId = "amzn-inter";
         config.AmazonContentUrl = "https://content";
-        SdkCalls();
+        MediationCalls();
         InfoLines();
         auto mediation = Make(config);
         auto start = mediation->InitializeAsync();
-        EXPECT_EQ(SdkCalls(), c.Calls);
+        EXPECT_EQ(MediationCalls(), c.Calls);
         const auto lines = InfoLines();
         EXPECT_EQ(std::count(lines.begin(), lines.end(),
                              "[AMAZON]: Not initializing amazon because no ID was passed to the declination"),
@@ -271,21 +271,21 @@ TEST_F(AdMediationTest, TheConsentReachesTheSdkAtStartAndAtEachChangeUntilCleanu
     profile->CountryCode = "FR";
     ads().SetInitialization(Ads::Initialization::DuringCall);
     auto mediation = Make();
-    EXPECT_TRUE(SdkCalls().empty()) << "nothing before the start";
+    EXPECT_TRUE(MediationCalls().empty()) << "nothing before the start";
     consent->GiveConsent();
-    EXPECT_EQ(SdkCalls(), std::vector<std::string>{"AdmobMediationConsentUtil.updateConsent(true, true)"});
+    EXPECT_EQ(MediationCalls(), std::vector<std::string>{"AdmobMediationConsentUtil.updateConsent(true, true)"});
     mediation->InitializeAsync();
-    EXPECT_EQ(SdkCalls(), (std::vector<std::string>{"AdmobMediationConsentUtil.updateConsent(true, true)",
+    EXPECT_EQ(MediationCalls(), (std::vector<std::string>{"AdmobMediationConsentUtil.updateConsent(true, true)",
                                                     "QVAdmobMediation.Initialize(true, true, IQVMediationCallbacks)"}));
     consent->WithdrawConsent();
     profile->CountryCode = "US";
     consent->GiveConsent();
-    EXPECT_EQ(SdkCalls(), (std::vector<std::string>{"AdmobMediationConsentUtil.updateConsent(true, false)",
+    EXPECT_EQ(MediationCalls(), (std::vector<std::string>{"AdmobMediationConsentUtil.updateConsent(true, false)",
                                                     "AdmobMediationConsentUtil.updateConsent(false, true)"}));
     mediation->Cleanup();
     consent->WithdrawConsent();
     consent->GiveConsent();
-    EXPECT_TRUE(SdkCalls().empty()) << "a cleaned-up mediation forwards nothing";
+    EXPECT_TRUE(MediationCalls().empty()) << "a cleaned-up mediation forwards nothing";
     mediation.reset();
     EXPECT_FALSE(consent->OnConsentGiven().HasListeners());
     EXPECT_FALSE(consent->OnConsentWithdrawn().HasListeners());
@@ -434,7 +434,7 @@ TEST_F(AdMediationTest, TheTestModeSwitchSurvivesARestartAndTheUpdateReloadsTheW
     for (const char* javaClass :
          {Ads::kFooterClass, Ads::kMrecClass, Ads::kInterstitialClass, Ads::kRewardedClass})
         EXPECT_EQ(JavaCalls(javaClass, "Load"), 1u) << javaClass;
-    EXPECT_EQ(SdkCalls(), std::vector<std::string>{"QVAdmobMediation.EnableTestMode(true)"});
+    EXPECT_EQ(MediationCalls(), std::vector<std::string>{"QVAdmobMediation.EnableTestMode(true)"});
 
     Empty::EmptyBanner emptyFooter;
     held.Footer = &emptyFooter;
@@ -446,7 +446,7 @@ TEST_F(AdMediationTest, TheTestModeSwitchSurvivesARestartAndTheUpdateReloadsTheW
     EXPECT_EQ(InfoLines(), std::vector<std::string>{"Update test mode status: False"});
     EXPECT_EQ(JavaCalls(Ads::kFooterClass, "Load"), 0u) << "the wrapper's empty unit, not the mediation's";
     EXPECT_EQ(JavaCalls(Ads::kMrecClass, "Load"), 1u);
-    EXPECT_EQ(SdkCalls(), std::vector<std::string>{"QVAdmobMediation.EnableTestMode(false)"});
+    EXPECT_EQ(MediationCalls(), std::vector<std::string>{"QVAdmobMediation.EnableTestMode(false)"});
 }
 
 TEST_F(AdMediationTest, TheInspectorsFailureIsShownAsANativeNoticeOrLoggedWithoutDialogs) {

@@ -76,12 +76,9 @@ public:
     // Where the test-device update finds the wrappers' units; without one it reloads none.
     void SetWrapperUnitsSource(WrapperUnitsSource source) { _wrapperUnits = std::move(source); }
 
-    const AdsConfig& Config() const { return _config; }
-
+private:
     // The targeted-ads consent as it stands, to the SDK.
     static void ForwardConsent();
-
-private:
     void InitializeAmazon() const;
     void Subscribe();
     void Unsubscribe();
