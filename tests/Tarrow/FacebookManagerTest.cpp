@@ -2,7 +2,7 @@
 // the consent switches, and the Firebase disposer.
 #include "AnalyticsFixture.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
-#include "Tarrow/Modules/Consent/IWithdrawableConsentProvider.h"
+#include "SwitchConsent.h"
 #include "Tarrow/Modules/Firebase/FirebaseDisposer.h"
 #include "Tarrow/Native/Native.h"
 #include "platform/sdk/Crashlytics.h"
@@ -14,30 +14,6 @@ namespace {
 using Tarrow::ModuleStatus;
 using Tarrow::Modules::Facebook::FacebookManager;
 using Platform::Sdk::Facebook;
-
-class SwitchConsent : public Tarrow::Modules::Consent::IWithdrawableConsentProvider {
-public:
-    Tarrow::Event<>& OnConsentGiven() override { return given_; }
-    Tarrow::Event<>& OnConsentWithdrawn() override { return withdrawn_; }
-    bool IsActive() const override { return true; }
-    bool IsConsentGiven() const override { return consent_; }
-    bool IsDataInitialized() const override { return true; }
-    void Initialize(bool&) override {}
-    void GiveConsent() override {
-        consent_ = true;
-        given_.Raise();
-    }
-    void WithdrawConsent() override {
-        consent_ = false;
-        withdrawn_.Raise();
-    }
-    std::string TypeName() const override { return "SwitchConsent"; }
-
-private:
-    bool consent_ = false;
-    Tarrow::Event<> given_;
-    Tarrow::Event<> withdrawn_;
-};
 
 class FacebookManagerTest : public AnalyticsFixture {
 protected:
