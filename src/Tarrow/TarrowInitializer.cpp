@@ -28,6 +28,8 @@
 #include "Tarrow/Modules/LocalNotifications/LocalNotifications.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
+#include "Tarrow/Modules/CrossPromotion/CrossPromo.h"
+#include "Tarrow/Modules/Sharing/ShareManager.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
@@ -82,6 +84,23 @@ std::function<void()> NotBuiltYet(std::string name) {
 // That module's step replaces it with the real factory where it is registered.
 Engine::Component* NoInstanceYet() {
     return nullptr;
+}
+
+// The cross promotion orders its games by a remote value, so it is built once the first fetch is done.
+void BuildCrossPromoAfterFirstFetch(const TarrowConfig* config) {
+    using Modules::CrossPromotion::CrossPromo;
+    auto* remote = RemoteConfigSystem::Instance();
+    if (!remote || remote->InitialFetchDone()) {
+        CrossPromo::Build(config, remote);
+        return;
+    }
+    auto pending = std::make_shared<bool>(true);
+    Engine::Handle<RemoteConfigSystem> source = remote;
+    remote->OnConfigReady().Subscribe({pending.get(), "BuildCrossPromo", [config, pending, source] {
+                                           if (!*pending) return;
+                                           *pending = false;
+                                           CrossPromo::Build(config, source.Get());
+                                       }});
 }
 
 }  // namespace
@@ -300,8 +319,14 @@ void TarrowInitializer::RegisterLibraryModules() {
             {}, async);
     }
     AddModule(
-        "Sharing", declination_.SharingEnabled ? NotBuiltYet("Sharing") : [] {}, {}, {}, async);
-    AddModule<Engine::Component>("CrossPromo", NoInstanceYet, NotBuiltYet("CrossPromo"), {}, async);
+        "Sharing",
+        declination_.SharingEnabled
+            ? std::function<void()>([] { Modules::Sharing::ShareManager::Instance().Initialize(RemoteConfigSystem::Instance()); })
+            : [] {},
+        {}, {}, async);
+    AddModule<Modules::CrossPromotion::CrossPromo>(
+        "CrossPromo", [] { return Modules::CrossPromotion::CrossPromo::CreateInstance(); },
+        [this] { BuildCrossPromoAfterFirstFetch(config_); }, {}, async);
     AddModule<Engine::Component>("ATT", NoInstanceYet, NotBuiltYet("ATT"));
     AddModule<CustomEvents::CustomEventLib>(
         "CustomEventLib", [] { return CustomEvents::CustomEventLib::CreateInstance(); },

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Tarrow/Adapters/AdVisibilityBanManager.h"
-#include "Tarrow/Adapters/ISharing.h"
 #include "Tarrow/DebugMenu/DebugMenuSystem.h"
 #include "Tarrow/Configuration/LocalizationString.h"
 #include "Tarrow/Framework/ServiceLocator.h"
@@ -22,6 +21,7 @@
 #include "screens/weekly/WeeklyEventsManager.h"
 #include "Tarrow/Logging/Debug.h"
 #include "game/session/GameTasks.h"
+#include "game/wrappers/SharingProvider.h"
 #include "ui_toolkit/Widgets/UiToggleAnimation.h"
 
 namespace Hearts {
@@ -86,11 +86,12 @@ void UiUtilitySettings::Start() {
         {Legal.Get(), static_cast<bool>(PanelLeagl)},
         {RemoveAds.Get(), static_cast<bool>(PanelVip)},
         {WeeklyThemes.Get(), WeeklyEventsManager::weeklyChangeController() != nullptr},
-        {Share.Get(), static_cast<bool>(Tarrow::ServiceLocator<Tarrow::ISharing>::Instance())},
-        // There is no cross promotion yet, so its mini store never opens.
-        {MoreGamesButton.Get(), false}};
+        {Share.Get(), SharingProvider::IsEnabled()},
+        {MoreGamesButton.Get(), true}};
     for (const auto& [button, available] : entries)
         if (button) button->Owner().SetActive(available);
+    // There is no mini store to open yet.
+    if (auto* button = MoreGamesButton.Get()) button->SetInteractable(false);
 }
 
 // Every activation: a deactivation ends the waits, which would leave their buttons off for the scene.
@@ -117,6 +118,7 @@ void UiUtilitySettings::OnShown() {
     // On every showing, not once: the names screen, a plate or the menu may have changed a record since.
     ShowStoredValues();
     RefreshThumbnails();
+    if (auto* featured = FeaturedIcon.Get()) featured->RefreshIcon();
     Tarrow::AdVisibilityBanManager::AddBan(Tarrow::QVAdType::Banner, _footerBan);
 }
 
@@ -270,7 +272,7 @@ void UiUtilitySettings::OnShare() {
 Engine::Routine UiUtilitySettings::ShareAfterDelay() {
     co_await Engine::Wait::Seconds(FollowUpDelay);
     if (auto* indicator = Indicator.Get()) indicator->Hide();
-    if (const auto& sharing = Tarrow::ServiceLocator<Tarrow::ISharing>::Instance()) sharing->Share();
+    if (auto* sharing = SharingProvider::Instance()) sharing->Share();
 }
 
 void UiUtilitySettings::OnContactUs() {
