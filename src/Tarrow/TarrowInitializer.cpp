@@ -86,23 +86,6 @@ Engine::Component* NoInstanceYet() {
     return nullptr;
 }
 
-// The cross promotion orders its games by a remote value, so it is built once the first fetch is done.
-void BuildCrossPromoAfterFirstFetch(const TarrowConfig* config) {
-    using Modules::CrossPromotion::CrossPromo;
-    auto* remote = RemoteConfigSystem::Instance();
-    if (!remote || remote->InitialFetchDone()) {
-        CrossPromo::Build(config, remote);
-        return;
-    }
-    auto pending = std::make_shared<bool>(true);
-    Engine::Handle<RemoteConfigSystem> source = remote;
-    remote->OnConfigReady().Subscribe({pending.get(), "BuildCrossPromo", [config, pending, source] {
-                                           if (!*pending) return;
-                                           *pending = false;
-                                           CrossPromo::Build(config, source.Get());
-                                       }});
-}
-
 }  // namespace
 
 // --- ModuleInfo
@@ -326,7 +309,10 @@ void TarrowInitializer::RegisterLibraryModules() {
         {}, {}, async);
     AddModule<Modules::CrossPromotion::CrossPromo>(
         "CrossPromo", [] { return Modules::CrossPromotion::CrossPromo::CreateInstance(); },
-        [this] { BuildCrossPromoAfterFirstFetch(config_); }, {}, async);
+        [this] {
+            Modules::CrossPromotion::CrossPromo::BuildAfterFirstFetch(config_, RemoteConfigSystem::Instance());
+        },
+        {}, async);
     AddModule<Engine::Component>("ATT", NoInstanceYet, NotBuiltYet("ATT"));
     AddModule<CustomEvents::CustomEventLib>(
         "CustomEventLib", [] { return CustomEvents::CustomEventLib::CreateInstance(); },

@@ -5,6 +5,7 @@
 #include "Tarrow/Modules/CrossPromotion/CrossPromoException.h"
 #include "Tarrow/Modules/CrossPromotion/ResourceProviders/LocalAssetResourceProvider.h"
 #include "Tarrow/Modules/CrossPromotion/SortingProviders/RemoteConfigSortingProvider.h"
+#include "Tarrow/Modules/RemoteConfigSystem/IRemoteConfigSystem.h"
 
 namespace Tarrow::Modules::CrossPromotion {
 
@@ -20,6 +21,21 @@ CrossPromo* CrossPromo::Build(const TarrowConfig* config,
         .SetResourceProvider(std::make_shared<ResourceProviders::LocalAssetResourceProvider>(config))
         .SetSortingProvider(std::make_shared<SortingProviders::RemoteConfigSortingProvider>(remoteConfig))
         .Initialize();
+}
+
+void CrossPromo::BuildAfterFirstFetch(const TarrowConfig* config,
+                                      RemoteConfigSystem::IRemoteConfigSystem* remoteConfig) {
+    if (!remoteConfig || remoteConfig->InitialFetchDone()) {
+        Build(config, remoteConfig);
+        return;
+    }
+    // The event lives with the service, so the service is there whenever the handler runs.
+    auto pending = std::make_shared<bool>(true);
+    remoteConfig->OnConfigReady().Subscribe({pending.get(), "BuildCrossPromo", [config, pending, remoteConfig] {
+                                                 if (!*pending) return;
+                                                 *pending = false;
+                                                 Build(config, remoteConfig);
+                                             }});
 }
 
 void CrossPromo::Initialize(ResourceProviderPtr resourceProvider, SortingProviderPtr sortingProvider) {

@@ -53,6 +53,8 @@ public:
     void Initialize(ResourceProviderPtr resourceProvider, SortingProviderPtr sortingProvider);
     // The start-up's build: the platform database of `config`, ordered by "cp_sorting_provider".
     static CrossPromo* Build(const TarrowConfig* config, const RemoteConfigSystem::IRemoteConfigSystem* remoteConfig);
+    // Build at once when the first fetch is done, else at the next config-ready event (once).
+    static void BuildAfterFirstFetch(const TarrowConfig* config, RemoteConfigSystem::IRemoteConfigSystem* remoteConfig);
 
     const CrossPromoAssetDatabase::GameEntries& Entries() const { return entries_; }
     // The next entry round-robin, none for an empty list.
