@@ -49,7 +49,8 @@ TEST_F(AppDebugMenuTest, EveryExpectedPageJoinsTheMenu) {
     std::vector<std::string> names;
     for (const auto& type : Tarrow::DebugMenu::DebugPageRegistry::Sorted()) names.push_back(type.ShortName);
     const std::vector<std::string> expected = {
-        "AnrWatchCatDebugPage", "ConsentDebugMenu", "DebugConsoleDebugMenuPage", "ExternalPage",
+        "AnrWatchCatDebugPage", "ConsentDebugMenu", "CrossPromoDebugMenu", "DebugConsoleDebugMenuPage",
+        "DeviceAppsDebugMenuPage", "ExternalPage",
         "FileCacheDebugMenu", "InfoPage", "InstallationInfoDebugPage", "LocalizationControllerDebugMenu",
         "LocalNotificationsDebugMenu", "MainPage", "NativePopupsDebugMenu", "RemoteConfigSystemDebugMenu",
         "SafeAreaPage", "StatusBarDebugPage"};

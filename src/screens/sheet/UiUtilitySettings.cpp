@@ -6,6 +6,7 @@
 #include "Tarrow/DebugMenu/DebugMenuSystem.h"
 #include "Tarrow/Configuration/LocalizationString.h"
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Modules/CrossPromotion/CrossPromo.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/Routine.h"
 #include "engine/Wait.h"
@@ -87,7 +88,7 @@ void UiUtilitySettings::Start() {
         {RemoveAds.Get(), static_cast<bool>(PanelVip)},
         {WeeklyThemes.Get(), WeeklyEventsManager::weeklyChangeController() != nullptr},
         {Share.Get(), SharingProvider::IsEnabled()},
-        {MoreGamesButton.Get(), true}};
+        {MoreGamesButton.Get(), Tarrow::Modules::CrossPromotion::CrossPromo::Instance() != nullptr}};
     for (const auto& [button, available] : entries)
         if (button) button->Owner().SetActive(available);
     // There is no mini store to open yet.

@@ -59,7 +59,7 @@ public:
     // The hidden debug-menu opener behind taps on the version text.
     static void OnVersionClick();
     Engine::Handle<Engine::Ui::Button> Share;
-    // Shows the featured game; it stays disabled until the cross-promotion mini store exists.
+    // Shows the featured game while there is cross promotion; it stays disabled until the mini store exists.
     Engine::Handle<Engine::Ui::Button> MoreGamesButton;
     // Refreshed at every showing: the next promoted game.
     Engine::Handle<Tarrow::Modules::CrossPromotion::Ui::AFeaturedIconHandler> FeaturedIcon;
