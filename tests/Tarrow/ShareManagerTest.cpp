@@ -13,6 +13,11 @@
 #include "TempFolder.h"
 #include "Tarrow/Modules/DeviceApps/DeviceApps.h"
 #include "Tarrow/Modules/Sharing/AndroidSharePlatform.h"
+#include "Tarrow/Modules/Sharing/DummySharePlatform.h"
+#include "Tarrow/Modules/Sharing/EditorSharePlatform.h"
+#include "Tarrow/Modules/Sharing/Ios/SharingIosHelper.h"
+#include "Tarrow/Modules/Sharing/IosSharePlatform.h"
+#include "Tarrow/Modules/Sharing/SharePlatformFactory.h"
 #include "Tarrow/Modules/Sharing/ShareManager.h"
 #include "platform/DataFolders.h"
 #include "platform/Files.h"
@@ -208,6 +213,49 @@ TEST_F(ShareManagerTest, AValueThatDoesNotParseKeepsThePreviousConfiguration) {
     ASSERT_NE(ShareManager::Instance().SharePlatform(), nullptr);
     EXPECT_NE(dynamic_cast<Tarrow::Modules::Sharing::AndroidSharePlatform*>(ShareManager::Instance().SharePlatform()),
               nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tarrow::Modules::Sharing;
+
+TEST_F(ShareManagerTest, TheFactoryPicksTheRunningPlatformsShareAndTheStandInsReportSuccess) {
+    struct Case {
+        Tarrow::RuntimePlatform platform;
+        bool android, ios, dummy;
+    };
+    for (const auto& c : {Case{Tarrow::RuntimePlatform::Android, true, false, false},
+                          Case{Tarrow::RuntimePlatform::IPhonePlayer, false, true, false},
+                          Case{Tarrow::RuntimePlatform::LinuxEditor, false, false, true}}) {
+        Tarrow::Native::SetRunningPlatform(c.platform);
+        const auto platform = SharePlatformFactory::Create();
+        EXPECT_EQ(dynamic_cast<AndroidSharePlatform*>(platform.get()) != nullptr, c.android);
+        EXPECT_EQ(dynamic_cast<IosSharePlatform*>(platform.get()) != nullptr, c.ios);
+        EXPECT_EQ(dynamic_cast<DummySharePlatform*>(platform.get()) != nullptr, c.dummy);
+    }
+    Tarrow::Native::SetRunningPlatform(Tarrow::RuntimePlatform::Android);
+
+    LogCapture log;
+    std::vector<bool> results;
+    DummySharePlatform dummy;
+    EditorSharePlatform editor;
+    for (ISharePlatform* platform : std::initializer_list<ISharePlatform*>{&dummy, &editor}) {
+        platform->Share(SharingApp::whatsapp, "text", nullptr, [&](bool shared) { results.push_back(shared); });
+        platform->ShowChooser("T", "M", "S", nullptr, {});
+    }
+    EXPECT_EQ(results, (std::vector<bool>{true, true}));
+    std::vector<std::string> lines;
+    for (const auto& entry : log.Take()) lines.push_back(entry.Message);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Show chooser", "Sharing:\nT\nS\nM", "Show app chooser"}));
+
+    // The iOS chooser stub runs the callback it was given once.
+    int calls = 0;
+    Tarrow::Sharing::Ios::SharingIosHelper::ShowChooser("M", nullptr, [&](bool shared) { calls += shared ? 1 : 10; });
+    Tarrow::Sharing::Ios::SharingIosHelper::OnShared(true);
+    Tarrow::Sharing::Ios::SharingIosHelper::OnShared(true);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
