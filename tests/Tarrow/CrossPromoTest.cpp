@@ -205,7 +205,6 @@ TEST_F(CrossPromoTest, AProvidersCrossPromoExceptionLeavesTheModuleInErrorWithou
 }
 
 TEST_F(CrossPromoTest, TheStartUpBuildsAtOnceAfterTheFirstFetchElseAtConfigReady) {
-    TempFolder folder;
     Tarrow::TarrowConfig config;
     config.CrossPromo.AndroidDatabase = std::make_shared<Database>();
     config.CrossPromo.AndroidDatabase->Register = local;

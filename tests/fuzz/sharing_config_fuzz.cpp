@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "FuzzInput.h"
