@@ -33,6 +33,8 @@
 #include "Tarrow/Modules/LogAI/AiLogger.h"
 #include "Tarrow/Modules/Firebase/FirebaseModule.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
+#include "Tarrow/Modules/CrossPromotion/CrossPromo.h"
+#include "Tarrow/Modules/Sharing/ShareManager.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
@@ -323,8 +325,17 @@ void TarrowInitializer::RegisterLibraryModules() {
             {}, async);
     }
     AddModule(
-        "Sharing", declination_.SharingEnabled ? NotBuiltYet("Sharing") : [] {}, {}, {}, async);
-    AddModule<Engine::Component>("CrossPromo", NoInstanceYet, NotBuiltYet("CrossPromo"), {}, async);
+        "Sharing",
+        declination_.SharingEnabled
+            ? std::function<void()>([] { Modules::Sharing::ShareManager::Instance().Initialize(RemoteConfigSystem::Instance()); })
+            : [] {},
+        {}, {}, async);
+    AddModule<Modules::CrossPromotion::CrossPromo>(
+        "CrossPromo", [] { return Modules::CrossPromotion::CrossPromo::CreateInstance(); },
+        [this] {
+            Modules::CrossPromotion::CrossPromo::BuildAfterFirstFetch(config_, RemoteConfigSystem::Instance());
+        },
+        {}, async);
     AddModule<Modules::Att::AttManager>(
         "ATT", [] { return Modules::Att::AttManager::CreateInstance(); },
         [declination = declination_] {

@@ -38,6 +38,7 @@
 #include "Tarrow/Modules/AnrWatchCat/AnrWatchCatController.h"
 #include "Tarrow/Modules/AppRating/IAppRating.h"
 #include "Tarrow/Modules/DeviceApps/DeviceApps.h"
+#include "Tarrow/Modules/Sharing/ShareManager.h"
 #include "Tarrow/Modules/NativeLogger/INativeLogger.h"
 #include "Tarrow/Modules/NativePopups/INativePopups.h"
 #include "Tarrow/Modules/NativeSharing/Interfaces/INativeSharing.h"
@@ -213,6 +214,7 @@ void App::FillServices() {
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(android_->SharedUrlOpener());
     ServiceLocator<Platform::Android::AndroidNotificationCenter>::SetInstance(android_->SharedNotifications());
     ServiceLocator<Platform::Android::AndroidPermissions>::SetInstance(android_->SharedPermissions());
+    ServiceLocator<Platform::Android::ShareSheet>::SetInstance(android_->SharedShareSheet());
     android_->UrlOpener().SetNotOpenedListener(&LinkNotOpenedNotice::Post);
 
     renderer_ = Engine::RendererFactory::Create(setup_.BackEnd, *device_);
@@ -409,6 +411,7 @@ App::~App() {
     ServiceLocator<Tarrow::Modules::AppRating::IAppRating>::SetInstance(nullptr);
     Tarrow::Modules::AnrWatchCat::AnrWatchCatController::ResetForTests();
     Tarrow::Modules::DeviceApps::DeviceApps::ResetForTests();
+    Tarrow::Modules::Sharing::ShareManager::Instance().ResetForTests();
     ServiceLocator<Platform::IClipboard>::SetInstance(nullptr);
     ServiceLocator<UiToolkit::INoAdsItemSource>::SetInstance(nullptr);
     ServiceLocator<UiToolkit::IVipNoAdsSource>::SetInstance(nullptr);
@@ -429,6 +432,7 @@ App::~App() {
     audio_.reset();
     ServiceLocator<Platform::Android::AndroidNotificationCenter>::SetInstance(nullptr);
     ServiceLocator<Platform::Android::AndroidPermissions>::SetInstance(nullptr);
+    ServiceLocator<Platform::Android::ShareSheet>::SetInstance(nullptr);
     android_.reset();
     Tarrow::NativeAndroid::ReleaseNativeClass();
     Tarrow::Modules::LocalNotifications::QvLocalNotificationsHelper::ReleaseJavaClass();

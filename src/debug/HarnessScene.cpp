@@ -5,6 +5,8 @@
 #include "debug/NotchTester.h"
 #include "debug/TestAi.h"
 #include "debug/TestOrientation.h"
+#include "debug/UiShareTestButton.h"
+#include "engine/Ui/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Gui/GuiInput.h"
 #include "engine/Ui/Canvas.h"
@@ -50,6 +52,29 @@ HarnessScene::Built HarnessScene::Build(Engine::World& world, const Engine::Font
     fps.AddComponent<Tarrow::DebugMenu::FrameRateOverlay>().Label = &fpsText;
     auto& positioning = fps.AddComponent<FpsOverlayPositioning>();
     positioning.rectToAdjust = &fpsRect;
+
+    // The share button at the bottom right, inside the notch's insets.
+    auto& share = world.CreateObject("ShareTestButton", &canvasObject);
+    auto& shareRect = share.AddComponent<RectTransform>();
+    shareRect.SetAnchors({1, 0}, {1, 0});
+    shareRect.SetPivot({1, 0});
+    shareRect.SetSizeDelta({260, 96});
+    shareRect.SetAnchoredPosition({-140, 90});
+    auto& shareImage = share.AddComponent<Image>();
+    shareImage.SetColor({0.2f, 0.45f, 0.85f, 1});
+    shareImage.SetCornerRadius(20);
+    auto& shareButton = share.AddComponent<Button>();
+    shareButton.SetTargetGraphic(&shareImage);
+    share.AddComponent<UiShareTestButton>();
+    auto& shareLabel = world.CreateObject("Label", &share);
+    shareLabel.AddComponent<RectTransform>().Stretch();
+    auto& shareText = shareLabel.AddComponent<Text>();
+    shareText.SetFont(font);
+    shareText.SetFontSize(40);
+    shareText.SetText("Share");
+    shareText.SetColor({1, 1, 1, 1});
+    shareText.SetAlignment(TextAnchor::MiddleCenter);
+    shareText.SetRaycastTarget(false);
     canvasObject.SetActive(true);
 
     built.Harness = &world.CreateObject("TestAi").AddComponent<TestAi>();
@@ -58,6 +83,7 @@ HarnessScene::Built HarnessScene::Build(Engine::World& world, const Engine::Font
     built.NotchContent = &contentRect;
     built.FpsPositioning = &positioning;
     built.FpsRect = &fpsRect;
+    built.ShareButton = &shareButton;
     return built;
 }
 

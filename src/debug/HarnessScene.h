@@ -1,6 +1,7 @@
 #pragma once
 // The developers' harness scene: the bot-versus-bot harness and the orientation buttons as immediate-mode
-// panels, a content rectangle under the fake notch, and a frame-rate label placed below a top notch. No
+// panels, a content rectangle under the fake notch, a frame-rate label placed below a top notch and a share
+// button. No
 // scene of the app holds these; the debug_tools program builds this one.
 
 #include "engine/Handle.h"
@@ -9,6 +10,7 @@ namespace Engine {
 class Font;
 class World;
 namespace Ui {
+class Button;
 class RectTransform;
 }
 }  // namespace Engine
@@ -29,6 +31,7 @@ public:
         Engine::Handle<Engine::Ui::RectTransform> NotchContent;
         Engine::Handle<FpsOverlayPositioning> FpsPositioning;
         Engine::Handle<Engine::Ui::RectTransform> FpsRect;
+        Engine::Handle<Engine::Ui::Button> ShareButton;
     };
 
     static Built Build(Engine::World& world, const Engine::Font* font);

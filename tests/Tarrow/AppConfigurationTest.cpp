@@ -47,7 +47,12 @@ TEST_F(AppConfigurationTest, ShippedRecordsLoadThroughTheManager) {
 
     auto config = TarrowConfig::Load(ConfigFolder());
     EXPECT_EQ(TarrowConfig::Instance(), config.get());
-    EXPECT_FALSE(config->CrossPromo.AndroidDatabase.empty());
+    for (const auto& database : {config->CrossPromo.AndroidDatabase, config->CrossPromo.IosDatabase}) {
+        ASSERT_NE(database, nullptr);
+        EXPECT_GE(database->Entries().size(), 8u);
+    }
+    EXPECT_NE((*config->CrossPromo.AndroidDatabase)["com.tarrow.hearts"], nullptr) << "the running app is listed";
+    EXPECT_TRUE(log_.Take().empty());
     config.reset();
     EXPECT_EQ(TarrowConfig::Instance(), nullptr);
 }

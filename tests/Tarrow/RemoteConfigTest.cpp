@@ -218,7 +218,7 @@ TEST_F(RemoteConfigTest, ShippedDefaultsLoadAndRoundTrip) {
     ASSERT_TRUE(shipped->_keys);
     auto keys = *shipped->_keys;
     std::sort(keys.begin(), keys.end());
-    EXPECT_EQ(keys, (std::vector<std::string>{"DebugMenuConfig", "InventoryConfig", "StoreConfig",
+    EXPECT_EQ(keys, (std::vector<std::string>{"DebugMenuConfig", "InventoryConfig", "SharingConfig", "StoreConfig",
                                               "StoreRewardedVideo", "VipConfig"}));
 
     auto missing = RemoteConfigDefaults::Load(root_ / "nothing-here.json");

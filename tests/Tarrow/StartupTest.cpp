@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Tarrow/Modules/Sharing/ShareManager.h"
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
 #include "StartupFixture.h"
 #include "Tarrow/CustomEventsDataProvider.h"
@@ -57,7 +58,7 @@ const std::vector<std::string> kReadyModules = {
     "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing",   "AppsFlyer",
     "FacebookManager", "Analytics", "DefaultFrameworks", "CustomEventLib", "ANRWatchCat", "NativePopups",
     "NativeSharing", "Native logger",
-    "LocalNotifications", "AppRating", "ATT"};
+    "LocalNotifications", "AppRating", "ATT", "CrossPromo"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {
     std::vector<std::string> names;
@@ -319,7 +320,7 @@ TEST_F(StartupTest, CollectingWithoutADeclinationFailsAndCanBeRetried) {
     EXPECT_EQ(Names(initializer.Modules()), kModuleOrder);
 }
 
-TEST_F(StartupTest, SwitchedOnVipStartsTheServiceAndSharingIsAPlaceholderUntilBuilt) {
+TEST_F(StartupTest, SwitchedOnVipStartsTheServiceAndSwitchedOnSharingStartsTheShareManager) {
     declination_->Android.VipEnabled = true;
     declination_->Android.SharingEnabled = true;
     auto& initializer = FirstScene();
@@ -328,7 +329,9 @@ TEST_F(StartupTest, SwitchedOnVipStartsTheServiceAndSharingIsAPlaceholderUntilBu
     EXPECT_EQ(StatusOf(initializer, "VIP Status"), ModuleStatus::Ready) << "the subscriptions answer at once";
     ASSERT_NE(Modules::VipStatus::VipStatus::UnsafeInstance(), nullptr);
     EXPECT_EQ(Modules::VipStatus::VipStatus::UnsafeInstance()->Status(), ModuleStatus::Ready);
-    EXPECT_EQ(StatusOf(initializer, "Sharing"), ModuleStatus::Disabled);
+    EXPECT_EQ(StatusOf(initializer, "Sharing"), ModuleStatus::Ready);
+    EXPECT_NE(Modules::Sharing::ShareManager::Instance().SharePlatform(), nullptr);
+    Modules::Sharing::ShareManager::Instance().ResetForTests();
 }
 
 TEST_F(StartupTest, RegistrationRulesForLaterModules) {

@@ -50,12 +50,12 @@ TEST_F(AppDebugMenuTest, EveryExpectedPageJoinsTheMenu) {
     for (const auto& type : Tarrow::DebugMenu::DebugPageRegistry::Sorted()) names.push_back(type.ShortName);
     const std::vector<std::string> expected = {
         "AiLoggerDebugPage", "AnalyticsDebugMenu", "AnrWatchCatDebugPage", "AppRatingDebugMenu", "ConsentDebugMenu",
-        "CrashlyticsDebugMenu", "CustomEventLibDebugMenu", "DebugConsoleDebugMenuPage", "DebugDeviceDebugMenuPage",
-        "DependencyManagerDebugMenuPage", "EventManagerDebugMenu", "ExternalPage", "FileCacheDebugMenu",
-        "GameDebugMenu", "InAppUpdateDebugPage", "InfoPage", "InstallationInfoDebugPage", "InventoryDebugMenu",
-        "LocalizationControllerDebugMenu", "LocalNotificationsDebugMenu", "MainPage", "NativePopupsDebugMenu",
-        "NativeUtilsDebugMenu", "RemoteConfigSystemDebugMenu", "SafeAreaPage", "StatusBarDebugPage", "StoreDebugMenu",
-        "VipStatusDebugMenu"};
+        "CrashlyticsDebugMenu", "CrossPromoDebugMenu", "CustomEventLibDebugMenu", "DebugConsoleDebugMenuPage",
+        "DebugDeviceDebugMenuPage", "DependencyManagerDebugMenuPage", "DeviceAppsDebugMenuPage",
+        "EventManagerDebugMenu", "ExternalPage", "FileCacheDebugMenu", "GameDebugMenu", "InAppUpdateDebugPage",
+        "InfoPage", "InstallationInfoDebugPage", "InventoryDebugMenu", "LocalizationControllerDebugMenu",
+        "LocalNotificationsDebugMenu", "MainPage", "NativePopupsDebugMenu", "NativeUtilsDebugMenu",
+        "RemoteConfigSystemDebugMenu", "SafeAreaPage", "StatusBarDebugPage", "StoreDebugMenu", "VipStatusDebugMenu"};
     EXPECT_EQ(names, expected);
 }
 

@@ -15,6 +15,10 @@
 #include "debug/NotchTester.h"
 #include "debug/TestAi.h"
 #include "debug/TestOrientation.h"
+#include "RemoteConfigSystemFake.h"
+#include "Tarrow/Modules/Sharing/ShareManager.h"
+#include "engine/Ui/Button.h"
+#include "platform/android/ShareSheet.h"
 #include "engine/Gui/GuiPass.h"
 #include "engine/Render/OffscreenRenderer.h"
 #include "engine/Text/Font.h"
@@ -233,6 +237,26 @@ TEST_F(HarnessTest, TheFrameRateLabelMovesBelowATopNotchOnly) {
     World().CreateObject("Positioning").AddComponent<Hearts::FpsOverlayPositioning>().rectToAdjust = &rect;
     Frame();
     EXPECT_NEAR(rect.AnchoredPosition().y, -10, 0.01f) << "without a top notch it stays";
+}
+
+TEST_F(HarnessTest, TheShareButtonSharesWithTheConfiguredTextsAndNoPicture) {
+    using Tarrow::Modules::Sharing::ShareManager;
+    auto sheet = std::make_shared<Platform::Android::ShareSheet>();
+    Tarrow::ServiceLocator<Platform::Android::ShareSheet>::SetInstance(sheet);
+    Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystemFake remote;
+    remote.Initialize(R"({"SharingConfig":{"AppLink":"https://play.example/hearts"}})");
+    ShareManager::Instance().Initialize(&remote);
+    device_->InstalledPackages = {"com.whatsapp"};
+    ASSERT_TRUE(built.ShareButton);
+    built.ShareButton->OnClick().Invoke();
+    const auto requests = sheet->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Target, "com.whatsapp");
+    EXPECT_EQ(requests[0].Text, "Please check this app: \n\nhttps://play.example/hearts");
+    EXPECT_TRUE(requests[0].File.empty()) << "no picture";
+    ShareManager::Instance().ResetForTests();
+    Platform::MainThreadQueue::Instance().Drain();
+    Tarrow::ServiceLocator<Platform::Android::ShareSheet>::SetInstance(nullptr);
 }
 
 TEST(HarnessPictureTest, TheHarnessPanelsAfterFiveSeededGames) {

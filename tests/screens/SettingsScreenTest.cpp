@@ -181,7 +181,7 @@ TEST_F(SettingsScreenTest, TheThemesEntryWaitsForTheStoreAndOpensThemesAfterTheS
     EXPECT_FALSE(settings->Themes->Interactable()) << "no store yet";
     EXPECT_FALSE(settings->RemoveAds->Owner().ActiveSelf());
     EXPECT_FALSE(settings->WeeklyThemes->Owner().ActiveSelf());
-    // No names, rules, statistics or legal screen, no sharing service and no cross promotion in this scene:
+    // No names, rules, statistics or legal screen, sharing switched off and no cross promotion in this scene:
     // no dead entries.
     for (auto* entry : {settings->ChangePlayersNames.Get(), settings->Rules.Get(), settings->Statistics.Get(),
                         settings->Legal.Get(), settings->Share.Get(), settings->MoreGamesButton.Get()})

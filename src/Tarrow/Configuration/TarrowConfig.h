@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Tarrow/Framework/PreloadedAssetSingleton.h"
+#include "Tarrow/Modules/CrossPromotion/CrossPromoAssetDatabase.h"
 
 namespace Tarrow {
 
@@ -13,9 +14,11 @@ class TarrowConfig : public PreloadedAssetSingleton<TarrowConfig> {
 public:
     static constexpr const char* kFileName = "TarrowConfig.json";
 
+    // The per-platform databases, loaded from the assets the file names (<name>.json beside it); none
+    // when a file is missing or malformed (logged).
     struct CrossPromoConfig {
-        std::string AndroidDatabase;
-        std::string IosDatabase;
+        std::shared_ptr<Modules::CrossPromotion::CrossPromoAssetDatabase> AndroidDatabase;
+        std::shared_ptr<Modules::CrossPromotion::CrossPromoAssetDatabase> IosDatabase;
     };
     struct TemplateConfig {
         std::string FastRewardedLoadingScreen;

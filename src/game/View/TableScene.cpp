@@ -50,6 +50,7 @@
 #include "game/View/TableView.h"
 #include "game/View/UiTable.h"
 #include "game/wrappers/QVLibWrapperRateAppHandler.h"
+#include "game/wrappers/SharingProvider.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayout.h"
 #include "ui_toolkit/Adjuster/AdjusterTracker.h"
 #include "ui_toolkit/Audio/GameSoundHandler.h"
@@ -227,6 +228,9 @@ void MakeRecord(Engine::World& world, const TableSceneOptions& options, bool gat
     if (!gated) data.InitializeState();
 }
 
+// The picture that goes along with a recommendation of the game.
+constexpr const char* ShareImagePath = "Overlays/LogoPhone";
+
 void MakeGameServices(Engine::World& world, const TableSceneOptions& options) {
     world.CreateObject("Settings").AddComponent<Settings>();
     world.CreateObject("GameEventsDispatcher").AddComponent<GameEventsDispatcher>();
@@ -235,6 +239,9 @@ void MakeGameServices(Engine::World& world, const TableSceneOptions& options) {
     world.CreateObject("AdjusterTracker").AddComponent<UiToolkit::AdjusterTracker>();
     world.CreateObject("CustomEventsHandler").AddComponent<CustomEventsHandler>();
     world.CreateObject("QVLibWrapperRateAppHandler").AddComponent<QVLibWrapperRateAppHandler>();
+    auto& sharing = world.CreateObject("SharingProvider").AddComponent<SharingProvider>();
+    // The game's logo goes along with the message.
+    if (options.Assets) sharing.Img = options.Assets->LoadTexture(ShareImagePath);
     for (const auto& make : options.ExtraComponents) make(world);
     world.CreateObject("GameSoundHandler").AddComponent<UiToolkit::GameSoundHandler>();
     world.CreateObject("GameTasks").AddComponent<GameTasks>();

@@ -20,6 +20,7 @@
 #include "platform/android/DesktopUrlOpener.h"
 #include "platform/android/DesktopWindow.h"
 #include "platform/android/JavaThread.h"
+#include "platform/android/ShareSheet.h"
 
 namespace Platform::Android {
 
@@ -72,6 +73,9 @@ public:
     AndroidPermissions& Permissions() { return *permissions_; }
     const std::shared_ptr<AndroidNotificationCenter>& SharedNotifications() const { return notifications_; }
     const std::shared_ptr<AndroidPermissions>& SharedPermissions() const { return permissions_; }
+    // The engine's native share facility.
+    ShareSheet& Shares() { return *shareSheet_; }
+    const std::shared_ptr<ShareSheet>& SharedShareSheet() const { return shareSheet_; }
     // Activity gone (as while the app is being torn down): the player's field reads null.
     void SetActivityPresent(bool present) { activityPresent_ = present; }
 
@@ -98,6 +102,7 @@ private:
     bool activityPresent_ = true;
     std::shared_ptr<AndroidNotificationCenter> notifications_;
     std::shared_ptr<AndroidPermissions> permissions_;
+    std::shared_ptr<ShareSheet> shareSheet_ = std::make_shared<ShareSheet>();
     // Shared with the logger objects, which the caller may keep a little longer than this.
     std::shared_ptr<SystemLogJournal> systemLog_ = std::make_shared<SystemLogJournal>();
     // Declared last: they join before what their actions use is destroyed.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "Tarrow/Adapters/ISharing.h"
+#include "game/wrappers/SharingProvider.h"
 #include "Tarrow/Configuration/LocalizationString.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "engine/GameObject.h"
@@ -354,8 +354,8 @@ UiEndGamePanel& MakeEndGamePanel(PanelArt& art, Engine::GameObject& canvas, UiSc
     PanelArt::Rect(share.Owner()).SetAnchoredPosition({0, L::ShareY});
     auto& icon = art.Box("AppIcon", share.Owner(), PanelArt::MiddleLeft, L::AppIconSize, {L::AppIconX, 0});
     auto& iconImage = art.Shape(icon, PanelArt::White, L::AppIconRadius);
-    // Without a sharing service there is nothing to share.
-    if (!Tarrow::ServiceLocator<Tarrow::ISharing>::Instance()) share.Owner().SetActive(false);
+    // Shown while the app's configuration offers sharing.
+    if (!SharingProvider::IsEnabled()) share.Owner().SetActive(false);
     // Beside the board, clear of the side hands.
     auto& holderLandscape =
         art.Box("ExternalScoreButtonLandscape", content, PanelArt::Middle, {L::LandscapeScoreButtonWidth, L::ButtonHeight},

@@ -6,8 +6,7 @@
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/Ads.h"
 #include "Tarrow/Modules/DeviceApps/DeviceApps.h"
-#include "Tarrow/Adapters/ISharing.h"
-#include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Modules/Sharing/ShareManager.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/Tween/Tweener.h"
@@ -16,6 +15,7 @@
 #include "game/Events/IEndGamePanelShow.h"
 #include "game/session/GameController.h"
 #include "game/Events/GameEventsDispatcher.h"
+#include "game/wrappers/SharingProvider.h"
 #include "ui_toolkit/Audio/AudioManager.h"
 #include "ui_toolkit/EscButton/EscButton.h"
 
@@ -47,7 +47,7 @@ void UiEndGamePanel::Awake() {
         });
     if (auto* button = Share.Get())
         button->OnClick().AddListener([] {
-            if (const auto& sharing = Tarrow::ServiceLocator<Tarrow::ISharing>::Instance()) sharing->Share();
+            if (auto* sharing = SharingProvider::Instance()) sharing->Share();
         });
 }
 
@@ -93,9 +93,8 @@ void UiEndGamePanel::Show() {
 
 void UiEndGamePanel::SetMessengerIcon() {
     auto* icon = appIcon.Get();
-    const auto& sharing = Tarrow::ServiceLocator<Tarrow::ISharing>::Instance();
-    if (!icon || !sharing) return;
-    const auto config = sharing->Config();
+    if (!icon) return;
+    const auto& config = Tarrow::Modules::Sharing::ShareManager::Instance().Config();
     if (!config) return;
     const auto& list = Tarrow::Native::CountryCode() == "US" ? config->SharingAppPriorityUS : config->SharingAppPriority;
     if (!list) {

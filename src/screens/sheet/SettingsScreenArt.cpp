@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Tarrow/Configuration/LocalizationString.h"
+#include "Tarrow/Modules/CrossPromotion/Ui/SettingsFeaturedIconHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/ContentSizeFitter.h"
@@ -155,6 +156,13 @@ UiUtilitySettings& SettingsScreenArt::Build(PanelArt& art, const UtilitySheet::P
     settings.ContactUs = &EntryRow(art, column, "ContactUs", "settings_contact_us");
     settings.Share = &EntryRow(art, column, "Share", "settings_share");
     settings.MoreGamesButton = &EntryRow(art, column, "MoreGames", "settings_more_games");
+    auto& featured = art.Box("FeaturedIcon", settings.MoreGamesButton->Owner(), PanelArt::MiddleRight,
+                             L::FeaturedIconSize, {L::FeaturedIconX, 0});
+    PanelArt::Rect(featured).SetPivot(PanelArt::MiddleRight);
+    auto& icon = art.Shape(featured, PanelArt::White, L::FeaturedIconRadius);
+    auto& handler = featured.AddComponent<Tarrow::Modules::CrossPromotion::Ui::SettingsFeaturedIconHandler>();
+    handler.image = &icon;
+    settings.FeaturedIcon = &handler;
     settings.RemoveAds = &EntryRow(art, column, "RemoveAds", "settings_remove_ads");
     settings.WeeklyThemes = &EntryRow(art, column, "WeeklyThemes", "settings_weekly_themes");
 

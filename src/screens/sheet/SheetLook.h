@@ -47,6 +47,9 @@ inline constexpr Engine::Ui::Vec2 ChevronSize{80, 80};
 inline constexpr float ChevronX = -30, ChevronTextSize = 64;
 inline constexpr Engine::Ui::Vec2 EntryValueSize{200, 90};
 inline constexpr float EntryValueX = -110;
+// The featured game's icon on the more-games entry, where an entry's value stands.
+inline constexpr Engine::Ui::Vec2 FeaturedIconSize{96, 96};
+inline constexpr float FeaturedIconX = -120, FeaturedIconRadius = 20;
 // A switch: a pill that turns green with its knob sliding right.
 inline constexpr float SwitchWidth = 150, SwitchHeight = 80, SwitchX = -36, SwitchLabelRoom = 60;
 inline constexpr float KnobSize = SwitchHeight - 16;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
-#include "Tarrow/Adapters/ISharing.h"
 #include "Tarrow/DebugMenu/DebugMenuSystem.h"
 #include "Tarrow/Configuration/LocalizationString.h"
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Modules/CrossPromotion/CrossPromo.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/Routine.h"
 #include "engine/Wait.h"
@@ -22,6 +22,7 @@
 #include "screens/weekly/WeeklyEventsManager.h"
 #include "Tarrow/Logging/Debug.h"
 #include "game/session/GameTasks.h"
+#include "game/wrappers/SharingProvider.h"
 #include "ui_toolkit/Widgets/UiToggleAnimation.h"
 
 namespace Hearts {
@@ -88,11 +89,12 @@ void UiUtilitySettings::Start() {
         {Legal.Get(), static_cast<bool>(PanelLeagl)},
         {RemoveAds.Get(), static_cast<bool>(PanelVip)},
         {WeeklyThemes.Get(), WeeklyEventsManager::weeklyChangeController() != nullptr},
-        {Share.Get(), static_cast<bool>(Tarrow::ServiceLocator<Tarrow::ISharing>::Instance())},
-        // There is no cross promotion yet, so its mini store never opens.
-        {MoreGamesButton.Get(), false}};
+        {Share.Get(), SharingProvider::IsEnabled()},
+        {MoreGamesButton.Get(), Tarrow::Modules::CrossPromotion::CrossPromo::Instance() != nullptr}};
     for (const auto& [button, available] : entries)
         if (button) button->Owner().SetActive(available);
+    // There is no mini store to open yet.
+    if (auto* button = MoreGamesButton.Get()) button->SetInteractable(false);
 }
 
 // Every activation: a deactivation ends the waits, which would leave their buttons off for the scene.
@@ -119,6 +121,7 @@ void UiUtilitySettings::OnShown() {
     // On every showing, not once: the names screen, a plate or the menu may have changed a record since.
     ShowStoredValues();
     RefreshThumbnails();
+    if (auto* featured = FeaturedIcon.Get()) featured->RefreshIcon();
     AdVisibilityBanManager::AddBan(Tarrow::QVAdType::Banner, _footerBan);
 }
 
@@ -272,7 +275,7 @@ void UiUtilitySettings::OnShare() {
 Engine::Routine UiUtilitySettings::ShareAfterDelay() {
     co_await Engine::Wait::Seconds(FollowUpDelay);
     if (auto* indicator = Indicator.Get()) indicator->Hide();
-    if (const auto& sharing = Tarrow::ServiceLocator<Tarrow::ISharing>::Instance()) sharing->Share();
+    if (auto* sharing = SharingProvider::Instance()) sharing->Share();
 }
 
 void UiUtilitySettings::OnContactUs() {

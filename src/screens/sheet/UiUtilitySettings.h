@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBan.h"
+#include "Tarrow/Modules/CrossPromotion/Ui/AFeaturedIconHandler.h"
 #include "engine/Handle.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
@@ -58,8 +59,10 @@ public:
     // The hidden debug-menu opener behind taps on the version text.
     static void OnVersionClick();
     Engine::Handle<Engine::Ui::Button> Share;
-    // Stays off: the cross-promotion mini store is not part of the game.
+    // Shows the featured game while there is cross promotion; it stays disabled until the mini store exists.
     Engine::Handle<Engine::Ui::Button> MoreGamesButton;
+    // Refreshed at every showing: the next promoted game.
+    Engine::Handle<Tarrow::Modules::CrossPromotion::Ui::AFeaturedIconHandler> FeaturedIcon;
     Engine::Handle<Engine::Ui::ScrollRect> _scrollRect;
     Engine::Handle<UiUtilityVip> PanelVip;
     Engine::Handle<UiUtilityThemes> PanelThemes;

@@ -1,0 +1,27 @@
+#pragma once
+// "Cross Promo": the platform database, the module's providers, its round-robin position and its sorted
+// list with each game's installed state; a button logs a "cp_sorting_provider" value that shows every
+// local game in the local order.
+
+#include "Tarrow/DebugMenu/DebugMenuPage.h"
+#include "Tarrow/Modules/Analytics/Interfaces/ICrossPromoLocationDefiner.h"
+
+namespace Tarrow::Modules::CrossPromotion {
+
+class CrossPromoDebugMenu : public DebugMenu::DebugMenuPage, public Analytics::Interfaces::ICrossPromoLocationDefiner {
+    ENGINE_TYPE_NAME("Tarrow.Modules.CrossPromotion.CrossPromoDebugMenu")
+
+public:
+    std::string GetPageTitle() const override { return "Cross Promo"; }
+    std::string LocationName() const override { return "CpDebugMenu"; }
+
+    // The page's long text as it reads now.
+    static std::string DataText();
+    // The logged value of "Dump RCSortingProvider structure"; "{}" without a module.
+    static std::string SortingProviderDump();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace Tarrow::Modules::CrossPromotion
