@@ -85,12 +85,6 @@ std::function<void()> NotBuiltYet(std::string name) {
     };
 }
 
-// The factory of a module whose own code comes in a later step: no instance yet, so Instance stays empty.
-// That module's step replaces it with the real factory where it is registered.
-Engine::Component* NoInstanceYet() {
-    return nullptr;
-}
-
 }  // namespace
 
 // --- ModuleInfo

@@ -180,7 +180,7 @@ TEST_F(StartupTest, TheCrashLogStartsWithTheLibraryVersionAndOnlyThoseModulesHav
                                                   "LocalNotifications", "InAppUpdates"};
     for (const auto& info : initializer.AllModules())
         EXPECT_EQ(static_cast<bool>(info->CreateInstance), Contains(withFactory, info->Name)) << info->Name;
-    EXPECT_FALSE(TarrowInitializer::Find(initializer.AllModules(), "CrossPromo")->Instance)
+    EXPECT_FALSE(TarrowInitializer::Find(initializer.AllModules(), "Ads")->Instance)
         << "a module not built yet has no instance";
     ASSERT_TRUE(RunUntil([&] { return initializer.AsyncInitialized(); }));
     ExpectFinalStatuses(initializer);
