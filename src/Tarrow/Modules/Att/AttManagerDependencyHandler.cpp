@@ -95,7 +95,7 @@ void AttManagerDependencyHandler::ReadVip() {
 }
 
 void AttManagerDependencyHandler::ReadInventory() {
-    inventory_ = {true, Inventory::InventoryAdsExtension::HasNoAdsItem(*inventorySource_)};
+    inventory_ = {true, Helpers::InventoryAdsExtension::HasNoAdsItem(*inventorySource_)};
     SaveWhenResolved();
 }
 
