@@ -49,19 +49,35 @@ struct Sequence {
 
 const std::vector<Sequence> kSequences = {
     {"a show under a ban records the wish and the last ban's removal shows",
-     {{"+ban", false}, {"show", false, false}, {"-ban", true}}, 1, 0},
+     {{"+ban", false}, {"show", false, false}, {"-ban", true}},
+     1,
+     0},
     {"hide, then the removal of every ban leaves it hidden",
-     {{"show", true, true}, {"+ban", false}, {"hide", false}, {"-ban", false}}, 1, 1},
+     {{"show", true, true}, {"+ban", false}, {"hide", false}, {"-ban", false}},
+     1,
+     1},
     {"a second show finds it visible and raises nothing",
-     {{"show", true, true}, {"show", true, false}}, 1, 0},
+     {{"show", true, true}, {"show", true, false}},
+     1,
+     0},
     {"a soft hide of a hidden ad raises nothing", {{"soft", false}}, 0, 0},
     {"a soft hide keeps the wish for the next ban removal",
-     {{"show", true, true}, {"soft", false}, {"+ban", false}, {"-ban", true}}, 2, 1},
+     {{"show", true, true}, {"soft", false}, {"+ban", false}, {"-ban", true}},
+     2,
+     1},
     {"with two bans only the removal of the last one shows",
-     {{"show", true, true}, {"+ban", false}, {"+ban2", false}, {"-ban", false}, {"-ban2", true}}, 2, 1},
+     {{"show", true, true}, {"+ban", false}, {"+ban2", false}, {"-ban", false}, {"-ban2", true}},
+     2,
+     1},
     {"bans of the other kind change nothing",
-     {{"show", true, true}, {"+other", true}, {"-other", true}, {"hide", false}, {"+other", false}, {"-other", false}},
-     1, 1},
+     {{"show", true, true},
+      {"+other", true},
+      {"-other", true},
+      {"hide", false},
+      {"+other", false},
+      {"-other", false}},
+     1,
+     1},
     {"a ban removal without the wish shows nothing", {{"+ban", false}, {"-ban", false}}, 0, 0},
 };
 
@@ -77,7 +93,9 @@ protected:
     ~BannerWrappersTest() override { AdVisibilityBanManager::Reset(); }
 
     QVAdType Kind() const { return wrapper.AdType(); }
-    QVAdType OtherKind() const { return Kind() == QVAdType::Banner ? QVAdType::MediumRect : QVAdType::Banner; }
+    QVAdType OtherKind() const {
+        return Kind() == QVAdType::Banner ? QVAdType::MediumRect : QVAdType::Banner;
+    }
 
     // The result of a show; false for the other steps.
     bool Run(const std::string& op) {

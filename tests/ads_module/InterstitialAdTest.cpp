@@ -47,7 +47,8 @@ protected:
         DateTime::SetUtcClock([this] { return now; });
         AdsOverlayTemplates::Register(assets);
         ui.emplace(World(), assets, std::nullopt, AdsOverlayTemplates::InteractionBlockerPath);
-        ui->BlockerActivatorComponent()->Owner().GetComponent<Engine::Ui::Canvas>()->SetScreenSize({1080, 1920});
+        ui->BlockerActivatorComponent()->Owner().GetComponent<Engine::Ui::Canvas>()->SetScreenSize(
+            {1080, 1920});
         events.OnDesiredImpressionInterstitial.Subscribe([this] { ++desired; });
         Make();
     }
@@ -87,7 +88,8 @@ protected:
     }
 
     Engine::AssetStore assets{HEARTS_ASSETS_DIR};
-    Engine::Ui::EventSystem& tapper = World().CreateObject("EventSystem").AddComponent<Engine::Ui::EventSystem>();
+    Engine::Ui::EventSystem& tapper =
+        World().CreateObject("EventSystem").AddComponent<Engine::Ui::EventSystem>();
     std::optional<AdsUi> ui;
     DateTime now = DateTime::FromCivil(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc);
     Tarrow::EventManager events;
@@ -109,7 +111,10 @@ TEST_F(InterstitialAdTest, ThePacingGatesDecideWithTheDrawTakenFirst) {
         bool shows;
     };
     const Case cases[] = {
-        {.name = "the draw equal to the probability passes", .probability = 0.8f, .draw = 0.8f, .shows = true},
+        {.name = "the draw equal to the probability passes",
+         .probability = 0.8f,
+         .draw = 0.8f,
+         .shows = true},
         {.name = "a draw above it fails", .probability = 0.8f, .draw = 0.801f, .shows = false},
         {.name = "0 never passes", .probability = 0, .draw = InterstitialAd::MinDraw, .shows = false},
         {.name = "1 always passes", .probability = 1, .draw = 1, .shows = true},
@@ -118,10 +123,22 @@ TEST_F(InterstitialAdTest, ThePacingGatesDecideWithTheDrawTakenFirst) {
         {.name = "too few games", .probability = 1, .draw = 1, .minGames = 2, .games = 1, .shows = false},
         {.name = "enough games", .probability = 1, .draw = 1, .minGames = 2, .games = 2, .shows = true},
         {.name = "too few days", .probability = 1, .draw = 1, .minDays = 3, .days = 2, .shows = false},
-        {.name = "the second launch of three", .probability = 1, .draw = 1, .minLaunches = 3, .launches = 2,
+        {.name = "the second launch of three",
+         .probability = 1,
+         .draw = 1,
+         .minLaunches = 3,
+         .launches = 2,
          .shows = false},
-        {.name = "every minimum met", .probability = 1, .draw = 1, .minGames = 1, .games = 5, .minDays = 1, .days = 1,
-         .minLaunches = 3, .launches = 3, .shows = true},
+        {.name = "every minimum met",
+         .probability = 1,
+         .draw = 1,
+         .minGames = 1,
+         .games = 5,
+         .minDays = 1,
+         .days = 1,
+         .minLaunches = 3,
+         .launches = 3,
+         .shows = true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,8 +158,8 @@ TEST_F(InterstitialAdTest, ThePacingGatesDecideWithTheDrawTakenFirst) {
         EXPECT_EQ(unit.shows, c.shows ? 1 : 0);
         EXPECT_EQ(desired, c.shows ? 1 : 0);
         if (c.shows) unit.Close();
-        const std::vector<std::string> ends =
-            c.shows ? std::vector<std::string>{"shown", "hidden", "onClose"} : std::vector<std::string>{"onClose"};
+        const std::vector<std::string> ends = c.shows ? std::vector<std::string>{"shown", "hidden", "onClose"}
+                                                      : std::vector<std::string>{"onClose"};
         EXPECT_EQ(journal, ends);
     }
 }
@@ -176,10 +193,14 @@ TEST_F(InterstitialAdTest, TheIntervalCountsFromTheLastAcceptedShowAndEachSetUpS
 TEST_F(InterstitialAdTest, EachMomentUsesItsRemoteProbability) {
     // Defaults: 0.8 for a new game and before the end-of-game results, 0 for every other moment.
     const std::pair<InterstitialShowEvent, bool> moments[] = {
-        {InterstitialShowEvent::NewGame, true},          {InterstitialShowEvent::EndGameBeforeResults, true},
-        {InterstitialShowEvent::EndGameAfterResults, false}, {InterstitialShowEvent::EndRoundBeforeResults, false},
-        {InterstitialShowEvent::EndRoundAfterResults, false}, {InterstitialShowEvent::CloseMenu, false},
-        {InterstitialShowEvent::BackFromBackground, false}, {InterstitialShowEvent::BackToMainMenu, false},
+        {InterstitialShowEvent::NewGame, true},
+        {InterstitialShowEvent::EndGameBeforeResults, true},
+        {InterstitialShowEvent::EndGameAfterResults, false},
+        {InterstitialShowEvent::EndRoundBeforeResults, false},
+        {InterstitialShowEvent::EndRoundAfterResults, false},
+        {InterstitialShowEvent::CloseMenu, false},
+        {InterstitialShowEvent::BackFromBackground, false},
+        {InterstitialShowEvent::BackToMainMenu, false},
     };
     for (const auto& [moment, shows] : moments) {
         SCOPED_TRACE(static_cast<int>(moment));
@@ -310,7 +331,8 @@ TEST_F(InterstitialAdTest, ANamedEventUsesItsProbabilityFirstThenItsCounter) {
     Initialize(config);
     EXPECT_TRUE(interstitial->Show(std::string("both"), OnClose()));
     unit.Close();
-    EXPECT_FALSE(interstitial->CustomShowEvents()->EventCounters().contains("both")) << "the counter is untouched";
+    EXPECT_FALSE(interstitial->CustomShowEvents()->EventCounters().contains("both"))
+        << "the counter is untouched";
 
     Advance(60);
     journal.clear();
@@ -351,7 +373,8 @@ TEST_F(CustomInterstitialShowEventsTest, TheCountsContinueAfterARestart) {
     CustomInterstitialShowEvents counters({{"three", 3}});
     EXPECT_EQ(counters.EventCounters().at("three"), 2);
     EXPECT_TRUE(counters.RegisterEvent("three"));
-    const auto stored = DataCache::LoadData<CustomInterstitialShowEvents::Data>(CustomInterstitialShowEvents::DataKey);
+    const auto stored =
+        DataCache::LoadData<CustomInterstitialShowEvents::Data>(CustomInterstitialShowEvents::DataKey);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->EventCounters.at("three"), 0);
 }

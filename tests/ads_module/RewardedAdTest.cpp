@@ -32,7 +32,8 @@ class RewardedAdTest : public EngineFixture {
 protected:
     RewardedAdTest() {
         AdsOverlayTemplates::Register(assets);
-        ui.emplace(World(), assets, AdsOverlayTemplates::LoadingScreenPath, AdsOverlayTemplates::InteractionBlockerPath);
+        ui.emplace(World(), assets, AdsOverlayTemplates::LoadingScreenPath,
+                   AdsOverlayTemplates::InteractionBlockerPath);
         events.OnDesiredImpressionRewardedVideo.Subscribe([this] { ++desired; });
         Make();
     }
@@ -52,8 +53,12 @@ protected:
         return Actions{
             .OnRewardUser = [note] { note("OnRewardUser", "reward"); },
             .OnAdCancelled = [note] { note("OnAdCancelled", "cancelled"); },
-            .OnAdShown = [note](bool isFast) { note("OnAdShown", std::string("shown fast=") + (isFast ? "1" : "0")); },
-            .OnAdClosed = [note](bool isFast) { note("OnAdClosed", std::string("closed fast=") + (isFast ? "1" : "0")); },
+            .OnAdShown =
+                [note](bool isFast) { note("OnAdShown", std::string("shown fast=") + (isFast ? "1" : "0")); },
+            .OnAdClosed =
+                [note](bool isFast) {
+                    note("OnAdClosed", std::string("closed fast=") + (isFast ? "1" : "0"));
+                },
             .OnFastAdFailed =
                 [note](FastRewardedFailureCause cause, std::string error) {
                     note("OnFastAdFailed", "failed " + std::to_string(static_cast<int>(cause)) + " " + error);
@@ -98,8 +103,8 @@ TEST_F(RewardedAdTest, ARegularShowReportsItsPairAroundTheCallersCallbacks) {
     unit.callbacks.OnRewardUser();
     unit.callbacks.OnAdClosed(false);
     unit.callbacks.OnAdClosed(false);
-    EXPECT_THAT(journal, ElementsAre("wrapper shown", "shown fast=0", "reward", "closed fast=0", "wrapper hidden",
-                                     "closed fast=0"))
+    EXPECT_THAT(journal, ElementsAre("wrapper shown", "shown fast=0", "reward", "closed fast=0",
+                                     "wrapper hidden", "closed fast=0"))
         << "a second close is the caller's to see, the wrapper's end is raised once";
     EXPECT_TRUE(log.Errors().empty());
 }
@@ -110,8 +115,12 @@ TEST_F(RewardedAdTest, ACallbackThatThrowsIsLoggedAndTheStepsAfterItStillRun) {
         bool fast;
         std::vector<std::string> journal;
     } cases[] = {
-        {"OnRewardUser", false, {"wrapper shown", "shown fast=0", "reward", "closed fast=0", "wrapper hidden"}},
-        {"OnAdCancelled", false, {"wrapper shown", "shown fast=0", "cancelled", "closed fast=0", "wrapper hidden"}},
+        {"OnRewardUser",
+         false,
+         {"wrapper shown", "shown fast=0", "reward", "closed fast=0", "wrapper hidden"}},
+        {"OnAdCancelled",
+         false,
+         {"wrapper shown", "shown fast=0", "cancelled", "closed fast=0", "wrapper hidden"}},
         {"OnAdShown", false, {"wrapper shown", "shown fast=0", "reward", "closed fast=0", "wrapper hidden"}},
         {"OnAdClosed", false, {"wrapper shown", "shown fast=0", "reward", "closed fast=0", "wrapper hidden"}},
         {"OnFastAdFailed", true, {"wrapper shown", "failed 3 no fill", "wrapper hidden"}},
@@ -138,7 +147,8 @@ TEST_F(RewardedAdTest, ACallbackThatThrowsIsLoggedAndTheStepsAfterItStillRun) {
         EXPECT_FALSE(LoadingShown());
         const auto logged = errors.Errors();
         ASSERT_EQ(logged.size(), 1u);
-        EXPECT_THAT(logged[0], HasSubstr(std::string("Error invoking `actions.") + c.thrower + "` of rewarded ad: "));
+        EXPECT_THAT(logged[0],
+                    HasSubstr(std::string("Error invoking `actions.") + c.thrower + "` of rewarded ad: "));
         EXPECT_THAT(logged[0], HasSubstr(std::string(c.thrower) + " broke"));
     }
 }
@@ -152,7 +162,8 @@ TEST_F(RewardedAdTest, AnOnDemandAdThatTimesOutShowsThenHidesTheLoadingScreenAnd
     unit.callbacks.OnFastAdFailed(FastRewardedFailureCause::Timeout, "timed out");
     EXPECT_FALSE(LoadingShown());
     unit.callbacks.OnAdClosed(true);
-    EXPECT_THAT(journal, ElementsAre("wrapper shown", "failed 2 timed out", "wrapper hidden", "closed fast=1"));
+    EXPECT_THAT(journal,
+                ElementsAre("wrapper shown", "failed 2 timed out", "wrapper hidden", "closed fast=1"));
 
     // One that loads in time: the loading screen goes when the ad opens.
     journal.clear();

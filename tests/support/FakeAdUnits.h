@@ -44,7 +44,8 @@ public:
     void SetPositionBasedOnPercentage(float, float) override {}
 };
 
-class FakeInterstitialUnit : public Tarrow::Modules::Advertisement::Mediation::Api::AdUnits::IInterstitialUnit {
+class FakeInterstitialUnit
+    : public Tarrow::Modules::Advertisement::Mediation::Api::AdUnits::IInterstitialUnit {
 public:
     std::string id = "fake-interstitial";
     bool loaded = true;

@@ -16,9 +16,8 @@ constexpr const char* kBanRemoved = "OnVisibilityBanRemoved";
 
 // Named by this wrapper and the handler, so Cleanup finds what Initialize subscribed.
 BanListener Handler(const void* target, const char* name, std::function<void(QVAdType)> handle) {
-    return BanListener(target, name, [handle = std::move(handle)](QVAdType type, const AdVisibilityBan&) {
-        handle(type);
-    });
+    return BanListener(target, name,
+                       [handle = std::move(handle)](QVAdType type, const AdVisibilityBan&) { handle(type); });
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void CustomInterstitialShowEvents::LoadData() {
     }
     for (auto& [name, count] : loaded.EventCounters) {
         if (count >= 0) continue;
-        Debug::LogWarning("Interstitial event counters: the count of \"" + name + "\" is negative; it starts from 0");
+        Debug::LogWarning("Interstitial event counters: the count of \"" + name +
+                          "\" is negative; it starts from 0");
         count = 0;
     }
     _data = std::move(loaded);

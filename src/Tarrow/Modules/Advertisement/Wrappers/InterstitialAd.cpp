@@ -23,20 +23,23 @@ struct InterstitialAd::Flow {
     bool handled = false;
 
     void End() {
-        const auto alive = wrapper.lock();
-        if (alive)
+        if (const auto alive = wrapper.lock()) {
             (*alive)->HandleOnAdHidden(*this);
-        else if (!handled) {
-            handled = true;
-            RunOnClose(onClose);
+            return;
         }
+        // The wrapper is gone: the caller still gets its action, once.
+        if (handled) return;
+        handled = true;
+        RunOnClose(onClose);
     }
 };
 
 InterstitialAd::InterstitialAd(EventManager& events, Draw draw)
     : _events(events), _draw(std::move(draw)), _self(std::make_shared<InterstitialAd*>(this)) {
     if (!_draw)
-        _draw = [this] { return static_cast<float>(_random.Next(kDrawSteps) + 1) / static_cast<float>(kDrawSteps); };
+        _draw = [this] {
+            return static_cast<float>(_random.Next(kDrawSteps) + 1) / static_cast<float>(kDrawSteps);
+        };
 }
 
 InterstitialAd::~InterstitialAd() = default;
@@ -129,7 +132,7 @@ bool InterstitialAd::ShowInterstitialInternal(std::function<void()> onClose) {
 void InterstitialAd::HandleOnAdHidden(Flow& flow) {
     if (flow.handled) return;
     flow.handled = true;
-    // An earlier show ending late: its action, nothing of the show now running.
+    // An earlier show that ends late gets its action only; the event and the blocker are the current show's.
     if (&flow == _currentFlow.get()) {
         AdCallbackGuard::Raise(_onAdHidden, ErrorFormat, "OnAdHidden");
         if (_adsUi) _adsUi->HideBlocker();

@@ -55,7 +55,8 @@ public:
     // every count is taken as 0). New every-Nth counters from the configuration, from the stored counts;
     // the interval starts afresh.
     void Initialize(Mediation::Api::AdUnits::IInterstitialUnit* interstitialAdUnit,
-                    CustomEvents::ICustomEventLib* customEvents, const AdsConfig& adsConfig, Ui::AdsUi* adsUi);
+                    CustomEvents::ICustomEventLib* customEvents, const AdsConfig& adsConfig,
+                    Ui::AdsUi* adsUi);
 
     // True when an ad is being shown; onClose (may be empty) runs once in every case.
     bool Show(InterstitialShowEvent eventName, std::function<void()> onClose);
@@ -73,7 +74,9 @@ public:
     Mediation::Api::AdUnits::IInterstitialUnit* InterstitialAdUnit() const { return _interstitialAdUnit; }
     Ui::AdsUi* AdsUi() const { return _adsUi; }
     const AdsConfig& Config() const { return _adsConfig; }
-    const CustomInterstitialShowEvents* CustomShowEvents() const { return _customInterstitialShowEvents.get(); }
+    const CustomInterstitialShowEvents* CustomShowEvents() const {
+        return _customInterstitialShowEvents.get();
+    }
     DateTime InterstitialLastShowTime() const { return _interstitialLastShowTime; }
     // Whether the end of the latest show has been handled.
     bool WasCallbackInvoked() const;

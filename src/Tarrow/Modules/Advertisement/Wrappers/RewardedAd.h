@@ -51,7 +51,8 @@ public:
     RewardedAd& operator=(const RewardedAd&) = delete;
 
     // `unit` and `adsUi` are not owned (the mediation's and the module's); either may be absent.
-    void Initialize(Mediation::Api::AdUnits::IRewardedUnit* unit, bool hasFastRewardedVideos, Ui::AdsUi* adsUi);
+    void Initialize(Mediation::Api::AdUnits::IRewardedUnit* unit, bool hasFastRewardedVideos,
+                    Ui::AdsUi* adsUi);
 
     std::optional<std::string> AdUnitId() const override;
     bool IsAvailable() const;
