@@ -18,7 +18,7 @@
 
 namespace {
 
-using Tarrow::InterstitialShowEvent;
+using Tarrow::Modules::Advertisement::Wrappers::InterstitialShowEvent;
 using Tarrow::RuntimePlatform;
 using Tarrow::Modules::Advertisement::AdsConfig;
 using Tarrow::Modules::Advertisement::AdsConfigBuilder;

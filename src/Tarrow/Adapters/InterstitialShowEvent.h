@@ -1,17 +1,11 @@
 #pragma once
-// The named moments at which an interstitial may be shown.
+// The named moments at which an interstitial may be shown, under the name the screens use until they
+// reach the interstitial wrapper itself.
+
+#include "Tarrow/Modules/Advertisement/Wrappers/InterstitialShowEvent.h"
 
 namespace Tarrow {
 
-enum class InterstitialShowEvent {
-    NewGame = 0,
-    EndGameBeforeResults = 1,
-    EndGameAfterResults = 2,
-    EndRoundBeforeResults = 3,
-    EndRoundAfterResults = 4,
-    CloseMenu = 5,
-    BackFromBackground = 6,
-    BackToMainMenu = 7,
-};
+using Modules::Advertisement::Wrappers::InterstitialShowEvent;
 
 }  // namespace Tarrow

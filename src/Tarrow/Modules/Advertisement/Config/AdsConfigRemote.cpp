@@ -2,6 +2,8 @@
 
 namespace Tarrow::Modules::Advertisement {
 
+using Wrappers::InterstitialShowEvent;
+
 float AdsConfigRemote::GetInterstitialProbability(InterstitialShowEvent showEvent) const {
     switch (showEvent) {
         case InterstitialShowEvent::NewGame:

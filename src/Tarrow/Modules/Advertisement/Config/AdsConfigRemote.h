@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "Tarrow/Adapters/InterstitialShowEvent.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/InterstitialShowEvent.h"
 #include "Tarrow/Serialization/JsonField.h"
 
 namespace Tarrow::Modules::Advertisement {
@@ -39,7 +39,7 @@ struct AdsConfigRemote {
     bool ShowMrec = true;
 
     // 0 for a moment outside the eight named ones.
-    float GetInterstitialProbability(InterstitialShowEvent showEvent) const;
+    float GetInterstitialProbability(Wrappers::InterstitialShowEvent showEvent) const;
     // None when the map is absent or has no entry of that name (not 0).
     std::optional<float> GetInterstitialProbability(const std::string& event) const;
 };
