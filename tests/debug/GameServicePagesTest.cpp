@@ -243,6 +243,9 @@ TEST_F(GameServicePagesTest, EachNoAdsButtonGrantsAndTakesItsItemOnThePagesInven
 TEST_F(GameServicePagesTest, ATimedNoAdsRowCountsDownAndGoesAtRemoval) {
     const DateTime start = DateTime::FromCivil(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc);
     DateTime::SetUtcClock([this, start] { return start.AddSeconds(World().GetTime().UnscaledTime()); });
+    struct RestoreClock {
+        ~RestoreClock() { DateTime::SetUtcClock({}); }
+    } restore;
     auto& inventory = StartInventory();
     Menu& menu = MakeMenu();
     auto& page = ShowPage<Hearts::InventoryDebugMenu>(menu);
@@ -263,7 +266,6 @@ TEST_F(GameServicePagesTest, ATimedNoAdsRowCountsDownAndGoesAtRemoval) {
     EXPECT_TRUE(page.ContentList().empty()) << "the change event took the row away at once";
     EXPECT_EQ(page.Rows().size(), kInventoryFixedRows);
     EXPECT_FALSE(Helpers::InventoryAdsExtension::HasNoAdsItem(inventory));
-    DateTime::SetUtcClock({});
 }
 
 TEST_F(GameServicePagesTest, InitializeOverARunningInventoryKeepsItAndItsRecord) {
