@@ -9,6 +9,7 @@
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
+#include "Tarrow/Modules/Inventory/InventoryAdsExtension.h"
 #include "Tarrow/Modules/OnlineTime/OnlineTimeProxy.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/Time/TimeProvider.h"
@@ -42,6 +43,39 @@ void InventoryDebugMenu::CreateRows() {
     AddButton("Initialize", Bind("Initialize", [] { Initialize(); }));
     AddButton("Clear Inventory", Bind("ClearInventory", [this] { ClearInventory(); }));
     AddButton("Update List", Bind("UpdateList", [this] { UpdateList(); }));
+    using Ads = Tarrow::Helpers::InventoryAdsExtension;
+    struct Pair {
+        const char* item;
+        const char* addName;
+        const char* removeName;
+        void (*add)(Ads::IInventory&);
+        void (*remove)(Ads::IInventory&);
+    };
+    static constexpr Pair pairs[] = {
+        {"'No Ads Item'", "AddNoAdsItem", "RemoveNoAdsItem", &Ads::AddNoAdsItem, &Ads::RemoveNoAdsItem},
+        {"temporary 'No Ads Item'", "AddTemporaryNoAdsItem", "RemoveTemporaryNoAdsItem", &Ads::AddTemporaryNoAdsItem,
+         &Ads::RemoveTemporaryNoAdsItem},
+        {"'No Footers Item'", "AddNoFootersItem", "RemoveNoFootersItem", &Ads::AddNoFootersItem,
+         &Ads::RemoveNoFootersItem},
+        {"'No Mrecs Item'", "AddNoMrecsItem", "RemoveNoMrecsItem", &Ads::AddNoMrecsItem, &Ads::RemoveNoMrecsItem},
+        {"'No Interstitials Item'", "AddNoInterstitialsItem", "RemoveNoInterstitialsItem",
+         &Ads::AddNoInterstitialsItem, &Ads::RemoveNoInterstitialsItem},
+    };
+    for (const Pair& pair : pairs) {
+        const std::string add = std::string("Add ") + pair.item;
+        const std::string remove = std::string("Remove ") + pair.item;
+        AddButton(add, Bind(pair.addName, [this, add, f = pair.add] { OnInventory(add, f); }), true);
+        AddButton(remove, Bind(pair.removeName, [this, remove, f = pair.remove] { OnInventory(remove, f); }), true);
+    }
+}
+
+void InventoryDebugMenu::OnInventory(const std::string& button, void (*change)(Tarrow::Modules::Inventory::IInventory&)) {
+    auto* inventory = inventory_.Get();
+    if (!inventory) {
+        Tarrow::Debug::LogWarning("Inventory: " + button + " needs the inventory");
+        return;
+    }
+    change(*inventory);
 }
 
 Engine::Routine InventoryDebugMenu::WaitForInventory() {

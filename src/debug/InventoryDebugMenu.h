@@ -1,6 +1,7 @@
 #pragma once
-// "Inventory": the inventory's counts, buttons to start or empty it, and one row per counted item
-// (count/capacity) and per timed item (time left), rebuilt at every inventory change.
+// "Inventory": the inventory's counts, buttons to start or empty it and to grant or take the no-ads
+// items, and one row per counted item (count/capacity) and per timed item (time left), rebuilt at every
+// inventory change.
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/Routine.h"
 
 namespace Tarrow::Modules::Inventory {
+class IInventory;
 class Inventory;
 }
 
@@ -40,6 +42,8 @@ private:
     Engine::Routine WaitForInventory();
     void Subscribe(Tarrow::Modules::Inventory::Inventory& inventory);
     void Unsubscribe();
+    // Runs a no-ads helper on the page's inventory; without one it is logged and nothing happens.
+    void OnInventory(const std::string& button, void (*change)(Tarrow::Modules::Inventory::IInventory&));
 
     bool rowsCreated = false;
     // The inventory the rows were built for; the buttons act on it.

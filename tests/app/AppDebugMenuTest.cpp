@@ -55,7 +55,7 @@ TEST_F(AppDebugMenuTest, EveryExpectedPageJoinsTheMenu) {
         "EventManagerDebugMenu", "ExternalPage", "FileCacheDebugMenu", "GameDebugMenu", "InAppUpdateDebugPage",
         "InfoPage", "InstallationInfoDebugPage", "InventoryDebugMenu", "LocalizationControllerDebugMenu",
         "LocalNotificationsDebugMenu", "MainPage", "NativePopupsDebugMenu", "NativeUtilsDebugMenu",
-        "RemoteConfigSystemDebugMenu", "SafeAreaPage", "StatusBarDebugPage", "StoreDebugMenu", "VipStatusDebugMenu"};
+        "RemoteConfigSystemDebugMenu", "SafeAreaPage", "SharingDebugMenu", "StatusBarDebugPage", "StoreDebugMenu", "VipStatusDebugMenu"};
     EXPECT_EQ(names, expected);
 }
 

@@ -12,10 +12,12 @@
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/Inventory/InventoryCoinsExtension.h"
 #include "Tarrow/Modules/LogAI/AiLogger.h"
+#include "Tarrow/Modules/Sharing/ShareManager.h"
 #include "debug/AnalyticsDebugMenu.h"
 #include "debug/CrashlyticsDebugMenu.h"
 #include "debug/GameDebugMenu.h"
 #include "debug/InventoryDebugMenu.h"
+#include "debug/SharingDebugMenu.h"
 #include "engine/Render/OffscreenRenderer.h"
 #include "game/Animation/GameAnim.h"
 #include "game/Animation/UiTableAnimBreakHeart.h"
@@ -24,6 +26,7 @@
 #include "game/View/CardViewRegistry.h"
 #include "game/session/DebugFlipCards.h"
 #include "game/session/GameTasks.h"
+#include "platform/android/DesktopAndroid.h"
 #include "screens/rewards/UiUndoButton.h"
 
 namespace {
@@ -129,7 +132,7 @@ TEST_F(AppServicePagesTest, GameHeartsFlipsTheHandsPlaysBothOverlaysAndGrantsUnd
     AppDriver::PastStartUpChecks(*app);
 }
 
-TEST_F(AppServicePagesTest, StoreInventoryAnalyticsAndCrashlyticsActOnTheLiveServices) {
+TEST_F(AppServicePagesTest, StoreInventorySharingAnalyticsAndCrashlyticsActOnTheLiveServices) {
     Start();
     auto* inventory = Tarrow::Modules::Inventory::Inventory::Instance();
     ASSERT_NE(inventory, nullptr);
@@ -156,6 +159,22 @@ TEST_F(AppServicePagesTest, StoreInventoryAnalyticsAndCrashlyticsActOnTheLiveSer
     inventory->AddItem("item_debug_probe", 2);
     EXPECT_EQ(items.ContentList().size(), rows + 1) << "the live inventory's change rebuilt the rows";
     Shot("debug-inventory");
+
+    OpenPage("Sharing");
+    auto& sharing = Page<Hearts::SharingDebugMenu>();
+    auto& shares = app->Android().Shares();
+    shares.Clear();
+    for (const char* label : {"Init", "Share", "Share WhatsApp", "Share chooser"})
+        AppDriver::Press(*app, *Button(sharing, label).Button.Get());
+    app->Step(0.1);
+    const auto requests = shares.Requests();
+    ASSERT_EQ(requests.size(), 3u) << "the manager's share over the live configuration, then the two test shares";
+    EXPECT_NE(requests[0].Text.find("https://"), std::string::npos) << "the configured link: " << requests[0].Text;
+    EXPECT_EQ(requests[1].Target.value_or(""), "com.whatsapp");
+    EXPECT_EQ(requests[1].Text, Hearts::SharingDebugMenu::TestText);
+    EXPECT_FALSE(requests[2].Target.has_value());
+    EXPECT_EQ(requests[2].Title, Hearts::SharingDebugMenu::TestTitle);
+    EXPECT_TRUE(Tarrow::Modules::Sharing::ShareManager::Instance().Config().has_value()) << "Init kept the live value";
 
     OpenPage("Analytics");
     auto& analytics = Page<Hearts::AnalyticsDebugMenu>();

@@ -1,5 +1,5 @@
-// The game's service pages (Analytics, Crashlytics, Custom Event Lib, Inventory) in a debug menu on the
-// manual clock, over the library's modules and the SDK stand-ins.
+// The game's service pages (Analytics, Crashlytics, Custom Event Lib, Inventory, Sharing) in a debug
+// menu on the manual clock, over the library's modules and the SDK stand-ins.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -12,6 +12,9 @@
 #include "Tarrow/Modules/CustomEventLib/ICustomEventLibFrameworks.h"
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
+#include "Tarrow/Modules/Inventory/InventoryAdsExtension.h"
+#include "Tarrow/Modules/Inventory/InventoryExtension.h"
+#include "Tarrow/Modules/Sharing/ShareManager.h"
 #include "Tarrow/Native/Native.h"
 #include "Tarrow/Time/TimeProvider.h"
 #include "Tarrow/Utilities/DebugColorHelper.h"
@@ -19,8 +22,11 @@
 #include "debug/CrashlyticsDebugMenu.h"
 #include "debug/GameDebugMenu.h"
 #include "debug/InventoryDebugMenu.h"
+#include "debug/SharingDebugMenu.h"
 #include "game/session/DebugFlipCards.h"
 #include "game_analytics/CustomEventLibDebugMenu.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/android/ShareSheet.h"
 #include "platform/sdk/Facebook.h"
 #include "platform/sdk/SdkRecorder.h"
 
@@ -38,6 +44,9 @@ public:
         return true;
     }
 };
+
+// Status, Initialize, Clear Inventory, Update List and the five add/remove pairs.
+constexpr size_t kInventoryFixedRows = 4 + 10;
 
 class GameServicePagesTest : public ServicePagesFixture {
 protected:
@@ -170,9 +179,11 @@ TEST_F(GameServicePagesTest, CustomEventLibCountsEachTriggerAndClearsToTheRulesO
 TEST_F(GameServicePagesTest, InventoryRowsFollowTheInventoryAndAppearWhenItDoes) {
     Menu& menu = MakeMenu();
     auto& page = ShowPage<Hearts::InventoryDebugMenu>(menu);
-    ASSERT_EQ(page.Rows().size(), 4u);
+    ASSERT_EQ(page.Rows().size(), kInventoryFixedRows);
     EXPECT_EQ(Refreshed(Text(page, "Status")), DebugColorHelper::Yellow("Instance is NULL"));
     EXPECT_NO_THROW(Button(page, "Clear Inventory").Click()) << "no inventory: logged, nothing done";
+    EXPECT_NO_THROW(Button(page, "Add 'No Ads Item'").Click());
+    EXPECT_TRUE(LoggedContaining("Inventory: Add 'No Ads Item' needs the inventory"));
 
     auto& inventory = StartInventory();
     inventory.AddItem("item_undo", 3);
@@ -195,7 +206,66 @@ TEST_F(GameServicePagesTest, InventoryRowsFollowTheInventoryAndAppearWhenItDoes)
     ShowAgain<Hearts::InventoryDebugMenu>(menu);
     inventory.AddItem("item_coin", 1);
     EXPECT_EQ(page.ContentList().size(), 3u) << "one subscription however often shown";
-    EXPECT_EQ(page.Rows().size(), 4u + 3u);
+    EXPECT_EQ(page.Rows().size(), kInventoryFixedRows + 3u);
+}
+
+TEST_F(GameServicePagesTest, EachNoAdsButtonGrantsAndTakesItsItemOnThePagesInventory) {
+    using Ads = Helpers::InventoryAdsExtension;
+    auto& inventory = StartInventory();
+    Menu& menu = MakeMenu();
+    auto& page = ShowPage<Hearts::InventoryDebugMenu>(menu);
+    EXPECT_EQ(page.DualButtonContainerCount(), 5u) << "add and remove share a row";
+    struct Case {
+        const char* item;
+        bool (*held)(const Modules::Inventory::IInventory&);
+        const char* counted;  // the counted item the button changes; none for the timed one
+    };
+    const Case cases[] = {
+        {"'No Ads Item'", &Ads::HasNoAdsItem, Ads::ItemNoAds},
+        {"temporary 'No Ads Item'", &Ads::HasNoAdsItem, nullptr},
+        {"'No Footers Item'", &Ads::HasNoFootersItem, Ads::ItemNoFooters},
+        {"'No Mrecs Item'", &Ads::HasNoMrecsItem, Ads::ItemNoMrecs},
+        {"'No Interstitials Item'", &Ads::HasNoInterstitialsItem, Ads::ItemNoInterstitials},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_FALSE(c.held(inventory));
+        Button(page, std::string("Add ") + c.item).Click();
+        EXPECT_TRUE(c.held(inventory));
+        if (c.counted) EXPECT_EQ(inventory.GetItemsCount(c.counted), 1);
+        else EXPECT_TRUE(Modules::Inventory::InventoryExtension::HasTemporaryItem(inventory, Ads::ItemNoAds));
+        Button(page, std::string("Remove ") + c.item).Click();
+        EXPECT_FALSE(c.held(inventory));
+    }
+    EXPECT_TRUE(inventory.GetTemporaryItems().empty());
+}
+
+TEST_F(GameServicePagesTest, ATimedNoAdsRowCountsDownAndGoesAtRemoval) {
+    const DateTime start = DateTime::FromCivil(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc);
+    DateTime::SetUtcClock([this, start] { return start.AddSeconds(World().GetTime().UnscaledTime()); });
+    struct RestoreClock {
+        ~RestoreClock() { DateTime::SetUtcClock({}); }
+    } restore;
+    auto& inventory = StartInventory();
+    Menu& menu = MakeMenu();
+    auto& page = ShowPage<Hearts::InventoryDebugMenu>(menu);
+    const auto timedRow = [&]() -> std::string {
+        const auto& rows = page.ContentList();
+        if (rows.size() != 1) return "rows: " + std::to_string(rows.size());
+        const auto* row = dynamic_cast<const TextControl*>(rows[0].Get());
+        return row->LabelText->GetText() + " " + row->ValueText->GetText();
+    };
+    Button(page, "Add temporary 'No Ads Item'").Click();
+    EXPECT_EQ(timedRow(), "item_no_ads 01:00:00");
+    Frame(61);
+    Button(page, "Update List").Click();
+    EXPECT_EQ(timedRow(), "item_no_ads 00:58:59");
+    ShowAgain<Hearts::InventoryDebugMenu>(menu);
+    EXPECT_EQ(timedRow().rfind("item_no_ads 00:58:5", 0), 0u) << "showing the page refreshes it: " << timedRow();
+    Button(page, "Remove temporary 'No Ads Item'").Click();
+    EXPECT_TRUE(page.ContentList().empty()) << "the change event took the row away at once";
+    EXPECT_EQ(page.Rows().size(), kInventoryFixedRows);
+    EXPECT_FALSE(Helpers::InventoryAdsExtension::HasNoAdsItem(inventory));
 }
 
 TEST_F(GameServicePagesTest, InitializeOverARunningInventoryKeepsItAndItsRecord) {
@@ -230,6 +300,39 @@ TEST_F(GameServicePagesTest, GameHeartsWithoutAGameSceneLogsWhatIsMissingAndFlip
     EXPECT_TRUE(Hearts::DebugFlipCards::Flipped());
     Button(page, "Flip Cards").Click();
     EXPECT_FALSE(Hearts::DebugFlipCards::Flipped());
+}
+
+TEST_F(GameServicePagesTest, SharingDrivesThePlatformOnlyOnceInitAndSharesNothingWithoutAConfig) {
+    using Modules::Sharing::ShareManager;
+    using Sheet = Platform::Android::ShareSheet;
+    auto sheet = std::make_shared<Sheet>();
+    ServiceLocator<Sheet>::SetInstance(sheet);
+    ShareManager::Instance().ResetForTests();
+    Menu& menu = MakeMenu();
+    auto& page = ShowPage<Hearts::SharingDebugMenu>(menu);
+    ASSERT_EQ(page.Rows().size(), 5u);
+    // Text, title, subject, file, target app, wants a result.
+    const std::pair<const char*, Sheet::Request> cases[] = {
+        {"Share WhatsApp", {"Test text to share", "", "", "", "com.whatsapp", true}},
+        {"Share Facebook", {"Test text to share", "", "", "", "com.facebook.orca", true}},
+        {"Share chooser", {"Test text to share", "Test title", "", "", std::nullopt, false}},
+    };
+    for (const auto& [label, request] : cases) EXPECT_NO_THROW(Button(page, label).Click()) << label;
+    EXPECT_TRUE(LoggedContaining("Sharing: Share chooser needs the share platform"));
+    EXPECT_TRUE(sheet->Requests().empty()) << "no platform before Init";
+
+    Button(page, "Init").Click();
+    ASSERT_NE(ShareManager::Instance().SharePlatform(), nullptr);
+    Button(page, "Share").Click();
+    EXPECT_TRUE(sheet->Requests().empty()) << "no sharing configuration: nothing shared";
+    for (const auto& [label, request] : cases) {
+        sheet->Clear();
+        Button(page, label).Click();
+        EXPECT_EQ(sheet->Requests(), std::vector<Sheet::Request>{request}) << label;
+    }
+    Platform::MainThreadQueue::Instance().Drain();
+    ShareManager::Instance().ResetForTests();
+    ServiceLocator<Sheet>::SetInstance(nullptr);
 }
 
 TEST(InventoryTimeSpanTest, TimeLeftReadsAsATimeSpan) {
