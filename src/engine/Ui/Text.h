@@ -44,6 +44,8 @@ public:
     void SetLineSpacing(float spacing) { Assign(lineSpacing_, spacing > 0 ? spacing : lineSpacing_); }
     void SetAutoSize(bool enabled, float minSize = 10, float maxSize = 40);
     bool AutoSize() const { return autoSize_; }
+    float MinAutoSize() const { return minSize_; }
+    float MaxAutoSize() const { return maxSize_; }
 
     // The size the text is set at: the font size, or the auto-sized one.
     float EffectiveFontSize() const;
