@@ -10,6 +10,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/World.h"
 #include "game/View/GameView.h"
+#include "game/Animation/TableTweens.h"
 #include "game/View/TableLook.h"
 #include "screens/panels/GamePanelsArt.h"
 #include "screens/panels/PanelArt.h"
@@ -111,6 +112,9 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     // The VIP views, reward views and tutorial curtains go under the sheet, its popups and the dialog.
     PutUnderSheet(canvas, beforeRewards, parts.Sheet);
     PutUnderPanels(parts);
+    const CrossPromoPanelsArt::Tweens tweens = [] { return TableTweens::Get(); };
+    parts.MoreGames = CrossPromoPanelsArt::BuildStrip(art, *parts.EndGame->Content.Get(), tweens);
+    parts.MiniStore = CrossPromoPanelsArt::BuildMiniStore(world, font, tweens);
     UtilitySheet::Start(parts.Sheet);
     VipScreenArt::Start(parts.Vip);
     for (UiPlayerBadge* plate : parts.Badges) plate->PopupChangePlayerName = parts.Screens.Rename;

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "game/View/TableScene.h"
+#include "screens/crosspromo/CrossPromoPanelsArt.h"
 #include "screens/panels/GamePanelsArt.h"
 #include "screens/rewards/TableRewardViews.h"
 #include "screens/sheet/UtilityScreens.h"
@@ -37,6 +38,8 @@ public:
         UiUtilityThemes* Themes = nullptr;
         UiThemeButton* ThemeButton = nullptr;
         VipScreenArt::Parts Vip;
+        CrossPromoPanelsArt::MiniStore MiniStore;
+        CrossPromoPanelsArt::Strip MoreGames;
     };
 
     static Parts Build(Engine::World& world, const TableScene::Built& built, const Engine::Font* font,

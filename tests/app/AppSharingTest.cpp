@@ -142,7 +142,7 @@ TEST_F(AppSharingTest, TheMoreGamesEntryShowsTheNextGameAtEachShowingAndReportsI
         ASSERT_TRUE(sprite.has_value());
         EXPECT_EQ(sprite->Texture, settings.FeaturedIcon->CurrentEntry()->Icon->Texture);
         EXPECT_TRUE(settings.MoreGamesButton->Owner().ActiveInHierarchy());
-        EXPECT_FALSE(settings.MoreGamesButton->IsInteractable()) << "no mini store to open yet";
+        EXPECT_TRUE(settings.MoreGamesButton->IsInteractable()) << "it opens the mini store";
         CloseSheet(app);
     }
     EXPECT_NE(shown[0], shown[1]);

@@ -5,6 +5,8 @@
 
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Adapters/Ads.h"
+#include "Tarrow/Modules/CrossPromotion/CrossPromo.h"
+#include "Tarrow/Modules/CrossPromotion/Ui/MoreGamesIconsPanel/UiMoreGamesIconsPanel.h"
 #include "Tarrow/Modules/DeviceApps/DeviceApps.h"
 #include "Tarrow/Modules/Sharing/ShareManager.h"
 #include "Tarrow/Logging/Debug.h"
@@ -30,6 +32,15 @@ namespace {
 void Announce(bool visible) {
     if (auto* bus = GameEventsDispatcher::Instance())
         bus->Emit<IEndGamePanelShow>([visible](IEndGamePanelShow& listener) { listener.OnEndGamePanelShow(visible); });
+}
+
+using Tarrow::Modules::CrossPromotion::Ui::MoreGamesIconsPanel::UiMoreGamesIconsPanel;
+
+// The strip when there is one and games to show in it.
+UiMoreGamesIconsPanel* MoreGames() {
+    const auto* module = Tarrow::Modules::CrossPromotion::CrossPromo::Instance();
+    if (!module || module->Entries().empty()) return nullptr;
+    return UiMoreGamesIconsPanel::Instance();
 }
 
 bool IsLandscape() {
@@ -86,7 +97,12 @@ void UiEndGamePanel::Show() {
     Announce(true);
     if (auto* esc = UiToolkit::EscButton::Instance()) esc->PushHandler(*this);
     AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
-    // The more-games strip would open after 1 s; cross promotion is not in the app yet, so it stays shut.
+    moreGamesCall_ = GetWorld().InvokeAfter(
+        MoreGamesDelay,
+        [] {
+            if (auto* strip = MoreGames()) strip->Open(true);
+        },
+        Engine::TimeBase::Unscaled, &Owner());
     if (landscape)
         GetWorld().InvokeAfter(ScoreButtonFitDelay, [this] { FitScoreButton(); }, Engine::TimeBase::Scaled, &Owner());
 }
@@ -147,6 +163,9 @@ void UiEndGamePanel::FitScoreButton() {
 void UiEndGamePanel::Hide() {
     if (!shown) return;
     shown = false;
+    // A hide within the second would otherwise open the strip on the leaving panel.
+    GetWorld().CancelCall(moreGamesCall_);
+    if (auto* strip = MoreGames()) strip->Close(true);
     if (auto* button = PlayAgain.Get()) button->SetInteractable(false);
     auto* tweens = TableTweens::Instance();
     if (auto* group = ContentCanvasGroup.Get(); group && tweens) {

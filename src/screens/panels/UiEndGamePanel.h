@@ -5,6 +5,7 @@
 
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBan.h"
 #include "Tarrow/Configuration/LocalizationString.h"
+#include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Ui/Button.h"
@@ -25,6 +26,7 @@ class UiEndGamePanel : public UiPlayersTablePanel, public UiToolkit::IEscButtonH
 public:
     static constexpr const char* BanReason = "End Game Panel";
     static constexpr float ScoreButtonFitDelay = 0.1f;
+    static constexpr double MoreGamesDelay = 1.0;
 
     Engine::Handle<Engine::GameObject> Content;
     Engine::Handle<Engine::Ui::CanvasGroup> ContentCanvasGroup;
@@ -62,6 +64,7 @@ private:
     Tarrow::Modules::Advertisement::Common::AdVisibilityBan _footerBan{BanReason};
     // Play again acts once per showing: a second tap while the panel slides out starts nothing.
     bool shown = false;
+    Engine::DelayedCallId moreGamesCall_{};
 };
 
 }  // namespace Hearts

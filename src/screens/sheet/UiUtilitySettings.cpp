@@ -7,6 +7,7 @@
 #include "Tarrow/Configuration/LocalizationString.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Modules/CrossPromotion/CrossPromo.h"
+#include "Tarrow/Modules/CrossPromotion/Ui/MoreGamesMiniStore/UiMiniStoreIconsPanel.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/Routine.h"
 #include "engine/Wait.h"
@@ -69,6 +70,7 @@ void UiUtilitySettings::Awake() {
     });
     bind(MatchScore, [this] { OnMatchScore(); });
     bind(Share, [this] { OnShare(); });
+    bind(MoreGamesButton, [this] { OnMoreGames(); });
     bind(VersionButton, [] { OnVersionClick(); });
     bindToggle(Sounds, [this](bool value) { OnSounds(value); });
     bindToggle(ShootTheMoon, [this](bool value) { OnShootTheMoon(value); });
@@ -93,14 +95,27 @@ void UiUtilitySettings::Start() {
         {MoreGamesButton.Get(), Tarrow::Modules::CrossPromotion::CrossPromo::Instance() != nullptr}};
     for (const auto& [button, available] : entries)
         if (button) button->Owner().SetActive(available);
-    // There is no mini store to open yet.
-    if (auto* button = MoreGamesButton.Get()) button->SetInteractable(false);
+    if (auto* button = MoreGamesButton.Get())
+        button->SetInteractable(
+            Tarrow::Modules::CrossPromotion::Ui::MoreGamesMiniStore::UiMiniStoreIconsPanel::Instance() != nullptr);
+}
+
+Engine::Routine UiUtilitySettings::EnableMoreGamesWithMiniStore() {
+    using Tarrow::Modules::CrossPromotion::Ui::MoreGamesMiniStore::UiMiniStoreIconsPanel;
+    co_await Engine::Wait::Until([] { return UiMiniStoreIconsPanel::Instance() != nullptr; });
+    if (auto* button = MoreGamesButton.Get()) button->SetInteractable(true);
+}
+
+void UiUtilitySettings::OnMoreGames() {
+    using Tarrow::Modules::CrossPromotion::Ui::MoreGamesMiniStore::UiMiniStoreIconsPanel;
+    if (auto* store = UiMiniStoreIconsPanel::Instance()) store->Open(this, true);
 }
 
 // Every activation: a deactivation ends the waits, which would leave their buttons off for the scene.
 void UiUtilitySettings::OnEnable() {
     UiUtilityPanel::OnEnable();
     StartRoutine(StoreReadyWait::Run({RemoveAds, Themes}));
+    StartRoutine(EnableMoreGamesWithMiniStore());
 }
 
 void UiUtilitySettings::OnDestroy() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBan.h"
+#include "Tarrow/Modules/Analytics/Interfaces/ICrossPromoLocationDefiner.h"
 #include "Tarrow/Modules/CrossPromotion/Ui/AFeaturedIconHandler.h"
 #include "engine/Handle.h"
 #include "engine/Ui/Button.h"
@@ -28,10 +29,11 @@ class UiUtilityThemes;
 class UiUtilityVip;
 struct ThumbnailData;
 
-class UiUtilitySettings : public UiUtilityPanel {
+class UiUtilitySettings : public UiUtilityPanel,
+                          public Tarrow::Modules::Analytics::Interfaces::ICrossPromoLocationDefiner {
     ENGINE_TYPE_NAME("Hearts.UiUtilitySettings")
 public:
-    static constexpr std::string_view LocationName = "settings";
+    static constexpr std::string_view Location = "settings";
     static constexpr std::string_view ContactErrorMessage =
         "It was not possible to open your email composer. Please check your configuration and try again.";
     static constexpr double FollowUpDelay = 0.2;
@@ -59,7 +61,8 @@ public:
     // The hidden debug-menu opener behind taps on the version text.
     static void OnVersionClick();
     Engine::Handle<Engine::Ui::Button> Share;
-    // Shows the featured game while there is cross promotion; it stays disabled until the mini store exists.
+    // Shows the featured game while there is cross promotion and opens the mini store; it stays disabled
+    // until the mini store exists.
     Engine::Handle<Engine::Ui::Button> MoreGamesButton;
     // Refreshed at every showing: the next promoted game.
     Engine::Handle<Tarrow::Modules::CrossPromotion::Ui::AFeaturedIconHandler> FeaturedIcon;
@@ -93,6 +96,8 @@ public:
     void OnMatchScore();
     void OnShare();
     void OnRules();
+    void OnMoreGames();
+    std::string LocationName() const override { return std::string(Location); }
 
 protected:
     void Awake() override;
@@ -111,6 +116,7 @@ private:
     void ListenToWeeklyPopup();
     Engine::Routine ShareAfterDelay();
     Engine::Routine RulesAtEndOfFrame();
+    Engine::Routine EnableMoreGamesWithMiniStore();
 
     Tarrow::Modules::Advertisement::Common::AdVisibilityBan _footerBan{"Settings"};
     ThemeIcons icons_;

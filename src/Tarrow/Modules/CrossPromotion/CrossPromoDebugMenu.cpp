@@ -7,6 +7,7 @@
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Modules/CrossPromotion/CrossPromo.h"
 #include "Tarrow/Modules/CrossPromotion/SortingProviders/RemoteConfigSortingProvider.h"
+#include "Tarrow/Modules/CrossPromotion/Ui/MoreGamesMiniStore/UiMiniStoreIconsPanel.h"
 #include "Tarrow/Modules/DeviceApps/DeviceApps.h"
 #include "Tarrow/Native/Native.h"
 #include "Tarrow/Utilities/DebugColorHelper.h"
@@ -78,8 +79,14 @@ std::string CrossPromoDebugMenu::DataText() {
     return text;
 }
 
+void CrossPromoDebugMenu::OpenMiniStore() {
+    if (!miniStore_) miniStore_ = Ui::MoreGamesMiniStore::UiMiniStoreIconsPanel::Instance();
+    if (auto* panel = miniStore_.Get()) panel->Open(this, true);
+}
+
 void CrossPromoDebugMenu::Start() {
     ClearPage();
+    AddButton("Open Mini Store", Bind("OpenMiniStore", [this] { OpenMiniStore(); }));
     AddButton("Dump RCSortingProvider structure", Bind("DumpSortingProvider", [] { Debug::Log(SortingProviderDump()); }));
     AddLongText("Data", [] { return DataText(); });
 }

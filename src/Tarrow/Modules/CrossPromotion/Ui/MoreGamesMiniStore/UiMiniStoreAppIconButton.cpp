@@ -8,14 +8,11 @@
 namespace Tarrow::Modules::CrossPromotion::Ui::MoreGamesMiniStore {
 
 void UiMiniStoreAppIconButton::Initialize(const CrossPromoAssetDatabase::Entry& entry, Callback onClicked) {
-    Unsubscribe(true, true);
+    hooks_.RemoveAll(PanelOpen());
     _appData = entry;
     OnButtonClicked = std::move(onClicked);
     _panel = Owner().GetComponentInParent<UiMiniStoreIconsPanel>();
-    if (auto* panel = _panel.Get()) {
-        impressionToken_ = panel->OnOpen.Subscribe([this] { ReportImpression(); });
-        refreshToken_ = panel->OnOpen.Subscribe([this] { RefreshView(); });
-    }
+    if (auto* panel = _panel.Get()) hooks_.Subscribe(panel->OnOpen, [this] { ReportImpression(); }, [this] { RefreshView(); });
     if (auto* pressed = button.Get()) {
         if (clickToken_ >= 0) pressed->OnClick().RemoveListener(clickToken_);
         clickToken_ = pressed->OnClick().AddListener([this] { Press(); });
@@ -28,7 +25,7 @@ void UiMiniStoreAppIconButton::Show() {
 
 void UiMiniStoreAppIconButton::Hide() {
     Owner().SetActive(false);
-    Unsubscribe(true, false);
+    hooks_.RemoveImpression(PanelOpen());
 }
 
 void UiMiniStoreAppIconButton::ChangeTextSize(float height) {
@@ -62,17 +59,13 @@ void UiMiniStoreAppIconButton::RefreshView() {
     if (auto* text = appName.Get()) text->SetText(_appData->AppName);
 }
 
-void UiMiniStoreAppIconButton::Unsubscribe(bool impression, bool refresh) {
+Engine::Signal<>* UiMiniStoreAppIconButton::PanelOpen() const {
     auto* panel = _panel.Get();
-    if (!panel) return;
-    if (impression && impressionToken_) panel->OnOpen.Unsubscribe(impressionToken_);
-    if (refresh && refreshToken_) panel->OnOpen.Unsubscribe(refreshToken_);
-    if (impression) impressionToken_ = 0;
-    if (refresh) refreshToken_ = 0;
+    return panel ? &panel->OnOpen : nullptr;
 }
 
 void UiMiniStoreAppIconButton::OnDestroy() {
-    Unsubscribe(true, true);
+    hooks_.RemoveAll(PanelOpen());
 }
 
 }  // namespace Tarrow::Modules::CrossPromotion::Ui::MoreGamesMiniStore

@@ -9,9 +9,11 @@
 #include "Tarrow/Modules/Analytics/Interfaces/ICrossPromoLocationDefiner.h"
 #include "Tarrow/Modules/Analytics/Interfaces/ICrossPromoMediaResolver.h"
 #include "Tarrow/Modules/CrossPromotion/CrossPromoAssetDatabase.h"
+#include "Tarrow/Modules/CrossPromotion/Ui/IconOpenHooks.h"
 #include "Tarrow/Modules/CrossPromotion/Ui/MoreGamesMiniStore/ClickOperationType.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Signal.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/LayoutElement.h"
@@ -63,12 +65,13 @@ private:
     std::string StoreId() const;
     void ReportImpression();
     void RefreshView();
-    void Unsubscribe(bool impression, bool refresh);
+    Engine::Signal<>* PanelOpen() const;
 
     CrossPromoAssetDatabase::Entry _appData;
     ClickOperationType _clickOperationType = ClickOperationType::ExternalStore;
     Engine::Handle<UiMiniStoreIconsPanel> _panel;
-    int impressionToken_ = 0, refreshToken_ = 0, clickToken_ = -1;
+    IconOpenHooks hooks_;
+    int clickToken_ = -1;
 };
 
 }  // namespace Tarrow::Modules::CrossPromotion::Ui::MoreGamesMiniStore
