@@ -87,6 +87,20 @@ TEST_F(EventSystemTest, ClickIsDownAndUpOnTheSameTargetWithoutADrag) {
     EXPECT_THAT(journal, ElementsAre("A down", "A up", "A click"));
 }
 
+// A panel shrunk to nothing (closed by scaling it to 0) takes no press, nor do the graphics on it.
+TEST_F(EventSystemTest, AGraphicScaledToNothingTakesNoPress) {
+    auto& under = Box("Under", 100, 100, 200, 100);
+    under.AddComponent<Recorder>(journal);
+    auto& closed = Box("Closed", 100, 100, 200, 100);
+    auto& child = Box("Child", 100, 100, 200, 100, &closed);
+    child.AddComponent<Recorder>(journal);
+    closed.GetComponent<RectTransform>()->SetLocalScale({0, 0});
+    Tap({150, 150});
+    closed.GetComponent<RectTransform>()->SetLocalScale({1, 1});
+    Tap({150, 150});
+    EXPECT_THAT(journal, ElementsAre("Under down", "Under up", "Under click", "Child down", "Child up", "Child click"));
+}
+
 TEST_F(EventSystemTest, EventsBubbleToTheFirstHandlerAbove) {
     auto& panel = Box("Panel", 100, 100, 400, 400);
     panel.AddComponent<Clicks>(journal);

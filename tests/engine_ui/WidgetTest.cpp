@@ -223,3 +223,20 @@ TEST_F(WidgetTest, ImagesTakeTheirSpriteSizeAndDrawItTinted) {
 }
 
 }  // namespace
+
+// A view inside a panel that grows in (scaled about its middle) keeps its position while it grows.
+TEST_F(WidgetTest, AScrollViewUnderAScaledPanelKeepsItsNormalizedPosition) {
+    auto& panel = Box("Panel", 100, 100, 300, 400);
+    auto& view = Box("Scroll View", 100, 100, 300, 400, &panel);
+    auto& scroll = view.AddComponent<ScrollRect>();
+    auto& content = Box("Content", 100, 100, 300, 1000, &view);
+    scroll.SetContent(content.GetComponent<RectTransform>());
+    scroll.SetVerticalNormalizedPosition(0.25f);
+    for (float scale : {0.5f, 1.1f}) {
+        panel.GetComponent<RectTransform>()->SetLocalScale({scale, scale});
+        EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.25, 1e-4) << scale;
+        scroll.SetVerticalNormalizedPosition(0.75f);
+        EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.75, 1e-4) << scale;
+        scroll.SetVerticalNormalizedPosition(0.25f);
+    }
+}

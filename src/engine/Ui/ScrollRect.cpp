@@ -16,14 +16,15 @@ bool ScrollRect::Measure(int axis, float& scrolled, float& range) const {
     const RectTransform* content = content_.Get();
     const RectTransform* viewport = Viewport();
     if (!content || !viewport) return false;
-    const auto view = viewport->CanvasCorners();
-    const auto inner = content->CanvasCorners();
     const float viewSize = viewport->Size()[axis];
     const float contentSize = content->Size()[axis];
     range = contentSize - viewSize;
     // Horizontal: how far the content's left edge is left of the viewport's; vertical the same from below,
-    // so that 1 shows the top.
-    scrolled = axis == 0 ? view[0].x - inner[0].x : view[0].y - inner[0].y;
+    // so that 1 shows the top. In the viewport's own units, as the sizes are: a scale above both (a panel
+    // growing in) leaves the position as it is.
+    const Vec2 innerCorner = viewport->CanvasToLocal(content->CanvasCorners()[0]);
+    const Rect view = viewport->LocalRect();
+    scrolled = axis == 0 ? view.x - innerCorner.x : view.y - innerCorner.y;
     return range > 0;
 }
 
