@@ -111,6 +111,8 @@ TablePanels::Parts TablePanels::Build(Engine::World& world, const TableScene::Bu
     parts.EndRound->vipPanel = parts.Vip.Screen;
     // The VIP views, reward views and tutorial curtains go under the sheet, its popups and the dialog.
     PutUnderSheet(canvas, beforeRewards, parts.Sheet);
+    // The rename popup opens over the names screen.
+    parts.Screens.Rename->Owner().SetAsLastSibling();
     PutUnderPanels(parts);
     const CrossPromoPanelsArt::Tweens tweens = [] { return TableTweens::Get(); };
     parts.MoreGames = CrossPromoPanelsArt::BuildStrip(art, *parts.EndGame->Content.Get(), tweens);

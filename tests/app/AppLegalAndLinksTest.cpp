@@ -1,6 +1,6 @@
 // The legal screen and the dialogs in the app the person runs: the targeted-ads switch follows the native
 // question's answer, a link or the contact mail the desktop cannot open is told to the player with its
-// address, and a notice of the table's own dialog without a title has no empty band above its text.
+// address, and an in-game notice without a title has no empty band above its text.
 #include <gtest/gtest.h>
 
 #include "AlertDriver.h"
@@ -10,7 +10,7 @@
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "engine/Ui/Toggle.h"
 #include "platform/android/DesktopUrlOpener.h"
-#include "screens/dialogs/UiFallbackDialog.h"
+#include "screens/dialogs/UiQVLibWrapperPopupFake.h"
 #include "screens/panels/UiMenuPanel.h"
 #include "screens/sheet/UiUtilityLegal.h"
 #include "screens/sheet/UiUtilitySettings.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using Hearts::UiFallbackDialog;
+using Hearts::UiQVLibWrapperPopupFake;
 
 class AppLegalAndLinksTest : public ::testing::Test {
 protected:
@@ -42,7 +42,7 @@ protected:
         EXPECT_TRUE(Settled(legal));
         return legal;
     }
-    UiFallbackDialog& Dialog() { return Find<UiFallbackDialog>(); }
+    UiQVLibWrapperPopupFake& Dialog() { return Find<UiQVLibWrapperPopupFake>(); }
     bool ConsentGiven() {
         const auto& consent = Tarrow::Modules::Consent::ConsentManager::TargetedAds();
         return consent && consent->IsConsentGiven();
@@ -54,7 +54,7 @@ protected:
     }
     // Shown, with its buttons popped in.
     bool DialogShows() {
-        return AppDriver::RunUntil(app, [&] { return Dialog().IsOpen() && AppDriver::Pressable(Dialog().Positive.Get()); },
+        return AppDriver::RunUntil(app, [&] { return Dialog().IsOpen() && AppDriver::Pressable(Dialog().ButtonOk.Get()); },
                                    20);
     }
 
@@ -146,31 +146,31 @@ TEST_F(AppLegalAndLinksTest, ALinkOrTheContactMailTheDesktopCannotOpenIsToldWith
 TEST_F(AppLegalAndLinksTest, ANoticeWithoutATitleGivesTheTitlesBandToItsText) {
     OpenTable();
     auto& dialog = Dialog();
-    const auto& message = *dialog.Message->Owner().GetComponent<Engine::Ui::RectTransform>();
+    const auto& message = *dialog.Text->Owner().GetComponent<Engine::Ui::RectTransform>();
     const auto& panel = *dialog.Title->Owner().Parent()->GetComponent<Engine::Ui::RectTransform>();
     // From the message box's top to the panel's top, in canvas units.
     auto gapAbove = [&] { return panel.CanvasCorners()[1].y - message.CanvasCorners()[1].y; };
 
-    dialog.Notify("Titled", "Text", "OK", nullptr);
+    dialog.Show("Titled", "Text", "OK", nullptr);
     ASSERT_TRUE(DialogShows());
     EXPECT_TRUE(dialog.Title->Owner().ActiveSelf());
     const float titled = gapAbove();
     const float titleBottom = panel.CanvasCorners()[1].y -
                               dialog.Title->Owner().GetComponent<Engine::Ui::RectTransform>()->CanvasCorners()[0].y;
     EXPECT_GE(titled, titleBottom) << "a title stands above the message";
-    AppDriver::Press(app, *dialog.Positive.Get());
+    AppDriver::Press(app, *dialog.ButtonOk.Get());
 
-    dialog.Notify("", "No videos to watch", "OK", nullptr);
+    dialog.Show("", "No videos to watch", "OK", nullptr);
     ASSERT_TRUE(DialogShows());
     EXPECT_FALSE(dialog.Title->Owner().ActiveSelf());
     EXPECT_LT(gapAbove(), titleBottom) << "no band without a title";
-    AppDriver::Press(app, *dialog.Positive.Get());
+    AppDriver::Press(app, *dialog.ButtonOk.Get());
 
     // A title again after a notice without one.
-    dialog.Notify("Titled", "Text", "OK", nullptr);
+    dialog.Show("Titled", "Text", "OK", nullptr);
     ASSERT_TRUE(DialogShows());
     EXPECT_FLOAT_EQ(gapAbove(), titled);
-    AppDriver::Press(app, *dialog.Positive.Get());
+    AppDriver::Press(app, *dialog.ButtonOk.Get());
     AppDriver::PastStartUpChecks(app);
     app.Quit();
 }

@@ -7,7 +7,8 @@
 #include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "engine/Ui/InputField.h"
 #include "game/record/GameData.h"
-#include "screens/dialogs/UiFallbackDialog.h"
+#include "screens/dialogs/UiQVLibWrapperPopupFake.h"
+#include "screens/dialogs/UiQVLibWrapperPopupQuestionFake.h"
 #include "screens/panels/UiMenuPanel.h"
 #include "screens/panels/UiPlayerBadge.h"
 #include "screens/panels/UiPopupChangePlayerName.h"
@@ -114,7 +115,8 @@ TEST_F(AppUtilityScreensTest, MenuOpensTheSheetItsScreensRenameSeatsAndBackClose
     Tarrow::Modules::NativePopups::NativePopups::Notify("Hello");
     ASSERT_TRUE(AlertDriver::Shows(app));
     EXPECT_EQ(AlertDriver::Shown(app)->Message, "Hello");
-    EXPECT_FALSE(Find<Hearts::UiFallbackDialog>().IsOpen());
+    EXPECT_FALSE(Find<Hearts::UiQVLibWrapperPopupFake>().IsOpen());
+    EXPECT_FALSE(Find<Hearts::UiQVLibWrapperPopupQuestionFake>().IsOpen());
     AlertDriver::Escape(app);
     EXPECT_TRUE(AlertDriver::NoneShows(app));
     AppDriver::PastStartUpChecks(app);

@@ -2,7 +2,7 @@
 #include "DialogNativePopups.h"
 #include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "game/record/GameData.h"
-#include "screens/dialogs/UiFallbackDialog.h"
+#include "screens/dialogs/UiQVLibWrapperPopupQuestionFake.h"
 #include "screens/panels/UiPopupChangePlayerName.h"
 #include "screens/sheet/UiUtilityAcceptSellPersonalDataUS.h"
 #include "screens/sheet/UiUtilityLegal.h"
@@ -20,7 +20,7 @@ protected:
     void ShootEach(const std::string& kind) {
         OpenSheet();
         Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(
-            std::make_shared<DialogNativePopups>(parts.Screens.Dialog));
+            std::make_shared<DialogNativePopups>());
         auto& state = *Hearts::GameData::Instance()->State;
         state.Statistics.GamesPlayed = 4;
         state.Statistics.GamesWon = 3;
@@ -46,7 +46,7 @@ protected:
         Sheet().OnPressControl();  // the statistics' clear question
         Wait(0.1);
         Shot(kind + "-sheet-clear-question");
-        EXPECT_TRUE(parts.Screens.Dialog->IsOpen());
+        EXPECT_TRUE(parts.Screens.Question->IsOpen());
     }
 };
 

@@ -7,7 +7,8 @@
 #include "Tarrow/Native/NativeAndroid.h"
 #include "game/record/GameData.h"
 #include "platform/android/AndroidBridge.h"
-#include "screens/dialogs/UiFallbackDialog.h"
+#include "screens/dialogs/UiQVLibWrapperPopupFake.h"
+#include "screens/dialogs/UiQVLibWrapperPopupQuestionFake.h"
 #include "screens/panels/UiMenuPanel.h"
 #include "screens/panels/UiPlayerBadge.h"
 #include "screens/panels/UiPopupChangePlayerName.h"
@@ -26,14 +27,15 @@ protected:
     UtilityScreensTest() {
         OpenSheet();
         Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(
-            std::make_shared<DialogNativePopups>(parts.Screens.Dialog));
+            std::make_shared<DialogNativePopups>());
         handlers = Esc().HandlerCount();
     }
     ~UtilityScreensTest() override { Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr); }
 
     Hearts::GameState& State() { return *Hearts::GameData::Instance()->State; }
     Hearts::UiPopupChangePlayerName& Rename() { return *parts.Screens.Rename; }
-    Hearts::UiFallbackDialog& Dialog() { return *parts.Screens.Dialog; }
+    Hearts::UiQVLibWrapperPopupFake& Notice() { return *parts.Screens.Notice; }
+    Hearts::UiQVLibWrapperPopupQuestionFake& Question() { return *parts.Screens.Question; }
     Hearts::UiUtilityPlayersNames& Names() { return *parts.Screens.Names; }
     void Open(Hearts::UiUtilityPanel& screen) {
         screen.Show();
@@ -163,18 +165,22 @@ TEST_F(UtilityScreensTest, ClearAsksFirstAndOnlyTheOkClears) {
     State().Statistics.GamesWon = 2;
     Open(screen);
     Press(*Sheet().Control->Button.Get());
-    ASSERT_TRUE(Dialog().IsOpen());
-    EXPECT_EQ(Dialog().Title->GetText(), "Clear statistics");
-    EXPECT_EQ(Dialog().PositiveText->GetText(), "OK");
-    EXPECT_EQ(Dialog().NegativeText->GetText(), "Cancel");
-    BackKey();  // a question is answered by its buttons only
-    EXPECT_TRUE(Dialog().IsOpen());
-    Press(*Dialog().Negative.Get());
-    EXPECT_FALSE(Dialog().IsOpen());
+    ASSERT_TRUE(Question().IsOpen());
+    EXPECT_EQ(Question().Title->GetText(), "Clear statistics");
+    EXPECT_EQ(Question().ButtonOkText->GetText(), "OK");
+    EXPECT_EQ(Question().ButtonCancelText->GetText(), "Cancel");
+    const size_t depth = Esc().HandlerCount();
+    BackKey();  // the back key is the question's Cancel
+    EXPECT_FALSE(Question().IsOpen());
+    EXPECT_EQ(Esc().HandlerCount(), depth - 1) << "back to the depth before the question";
+    EXPECT_EQ(State().Statistics.GamesPlayed, 5);
+    Press(*Sheet().Control->Button.Get());
+    Press(*Question().ButtonCancel.Get());
+    EXPECT_FALSE(Question().IsOpen());
     EXPECT_EQ(State().Statistics.GamesPlayed, 5);
     EXPECT_EQ(screen.GamesPlayed->GetText(), "5");
     Press(*Sheet().Control->Button.Get());
-    Press(*Dialog().Positive.Get());
+    Press(*Question().ButtonOk.Get());
     EXPECT_EQ(State().Statistics.GamesPlayed, 0);
     EXPECT_EQ(State().Statistics.GamesWon, 0);
     EXPECT_EQ(screen.GamesPlayed->GetText(), "0");
@@ -191,21 +197,21 @@ TEST_F(UtilityScreensTest, LegalSwitchGivesAtOnceAndAsksBeforeRevoking) {
     // Off, then keep: the consent stays and the switch comes back on.
     toggle.SetIsOn(false);
     Frame(FrameTime);
-    ASSERT_TRUE(Dialog().IsOpen());
-    EXPECT_EQ(Dialog().Title->GetText(), Quorvin::Localization::Core::LocalizationController::Get(
+    ASSERT_TRUE(Question().IsOpen());
+    EXPECT_EQ(Question().Title->GetText(), Quorvin::Localization::Core::LocalizationController::Get(
                                              "qv_gdpr_consent_settings_popup_title"));
-    Press(*Dialog().Positive.Get());
+    Press(*Question().ButtonOk.Get());
     EXPECT_TRUE(consent->consent);
     EXPECT_TRUE(toggle.IsOn());
     // Off, then revoke.
     toggle.SetIsOn(false);
     Frame(FrameTime);
-    Press(*Dialog().Negative.Get());
+    Press(*Question().ButtonCancel.Get());
     EXPECT_FALSE(consent->consent);
     EXPECT_FALSE(toggle.IsOn());
     // On gives it without a question.
     toggle.SetIsOn(true);
-    EXPECT_FALSE(Dialog().IsOpen());
+    EXPECT_FALSE(Question().IsOpen());
     EXPECT_TRUE(consent->consent);
     // A consent changed elsewhere shows at the next showing.
     Sheet().HideAll();
@@ -252,18 +258,18 @@ TEST_F(UtilityScreensTest, DialogQueuesRequestsAndRunsEachActionOnce) {
     int first = 0, second = 0;
     Tarrow::Modules::NativePopups::NativePopups::Notify("Title", "One", "OK", [&] { ++first; });
     Tarrow::Modules::NativePopups::NativePopups::Notify("Two");
-    EXPECT_EQ(Dialog().Waiting(), 1u);
-    EXPECT_EQ(Dialog().Message->GetText(), "One");
-    EXPECT_FALSE(Dialog().Negative->Owner().ActiveSelf());
+    EXPECT_EQ(Notice().Waiting(), 1u);
+    EXPECT_EQ(Notice().Text->GetText(), "One");
+    EXPECT_EQ(Esc().HandlerCount(), handlers + 1) << "one back-key handler for both";
     BackKey();  // a notice closes by Back, as by its button
     EXPECT_EQ(first, 1);
-    ASSERT_TRUE(Dialog().IsOpen());
-    EXPECT_EQ(Dialog().Message->GetText(), "Two");
-    EXPECT_FALSE(Dialog().Title->Owner().ActiveSelf()) << "no title";
-    EXPECT_EQ(Dialog().PositiveText->GetText(), "OK");
-    Press(*Dialog().Positive.Get());
-    Press(*Dialog().Positive.Get());
-    EXPECT_FALSE(Dialog().IsOpen());
+    ASSERT_TRUE(Notice().IsOpen());
+    EXPECT_EQ(Notice().Text->GetText(), "Two");
+    EXPECT_FALSE(Notice().Title->Owner().ActiveSelf()) << "no title";
+    EXPECT_EQ(Notice().ButtonOkText->GetText(), "OK");
+    Press(*Notice().ButtonOk.Get());
+    Press(*Notice().ButtonOk.Get());
+    EXPECT_FALSE(Notice().IsOpen());
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
     EXPECT_EQ(Esc().HandlerCount(), handlers);

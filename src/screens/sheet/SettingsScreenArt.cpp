@@ -94,7 +94,7 @@ UiUtilitySettings& SettingsScreenArt::Build(PanelArt& art, const UtilitySheet::P
     auto& body = settings.BodyContent->Owner();
     auto& notice = holder.AddComponent<QVLibWrapperPopup>();
     notice.Title = {"popup_next_game_change_title"};
-    notice.Message = {"popup_next_game_change_message"};
+    notice.Text = {"popup_next_game_change_message"};
     settings.PopupNextGameChange = &notice;
 
     auto& viewport = art.Node("Scroll", body);

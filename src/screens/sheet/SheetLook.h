@@ -6,6 +6,7 @@
 #include "engine/Ui/Color.h"
 #include "engine/Ui/Padding.h"
 #include "engine/Ui/Vec2.h"
+#include "screens/crosspromo/CrossPromoLook.h"
 
 namespace Hearts::SheetLook {
 
@@ -84,6 +85,8 @@ inline constexpr float MarkerRadius = 32, MarkerTravel = 35;
 inline constexpr Engine::Ui::Color SwitchOff{0.75f, 0.75f, 0.73f, 1};
 
 // The rename popup and the fallback dialog: a rounded panel over a dim backdrop.
+// The in-game dialogs' canvas lies over the mini store's.
+inline constexpr int FakeDialogsCanvasOrder = CrossPromoLook::MiniStoreCanvasOrder + 5;
 inline constexpr float DialogWidth = 900, DialogHeight = 560, DialogRadius = 40, ButtonHeight = 120;
 inline constexpr float ButtonsInset = 100, ButtonsY = 50, ButtonGap = 40;
 inline constexpr float DialogTitleInset = 80, DialogTitleHeight = 100;

@@ -10,7 +10,7 @@ namespace Hearts {
 
 void UiUtilityStatistics::Awake() {
     OnControlPress.Subscribe([this] { OnClear(); });
-    if (auto* question = PopupClearConfirmation.Get()) question->OnOk.Subscribe([this] { OnClearConfirmed(); });
+    if (auto* question = PopupClearConfirmation.Get()) question->OnOk.AddListener([this] { OnClearConfirmed(); });
 }
 
 void UiUtilityStatistics::OnShown() {

@@ -15,7 +15,11 @@
 #include "engine/Ui/Text.h"
 #include "engine/Ui/Toggle.h"
 #include "screens/dialogs/QVLibWrapperPopupQuestion.h"
-#include "screens/dialogs/UiFallbackDialog.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/CanvasScaler.h"
+#include "screens/dialogs/UiQVLibWrapperPopupFake.h"
+#include "screens/dialogs/UiQVLibWrapperPopupFakeCanvas.h"
+#include "screens/dialogs/UiQVLibWrapperPopupQuestionFake.h"
 #include "screens/panels/UiPopupChangePlayerName.h"
 #include "screens/sheet/SheetLook.h"
 #include "screens/sheet/UiUtilityAcceptSellPersonalDataUS.h"
@@ -157,8 +161,10 @@ UiPopupChangePlayerName& MakeRenamePopup(PanelArt& art, Engine::GameObject& canv
     return popup;
 }
 
-UiFallbackDialog& MakeDialog(PanelArt& art, Engine::GameObject& canvas) {
-    auto modal = MakeModal(art, canvas, "FallbackDialog", L::DialogHeight);
+// Its texts and OK button; the question adds Cancel.
+template <class Fake>
+Fake& MakeFake(PanelArt& art, Engine::GameObject& canvas, const char* name, Button** cancelButton) {
+    auto modal = MakeModal(art, canvas, name, L::DialogHeight);
     auto& panel = *modal.Panel;
     auto& title = art.Box("Title", panel, PanelArt::TopMiddle, {L::DialogWidth - L::DialogTitleInset, L::DialogTitleHeight},
                           {0, L::DialogTitleY});
@@ -170,18 +176,34 @@ UiFallbackDialog& MakeDialog(PanelArt& art, Engine::GameObject& canvas) {
     auto& messageText = art.Caption(message, "", L::MessageSize, PanelArt::Ink);
     messageText.SetWrap(true);
     messageText.SetAutoSize(true, L::MessageMinSize, L::MessageSize);
-    auto [negative, positive] = ButtonPair(art, panel, "", "");
+    auto [cancel, ok] = ButtonPair(art, panel, "", "");
+    if (cancelButton)
+        *cancelButton = cancel;
+    else
+        cancel->Owner().SetActive(false);
 
-    auto& dialog = modal.Holder->AddComponent<UiFallbackDialog>();
-    dialog.Content = modal.Content;
-    dialog.Title = &titleText;
-    dialog.Message = &messageText;
-    dialog.Positive = positive;
-    dialog.PositiveText = CaptionOf(*positive);
-    dialog.Negative = negative;
-    dialog.NegativeText = CaptionOf(*negative);
-    dialog.TitleBand = L::DialogTitleHeight;
-    return dialog;
+    auto& fake = modal.Holder->AddComponent<Fake>();
+    fake.Content = modal.Content;
+    fake.Title = &titleText;
+    fake.Text = &messageText;
+    fake.ButtonOk = ok;
+    fake.ButtonOkText = CaptionOf(*ok);
+    fake.TitleBand = L::DialogTitleHeight;
+    return fake;
+}
+
+// A canvas of its own over every other one (the mini store's too), scaled as the panels' canvas is.
+Engine::GameObject& MakeFakeCanvas(PanelArt& art, const Engine::GameObject& panels) {
+    auto& canvas = art.world.CreateObject("QVLibWrapperPopupFakeCanvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Engine::Ui::Canvas>().SetSortingOrder(L::FakeDialogsCanvasOrder);
+    if (const auto* model = panels.GetComponent<Engine::Ui::CanvasScaler>()) {
+        auto& scaler = canvas.AddComponent<Engine::Ui::CanvasScaler>();
+        scaler.SetReferenceResolution(model->ReferenceResolution());
+        scaler.SetMatchWidthOrHeight(model->MatchWidthOrHeight());
+    }
+    canvas.AddComponent<UiQVLibWrapperPopupFakeCanvas>();
+    return canvas;
 }
 
 UiUtilityPlayersNames& MakeNames(PanelArt& art, const UtilitySheet::Parts& sheet, UiPopupChangePlayerName& popup) {
@@ -254,9 +276,9 @@ UiUtilityStatistics& MakeStatistics(PanelArt& art, const UtilitySheet::Parts& sh
     }
     auto& question = screen.Owner().AddComponent<QVLibWrapperPopupQuestion>();
     question.Title = {"stats_clear_title"};
-    question.Message = {"stats_clear_message"};
-    question.Ok = {"misc_ok"};
-    question.Cancel = {"button_cancel"};
+    question.Text = {"stats_clear_message"};
+    question.ButtonTextOk = {"misc_ok"};
+    question.ButtonTextCancel = {"button_cancel"};
     screen.PopupClearConfirmation = &question;
     return screen;
 }
@@ -311,9 +333,15 @@ UtilityScreens::Parts UtilityScreens::Build(PanelArt& art, Engine::GameObject& c
     parts.Legal = &MakeLegal(art, sheet);
     parts.SellData = &MakeSellData(art, sheet);
     parts.Rename = &rename;
-    parts.Dialog = &MakeDialog(art, canvas);
+    auto& fakes = MakeFakeCanvas(art, canvas);
+    parts.Notice = &MakeFake<UiQVLibWrapperPopupFake>(art, fakes, "UiQVLibWrapperPopupFake", nullptr);
+    Button* cancel = nullptr;
+    parts.Question = &MakeFake<UiQVLibWrapperPopupQuestionFake>(art, fakes, "UiQVLibWrapperPopupQuestionFake", &cancel);
+    parts.Question->ButtonCancel = cancel;
+    parts.Question->ButtonCancelText = CaptionOf(*cancel);
     rename.Owner().SetActive(true);
-    parts.Dialog->Owner().SetActive(true);
+    parts.Notice->Owner().SetActive(true);
+    parts.Question->Owner().SetActive(true);
     return parts;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Puts the sheet's screens of names, rules, statistics, legal and sell-data on the utility sheet, with the
-// rename popup and the in-game dialog that answers the native notices, over the panels' canvas.
+// rename popup and, on a canvas of their own, the in-game stand-ins for the native notices and questions, over the panels' canvas.
 #include "screens/panels/PanelArt.h"
 #include "screens/sheet/UtilitySheet.h"
 
 namespace Hearts {
 
-class UiFallbackDialog;
+class UiQVLibWrapperPopupFake;
+class UiQVLibWrapperPopupQuestionFake;
 class UiPopupChangePlayerName;
 class UiUtilityAcceptSellPersonalDataUS;
 class UiUtilityPlayersNames;
@@ -25,7 +26,8 @@ public:
         UiUtilityStatistics* Statistics = nullptr;
         Ui::UiUtilityLegal* Legal = nullptr;
         UiUtilityAcceptSellPersonalDataUS* SellData = nullptr;
-        UiFallbackDialog* Dialog = nullptr;
+        UiQVLibWrapperPopupFake* Notice = nullptr;
+        UiQVLibWrapperPopupQuestionFake* Question = nullptr;
     };
 
     static Parts Build(PanelArt& art, Engine::GameObject& canvas, const UtilitySheet::Parts& sheet);
