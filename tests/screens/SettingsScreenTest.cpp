@@ -8,6 +8,7 @@
 #include "AdBans.h"
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "RecordingNativePopups.h"
+#include "screens/sheet/UtilityScreens.h"
 #include "Tarrow/Modules/NativePopups/INativePopups.h"
 #include "Tarrow/Native/NativeAndroid.h"
 #include "engine/Ui/Toggle.h"
@@ -45,6 +46,7 @@ protected:
         settings = &SettingsScreenArt::Build(art, sheet);
         themes = &ThemesScreenArt::Build(art, sheet);
         settings->PanelThemes = themes;
+        UtilityScreens::BuildUtils(World().CreateObject("QVLibWrapperUtils"));
         Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(popups);
         UtilitySheet::Start(sheet);
         Frame();

@@ -1,25 +1,27 @@
 #include "screens/sheet/UiUtilityLegal.h"
 
-#include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/Consent/ConsentUiUtility.h"
-#include "Tarrow/Native/Native.h"
 #include "engine/Ui/Toggle.h"
 #include "engine/Wait.h"
+#include "screens/dialogs/QVLibWrapperUtils.h"
 
 namespace Hearts::Ui {
 
 namespace {
 
+// Through the scene's utility, which logs a missing app configuration.
 void OpenLink(bool terms) {
-    const auto* manager = Tarrow::AppDeclinationManager::Instance();
-    if (!manager) {
-        Tarrow::Debug::LogError("UiUtilityLegal: no app declination to read the link from");
+    auto* utils = QVLibWrapperUtils::Instance();
+    if (!utils) {
+        Tarrow::Debug::LogError("UiUtilityLegal: no link utility in the scene");
         return;
     }
-    const auto& android = manager->Android;
-    Tarrow::Native::OpenUrl(terms ? android.UserAgreementLink : android.PrivacyAndPolicyLink, "");
+    if (terms)
+        utils->OpenUserAgreementLink();
+    else
+        utils->OpenPrivacyAndPolicyLink();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/record/GameData.h"
 #include "game/record/Settings.h"
 #include "Tarrow/Modules/NativePopups/NativePopups.h"
+#include "screens/dialogs/QVLibWrapperUtils.h"
 #include "screens/sheet/StoreReadyWait.h"
 #include "screens/sheet/UiUtilsSwitcher.h"
 #include "screens/themes/UiUtilityThemes.h"
@@ -294,9 +295,10 @@ Engine::Routine UiUtilitySettings::ShareAfterDelay() {
 }
 
 void UiUtilitySettings::OnContactUs() {
-    if (Tarrow::Native::OpenContactUs()) return;
-    Tarrow::Modules::NativePopups::NativePopups::Notify(Text("misc_error"), std::string(ContactErrorMessage), Text("misc_ok"),
-                                                      nullptr);
+    if (auto* utils = QVLibWrapperUtils::Instance())
+        utils->ContactCompany();
+    else
+        Tarrow::Debug::LogError("UiUtilitySettings: no contact utility in the scene");
 }
 
 void UiUtilitySettings::OnSounds(bool value) {

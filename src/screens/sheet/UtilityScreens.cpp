@@ -17,7 +17,9 @@
 #include "screens/dialogs/QVLibWrapperPopupQuestion.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasScaler.h"
+#include "screens/dialogs/QVLibWrapperUtils.h"
 #include "screens/dialogs/UiQVLibWrapperPopupFake.h"
+#include "screens/sheet/UiUtilitySettings.h"
 #include "screens/dialogs/UiQVLibWrapperPopupFakeCanvas.h"
 #include "screens/dialogs/UiQVLibWrapperPopupQuestionFake.h"
 #include "screens/panels/UiPopupChangePlayerName.h"
@@ -322,6 +324,17 @@ UiUtilityAcceptSellPersonalDataUS& MakeSellData(PanelArt& art, const UtilityShee
 
 }  // namespace
 
+QVLibWrapperUtils& UtilityScreens::BuildUtils(Engine::GameObject& holder) {
+    // English, as the failure notice has always read.
+    auto& contactFailure = holder.AddComponent<QVLibWrapperPopup>();
+    contactFailure.Title = {"misc_error"};
+    contactFailure.Text = {std::string(UiUtilitySettings::ContactErrorMessage)};
+    contactFailure.ButtonTextOk = {"misc_ok"};
+    auto& utils = holder.AddComponent<QVLibWrapperUtils>();
+    utils.PopupContactUsFail = &contactFailure;
+    return utils;
+}
+
 UtilityScreens::Parts UtilityScreens::Build(PanelArt& art, Engine::GameObject& canvas,
                                             const UtilitySheet::Parts& sheet) {
     Parts parts;
@@ -339,6 +352,7 @@ UtilityScreens::Parts UtilityScreens::Build(PanelArt& art, Engine::GameObject& c
     parts.Question = &MakeFake<UiQVLibWrapperPopupQuestionFake>(art, fakes, "UiQVLibWrapperPopupQuestionFake", &cancel);
     parts.Question->ButtonCancel = cancel;
     parts.Question->ButtonCancelText = CaptionOf(*cancel);
+    parts.Utils = &BuildUtils(fakes);
     rename.Owner().SetActive(true);
     parts.Notice->Owner().SetActive(true);
     parts.Question->Owner().SetActive(true);

@@ -6,6 +6,7 @@
 
 namespace Hearts {
 
+class QVLibWrapperUtils;
 class UiQVLibWrapperPopupFake;
 class UiQVLibWrapperPopupQuestionFake;
 class UiPopupChangePlayerName;
@@ -28,8 +29,11 @@ public:
         UiUtilityAcceptSellPersonalDataUS* SellData = nullptr;
         UiQVLibWrapperPopupFake* Notice = nullptr;
         UiQVLibWrapperPopupQuestionFake* Question = nullptr;
+        QVLibWrapperUtils* Utils = nullptr;
     };
 
+    // The legal links' and contact mail's utility with its failure notice, on `holder`.
+    static QVLibWrapperUtils& BuildUtils(Engine::GameObject& holder);
     static Parts Build(PanelArt& art, Engine::GameObject& canvas, const UtilitySheet::Parts& sheet);
 };
 
