@@ -239,4 +239,9 @@ TEST_F(WidgetTest, AScrollViewUnderAScaledPanelKeepsItsNormalizedPosition) {
         EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.75, 1e-4) << scale;
         scroll.SetVerticalNormalizedPosition(0.25f);
     }
+    // Shrunk to nothing it keeps its place rather than jumping.
+    panel.GetComponent<RectTransform>()->SetLocalScale({0, 0});
+    scroll.SetVerticalNormalizedPosition(1);
+    panel.GetComponent<RectTransform>()->SetLocalScale({1, 1});
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.25, 1e-4);
 }

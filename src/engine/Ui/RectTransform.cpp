@@ -189,14 +189,18 @@ bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, Vec2& local) const {
     return true;
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
-    // A rectangle shrunk to nothing on screen (a scale of 0 here or above) covers no point; the inverse
-    // mapping would put every point on its pivot.
+bool RectTransform::IsShrunkToNothing() const {
     for (const RectTransform* at = this; at; at = at->ParentRect()) {
-        if (at->localScale_.x == 0 || at->localScale_.y == 0) return false;
+        if (at->localScale_.x == 0 || at->localScale_.y == 0) return true;
         const Canvas* canvas = at->Owner().GetComponent<Canvas>();
         if (canvas && canvas->IsRootCanvas()) break;
     }
+    return false;
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+    // Covering no point: the inverse mapping would put every point on its pivot.
+    if (IsShrunkToNothing()) return false;
     Vec2 local;
     return ScreenPointToLocalPoint(screen, local) && LocalRect().Contains(local);
 }

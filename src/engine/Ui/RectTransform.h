@@ -84,6 +84,8 @@ public:
     // canvas. Screen-space canvases fill the screen, so this holds with or without their camera.
     bool ScreenPointToLocalPoint(Vec2 screen, Vec2& local) const;
     bool ContainsScreenPoint(Vec2 screen) const;
+    // A scale of 0 on an axis here or above, up to the root canvas: nothing of it is on the screen.
+    bool IsShrunkToNothing() const;
 
     RectTransform* ParentRect() const;
     // The nearest canvas on this object or above.

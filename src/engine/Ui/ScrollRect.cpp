@@ -15,7 +15,8 @@ RectTransform* ScrollRect::Viewport() const {
 bool ScrollRect::Measure(int axis, float& scrolled, float& range) const {
     const RectTransform* content = content_.Get();
     const RectTransform* viewport = Viewport();
-    if (!content || !viewport) return false;
+    // Shrunk to nothing (a panel closed by its scale) the view has no position to read or set.
+    if (!content || !viewport || viewport->IsShrunkToNothing()) return false;
     const float viewSize = viewport->Size()[axis];
     const float contentSize = content->Size()[axis];
     range = contentSize - viewSize;

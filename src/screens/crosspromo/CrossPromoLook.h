@@ -31,7 +31,7 @@ inline constexpr float GridRowGap = 20;
 // The strip, in the panels' canvas units.
 inline constexpr Engine::Ui::Vec2 StripSize{960, 300};
 inline constexpr float StripBottom = 30;
-inline constexpr Engine::Ui::Color StripFill{0, 0, 0, 0.35f};
+inline constexpr Engine::Ui::Color StripFill{0.05f, 0.12f, 0.08f, 0.92f};
 inline constexpr Engine::Ui::Color StripName{1, 1, 1, 1};
 inline constexpr Engine::Ui::Color Shadow{0, 0, 0, 0.35f};
 inline constexpr float StripRadius = 30;
