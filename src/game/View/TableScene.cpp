@@ -49,6 +49,7 @@
 #include "game/View/TableMetrics.h"
 #include "game/View/TableView.h"
 #include "game/View/UiTable.h"
+#include "game/wrappers/CrossPromoPopupController.h"
 #include "game/wrappers/QVLibWrapperRateAppHandler.h"
 #include "game/wrappers/SharingProvider.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayout.h"
@@ -239,6 +240,7 @@ void MakeGameServices(Engine::World& world, const TableSceneOptions& options) {
     world.CreateObject("AdjusterTracker").AddComponent<UiToolkit::AdjusterTracker>();
     world.CreateObject("CustomEventsHandler").AddComponent<CustomEventsHandler>();
     world.CreateObject("QVLibWrapperRateAppHandler").AddComponent<QVLibWrapperRateAppHandler>();
+    world.CreateObject("CrossPromoPopupController").AddComponent<CrossPromoPopupController>();
     auto& sharing = world.CreateObject("SharingProvider").AddComponent<SharingProvider>();
     // The game's logo goes along with the message.
     if (options.Assets) sharing.Img = options.Assets->LoadTexture(ShareImagePath);
