@@ -1,6 +1,7 @@
 // The maker's other games in the app a person runs: the mini store over the settings sheet, a game's store
 // page opened from it and the back key closing it before the sheet; the strip on a finished game's panel,
-// a tap on a game opening its store page. Pictures of both panels on a phone and a tablet.
+// a tap on a game opening its store page. Pictures of the mini store on a phone and a tablet (the deal
+// under the strip differs from run to run: the strip's pictures are the panel shots').
 #include <gtest/gtest.h>
 
 #include <string>
@@ -106,7 +107,6 @@ TEST_P(AppCrossPromoTest, AFinishedGameShowsTheStripAndATapOpensAGamesStorePage)
     auto& strip = Find<Strip::UiMoreGamesIconsPanel>();
     ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return strip.IsOpen(); }, 40)) << "a second after the panel";
     app.Step(2.5);  // popped in, scrolled back to the start
-    Picture("more-games");
     Platform::Sdk::SdkRecorder::Instance().Clear();
     const auto& icons = Find<Strip::UiMoreGamesIconsPanelFactory>().Buttons();
     ASSERT_GE(icons.size(), 2u);

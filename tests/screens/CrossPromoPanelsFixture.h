@@ -8,6 +8,7 @@
 #include "AnalyticsFixture.h"
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Modules/CrossPromotion/CrossPromo.h"
+#include "Tarrow/Native/NativeAndroid.h"
 #include "Tarrow/Modules/CrossPromotion/SortingProviders/AsIsSortingProvider.h"
 #include "engine/Tween/Tweener.h"
 #include "engine/Ui/Canvas.h"
@@ -28,9 +29,15 @@ public:
             game->Id = i == withoutId ? "" : "com.tarrow.game" + std::to_string(i);
             game->TrackId = "14500000" + std::to_string(10 + i);
             game->AppName = "Game " + std::to_string(i);
-            if (i != withoutPicture) game->Icon = Engine::Ui::Sprite{"CrossPromo/game" + std::to_string(i), {0, 0, 192, 192}};
+            if (i != withoutPicture) game->Icon = Engine::Ui::Sprite{Picture(i), {0, 0, 192, 192}};
             entries_.push_back(game);
         }
+    }
+    // The baked pictures of the maker's games, round again from the tenth.
+    static std::string Picture(int game) {
+        static const char* const names[] = {"spades", "solitaire", "gin_rummy", "euchre", "cribbage",
+                                            "mahjong", "sudoku", "checkers", "backgammon"};
+        return std::string("CrossPromo/") + names[(game - 1) % 9];
     }
     const Tarrow::Modules::CrossPromotion::CrossPromoAssetDatabase::GameEntries* Entries() const override {
         return &entries_;
@@ -48,6 +55,7 @@ protected:
         tweener.reset();
         EndWorld();
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);
+        Tarrow::NativeAndroid::ReleaseNativeClass();
         android.reset();
     }
 
@@ -69,7 +77,8 @@ protected:
         profile->Density = density;
         profile->SafeArea = {0, 0, static_cast<float>(safeWidth ? safeWidth : w), static_cast<float>(h)};
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(profile);
-        // The old stand-ins leave the bridge before the new ones join it.
+        // The old stand-ins leave the bridge (and the facade's cached class) before the new ones join it.
+        Tarrow::NativeAndroid::ReleaseNativeClass();
         android.reset();
         android = std::make_unique<Platform::Android::DesktopAndroid>(profile);
     }

@@ -227,7 +227,7 @@ TEST_F(MiniStorePanelTest, AMissingTemplateLogsAndShowsNoIconsAndAMissingPicture
     store.Panel->Open(nullptr, true);
     auto icons = Icons(store);
     ASSERT_EQ(icons.size(), 3u);
-    EXPECT_EQ(icons[0]->icon->GetSprite()->Texture, "CrossPromo/game1");
+    EXPECT_EQ(icons[0]->icon->GetSprite()->Texture, "CrossPromo/spades");
     EXPECT_FALSE(icons[1]->icon->GetSprite().has_value()) << "the template's plain tile";
     EXPECT_EQ(icons[1]->appName->GetText(), "Game 2");
     NewWorld();

@@ -1,4 +1,7 @@
+#include "CrossPromoPanelsFixture.h"
 #include "PanelsFixture.h"
+#include "Tarrow/Modules/CrossPromotion/Ui/MoreGamesIconsPanel/UiMoreGamesIconsPanel.h"
+#include "Tarrow/Modules/CrossPromotion/Ui/MoreGamesMiniStore/UiMiniStoreIconsPanel.h"
 #include "screens/panels/UiEndGamePanel.h"
 #include "screens/panels/UiEndRoundPanel.h"
 #include "screens/panels/UiNewGamePanel.h"
@@ -41,9 +44,19 @@ protected:
         Shot(kind + "-round-end");
         Press(*parts.EndRound->Continue.Get());
         Wait(3);
+        // With the maker's games: the strip opens a second after the panel, then the mini store over it.
+        using namespace Tarrow::Modules::CrossPromotion;
+        CrossPromo::CreateInstance()->Initialize(std::make_shared<PromotedGames>(8),
+                                                 std::make_shared<SortingProviders::AsIsSortingProvider>());
         parts.EndGame->Show();
-        Wait(1);
+        Wait(0.9);
         Shot(kind + "-game-end");
+        Wait(2.6);
+        ASSERT_TRUE(parts.MoreGames.Panel->IsOpen());
+        Shot(kind + "-game-end-more-games");
+        parts.MiniStore.Panel->Open(nullptr, true);
+        Wait(2.5);
+        Shot(kind + "-mini-store");
     }
 };
 

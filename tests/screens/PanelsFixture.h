@@ -17,6 +17,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationSettings.h"
+#include "Tarrow/Native/NativeAndroid.h"
 #include "platform/android/DesktopAndroid.h"
 #include "screens/TablePanels.h"
 #include "ui_toolkit/EscButton/EscButton.h"
@@ -71,6 +72,8 @@ protected:
         world_.reset();
         Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::Reset();
         Quorvin::Localization::Core::LocalizationController::Reset();
+        // The facade's cached class belongs to this Android side.
+        Tarrow::NativeAndroid::ReleaseNativeClass();
         android.reset();
     }
 
