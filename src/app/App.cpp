@@ -12,14 +12,12 @@
 #include "NativeAlertView.h"
 #include "NativeRatingView.h"
 #include "NotificationPermissionDialog.h"
-#include "NoVideoRewardedAd.h"
 #include "PreferenceStoreBridge.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Configuration/TarrowConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuOverlay.h"
 #include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuSystemInitializer.h"
-#include "Tarrow/Adapters/IRewardedAd.h"
 #include "screens/weekly/WeeklyEventsManager.h"
 #include "screens/weekly/WeeklyPopupTemplates.h"
 #include "Tarrow/Framework/ServiceLocator.h"
@@ -183,7 +181,6 @@ void App::FillServices() {
         configFolder + "/LocalizationSettings.json", setup_.SourceAssets + "/localization"));
 
     config_ = Hearts::GameConfig::Load(configFolder + "/GameConfig.json");
-    ServiceLocator<Tarrow::IRewardedAd>::SetInstance(std::make_shared<NoVideoRewardedAd>());
     // The inventory builds its hook table from the known kinds when the configuration applies.
     Hearts::InventoryHookAnyBackground::Register();
 
@@ -417,7 +414,6 @@ App::~App() {
     ServiceLocator<UiToolkit::IVipNoAdsSource>::SetInstance(nullptr);
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(nullptr);
     ServiceLocator<Engine::AssetStore>::SetInstance(nullptr);
-    ServiceLocator<Tarrow::IRewardedAd>::SetInstance(nullptr);
     ServiceLocator<Tarrow::DebugMenu::DebugMenuRemoteConfig>::SetInstance(nullptr);
     ServiceLocator<Tarrow::IDebugDeviceGate>::SetInstance(nullptr);
     ServiceLocator<Platform::IHttpClient>::SetInstance(nullptr);
