@@ -78,12 +78,12 @@ TEST_F(ConfirmationPanelsTest, YesStartsOneNewGameAfterTheInterstitialCloses) {
     Wait(1);
     Press(*parts.NewGame->ButtonYes.Get());
     Press(*parts.NewGame->ButtonYes.Get());  // the second tap finds Yes inert
-    ASSERT_EQ(ads.interstitial.shows, 1);
+    ASSERT_EQ(ads.interstitial->shows, 1);
     EXPECT_TRUE(Blocked()) << "the blocker lies under the ad";
     Wait(1);
     EXPECT_TRUE(NewGamePopup().IsUp());
     EXPECT_LT(South().Hand().Count(), 13);  // nothing restarted behind the ad
-    ads.interstitial.Close();
+    ads.interstitial->Close();
     Frame(FrameTime);
     EXPECT_FALSE(Blocked());
     EXPECT_FALSE(NewGamePopup().IsUp());
@@ -98,16 +98,16 @@ TEST_F(ConfirmationPanelsTest, YesStartsOneNewGameAfterTheInterstitialCloses) {
 TEST_F(ConfirmationPanelsTest, ALoadedMrecKeepsYesAndNoInertForTheDelayAndSizesTheSlot) {
     Settle();
     auto& ads = StartAds();
-    ads.mrec.sizeDp = {300, 250};
+    ads.mrec->sizeDp = {300, 250};
     auto& popup = NewGamePopup();
     parts.NewGame->Show();
     Frame(FrameTime);
     Press(*parts.NewGame->ButtonNo.Get());
     EXPECT_TRUE(popup.IsUp());  // inert
     Wait(popup.AppearTime + 0.1);
-    EXPECT_TRUE(ads.mrec.visible);
-    ASSERT_EQ(ads.mrec.positions.size(), 1u);
-    EXPECT_TRUE(ads.mrec.positions[0].TopLeft);
+    EXPECT_TRUE(ads.mrec->visible);
+    ASSERT_EQ(ads.mrec->positions.size(), 1u);
+    EXPECT_TRUE(ads.mrec->positions[0].TopLeft);
     const auto* canvas = popup.Panel->GetCanvas();
     const float unitsPerPixel = canvas->CanvasSize().y / canvas->ScreenSize().y;
     const auto* element = popup.BannerPlaceholderLE.Get();
@@ -118,7 +118,7 @@ TEST_F(ConfirmationPanelsTest, ALoadedMrecKeepsYesAndNoInertForTheDelayAndSizesT
     EXPECT_TRUE(popup.ButtonNo->Interactable());
     Press(*parts.NewGame->ButtonNo.Get());
     EXPECT_FALSE(popup.IsUp());
-    EXPECT_FALSE(ads.mrec.visible);
+    EXPECT_FALSE(ads.mrec->visible);
     EXPECT_FALSE(Paused());
 }
 
@@ -128,7 +128,7 @@ TEST_F(ConfirmationPanelsTest, WithoutAnMrecTheSlotCollapsesAndTheButtonsAreLive
     // No ad module first, then a module whose medium rectangle has nothing loaded.
     for (bool module : {false, true}) {
         SCOPED_TRACE(module ? "nothing loaded" : "no module");
-        if (module) StartAds().mrec.loaded = false;
+        if (module) StartAds().mrec->loaded = false;
         popup.BannerPlaceholderLE->SetPreferredHeight(200);
         parts.NewGame->Show();
         EXPECT_TRUE(popup.ButtonYes->Interactable());
@@ -136,7 +136,9 @@ TEST_F(ConfirmationPanelsTest, WithoutAnMrecTheSlotCollapsesAndTheButtonsAreLive
         Wait(popup.AppearTime + 0.1);
         EXPECT_EQ(popup.BannerPlaceholderLE->PreferredSize(1), 1);
         EXPECT_TRUE(popup.BannerPlaceholder->Owner().ActiveSelf());
-        EXPECT_TRUE(adUnits->mrec.positions.empty());
+        if (module) {
+            EXPECT_TRUE(adMediation->mrec->positions.empty());
+        }
         Press(*parts.NewGame->ButtonNo.Get());
         Wait(popup.AppearTime + 0.1);
         ASSERT_FALSE(popup.IsUp());

@@ -4,12 +4,14 @@
 // once a test starts it.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "RenderedTableFixture.h"
 #include "AdBans.h"
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "ScriptedAdsModule.h"
+#include "Tarrow/Native/NativeAndroid.h"
 #include "engine/Text/Font.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
@@ -39,6 +41,8 @@ protected:
         world_.reset();
         Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::Reset();
         Quorvin::Localization::Core::LocalizationController::Reset();
+        // The ad module's start reaches the device through the facade's class handle, kept per process.
+        Tarrow::NativeAndroid::ReleaseNativeClass();
         android.reset();
     }
 
@@ -49,10 +53,11 @@ protected:
     }
 
     // The ad module over scripted units, Ready; `adsConfig` is its remote "AdsConfig" (by default no
-    // moment draws an interstitial).
-    FakeAdUnitSet& StartAds(const std::string& adsConfig = ScriptedAdsModule::NoInterstitials) {
-        EXPECT_TRUE(adsModule.Start(World(), adsConfig, [this] { Frame(FrameTime); })) << "the ad module set up";
-        return *adUnits;
+    // moment draws an interstitial). The test fails at once without it.
+    FakeAdsMediation& StartAds(const std::string& adsConfig = ScriptedAdsModule::NoInterstitials) {
+        adMediation = adsModule.Start(World(), adsConfig, [this] { Frame(FrameTime); });
+        if (!adMediation) throw std::runtime_error("the ad module did not set up");
+        return *adMediation;
     }
     static bool Blocked() { return ScriptedAdsModule::Blocked(); }
 
@@ -81,5 +86,5 @@ protected:
     // The Java side the app talks to: device sizes in dp and the activity.
     std::unique_ptr<Platform::Android::DesktopAndroid> android;
     ScriptedAdsModule adsModule;
-    std::shared_ptr<FakeAdUnitSet> adUnits = adsModule.units;
+    FakeAdsMediation* adMediation = nullptr;
 };

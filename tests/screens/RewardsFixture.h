@@ -47,7 +47,7 @@ protected:
         for (const auto& [id, count] : items) inventory.AddItem(id, count);
         Tarrow::ThreadManager::Create();
         OpenPanels(undoTutorial);
-        StartAds();
+        rewarded = StartAds().rewarded.get();
     }
     // The unit's reports as the ad layer makes them. The reward alone may come from another thread.
     void RewardVideo() {
@@ -62,7 +62,7 @@ protected:
     Inventory& Items() { return *Inventory::Instance(); }
     int Held(const char* id) { return Items().GetItemsCount(id); }
 
-    FakeRewardedUnit* rewarded = &adUnits->rewarded;
+    FakeRewardedUnit* rewarded = nullptr;
     std::shared_ptr<RecordingNativePopups> notices = std::make_shared<RecordingNativePopups>();
     std::shared_ptr<Tarrow::Modules::OnlineTime::FakeOnlineTime> onlineTime =
         std::make_shared<Tarrow::Modules::OnlineTime::FakeOnlineTime>();

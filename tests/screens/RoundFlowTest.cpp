@@ -83,8 +83,8 @@ TEST_F(RoundFlowTest, TheResultsFollowTheRoundEndAndContinueDealsAfterTheInterst
     ASSERT_TRUE(PlayUntil([&] { return Game().RoundFinished(); }));
     const double finished = World().GetTime().ScaledTime();
     const size_t handlers = Esc().HandlerCount();
-    ASSERT_TRUE(PlayUntil([&] { return ads.interstitial.shows > 0; }));
-    ASSERT_EQ(ads.interstitial.shows, 1) << "before the results";
+    ASSERT_TRUE(PlayUntil([&] { return ads.interstitial->shows > 0; }));
+    ASSERT_EQ(ads.interstitial->shows, 1) << "before the results";
     EXPECT_TRUE(Blocked());
     EXPECT_GE(World().GetTime().ScaledTime() - finished, EndRound().InitialDelay);
     EXPECT_FALSE(scene.View->ActivityIndicator->Image->Enabled()) << "behind the round-end animation";
@@ -96,7 +96,7 @@ TEST_F(RoundFlowTest, TheResultsFollowTheRoundEndAndContinueDealsAfterTheInterst
     const bool wasEnabled = logs.IsEnabled();
     logs.SetEnabled(true);
     logs.StartCapture();
-    ads.interstitial.Close();
+    ads.interstitial->Close();
     Frame(FrameTime);
     const auto* totals = EndRound().Rows[0].TotalScore.Get();
     EXPECT_FALSE(totals->Enabled()) << "the totals wait for the rows to pop in";
@@ -119,13 +119,13 @@ TEST_F(RoundFlowTest, TheResultsFollowTheRoundEndAndContinueDealsAfterTheInterst
 
     Press(*EndRound().Continue.Get());
     Press(*EndRound().Continue.Get());  // inert once pressed
-    ASSERT_EQ(ads.interstitial.shows, 2) << "after the results";
+    ASSERT_EQ(ads.interstitial->shows, 2) << "after the results";
     EXPECT_EQ(Esc().HandlerCount(), handlers);
     EXPECT_EQ(log->Count("round hidden"), 1);
     Wait(2);
     EXPECT_EQ(log->Count("round start"), 0) << "no deal before the ad closes";
     const double closed = World().GetTime().ScaledTime();
-    ads.interstitial.Close();
+    ads.interstitial->Close();
     ASSERT_TRUE(PlayUntil([&] { return log->Count("round start") == 1; }, 300));
     const auto* start = log->Last("round start");
     EXPECT_GE(start->Time - closed, Hearts::UiEndRoundPanel::DelayToLetInterstitialShow - 0.05);
@@ -139,13 +139,13 @@ TEST_F(RoundFlowTest, TheGameEndsOnItsPanelAndPlayAgainStartsOneNewGame) {
     auto& ads = StartAds(RoundAdsOnly);
     // Every ad closes at once until the last round's results.
     ASSERT_TRUE(PlayUntil([&] {
-        ads.interstitial.Close();
+        ads.interstitial->Close();
         return Game().GameFinished() && Pressable(EndRound().Continue.Get());
     }, 400000));
-    const int shows = ads.interstitial.shows;
+    const int shows = ads.interstitial->shows;
     const size_t handlers = Esc().HandlerCount();
     Press(*EndRound().Continue.Get());
-    EXPECT_EQ(ads.interstitial.shows, shows) << "no ad between the last results and the game's end";
+    EXPECT_EQ(ads.interstitial->shows, shows) << "no ad between the last results and the game's end";
     Wait(1);
     ASSERT_TRUE(EndGame().IsShown());
     EXPECT_EQ(log->Count("game shown"), 1);
@@ -163,9 +163,9 @@ TEST_F(RoundFlowTest, TheGameEndsOnItsPanelAndPlayAgainStartsOneNewGame) {
     EXPECT_EQ(Esc().HandlerCount(), handlers - 1) << "the round's and the game's results both gone";
     EXPECT_EQ(Esc().TopHandler(), parts.Quit);
     Wait(1);
-    ASSERT_EQ(ads.interstitial.shows, shows + 1) << "the round's after-results moment, not the game's";
+    ASSERT_EQ(ads.interstitial->shows, shows + 1) << "the round's after-results moment, not the game's";
     EXPECT_EQ(log->Count("game start"), starts) << "the new game waits for the ad";
-    ads.interstitial.Close();
+    ads.interstitial->Close();
     Settle();
     Wait(1);
     EXPECT_EQ(log->Count("game start"), starts + 1);

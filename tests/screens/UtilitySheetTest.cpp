@@ -158,14 +158,14 @@ TEST_F(UtilitySheetTest, ClosingLiftsEverythingAtOnceAndReportsAllHiddenAfterThe
     EXPECT_EQ(log->entries, (std::vector<std::string>{"hide 0"}));
     Wait(Sheet().MotionTime - 0.1);
     EXPECT_EQ(log->Count("all hidden"), 0);
-    EXPECT_EQ(ads.interstitial.shows, 0);
+    EXPECT_EQ(ads.interstitial->shows, 0);
     EXPECT_TRUE(SheetContent().Owner().ActiveSelf());
     Wait(0.2);
     EXPECT_EQ(log->Count("all hidden"), 1);
     EXPECT_FLOAT_EQ(SheetContent().AnchoredPosition().y, -2 * SheetContent().Height());
     EXPECT_FALSE(SheetContent().Owner().ActiveSelf());
     EXPECT_FALSE(Active(*first));
-    EXPECT_EQ(ads.interstitial.shows, 1);
+    EXPECT_EQ(ads.interstitial->shows, 1);
     EXPECT_FALSE(Sheet().IsOpen());
     Sheet().HideAll();  // nothing left
     Sheet().OnPressControl();

@@ -172,7 +172,7 @@ TEST_F(VipViewsTest, ALockedThemeOpensTheVipScreen) {
 
 TEST_F(VipViewsTest, TheRemoveAdsButtonOpensTheVipScreenAndThePanelReturnsWithoutItOnceAdsAreGone) {
     Open({});
-    auto& mrec = StartAds().mrec;
+    auto& mrec = *StartAds().mrec;
     auto& panel = *parts.EndRound;
     ASSERT_TRUE(PlayUntil([&] { return Pressable(panel.RemoveAds.Get()) && Pressable(panel.Continue.Get()); }));
     ASSERT_TRUE(mrec.visible);

@@ -1,86 +1,75 @@
 #pragma once
-// A mediation over hand-scripted units, for the ad module's mediation factory. The units live in a set the
-// test keeps, so they outlive any mediation the module makes and drops; a kind the permissions forbid gets
-// no unit, as the real mediation makes none.
+// A mediation a test scripts by hand, over the hand-scripted units: initialised at once, units made for
+// the permissions asked, and a recreation that can be told to fail after it replaced the footer unit (as
+// a real one may fail half-way).
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "FakeAdUnits.h"
-#include "Tarrow/Modules/Advertisement/Ads.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Api/IAdsMediation.h"
-
-struct FakeAdUnitSet {
-    FakeBannerUnit footer;
-    FakeBannerUnit mrec;
-    FakeInterstitialUnit interstitial;
-    FakeRewardedUnit rewarded;
-    int mediationsMade = 0;
-
-    FakeAdUnitSet() {
-        footer.id = "fake-footer";
-        mrec.id = "fake-mrec";
-    }
-};
 
 class FakeAdsMediation : public Tarrow::Modules::Advertisement::Mediation::Api::IAdsMediation {
 public:
     using AdsPermissions = Tarrow::Modules::Advertisement::Mediation::Api::AdsPermissions;
-    using Ads = Tarrow::Modules::Advertisement::Ads;
+    using PermissionResolver = std::function<AdsPermissions()>;
 
-    FakeAdsMediation(std::shared_ptr<FakeAdUnitSet> units, Ads::PermissionResolver permissions)
-        : units_(std::move(units)), permissions_(std::move(permissions)) {
-        ++units_->mediationsMade;
-    }
-
-    // What the module's SetMediationFactory takes.
-    static Ads::MediationFactory Factory(std::shared_ptr<FakeAdUnitSet> units) {
-        return [units](const Tarrow::Modules::Advertisement::AdsConfig&,
-                       std::shared_ptr<Tarrow::Modules::Advertisement::Revenue::PaidEventsSender>, Ads::Action,
-                       Ads::PermissionResolver permissions) {
-            return std::make_unique<FakeAdsMediation>(units, std::move(permissions));
-        };
-    }
+    explicit FakeAdsMediation(PermissionResolver resolver) : resolver_(std::move(resolver)) {}
 
     Tarrow::Modules::Advertisement::Mediation::Api::AdUnits::IBannerUnit* FooterBanner() const override {
-        return made_ && allowed_.IsFooterAllowed ? &units_->footer : nullptr;
+        return footer.get();
     }
     Tarrow::Modules::Advertisement::Mediation::Api::AdUnits::IMrecUnit* MediumRect() const override {
-        return made_ && allowed_.IsMrecAllowed ? &units_->mrec : nullptr;
+        return mrec.get();
     }
     Tarrow::Modules::Advertisement::Mediation::Api::AdUnits::IInterstitialUnit* Interstitial() const override {
-        return made_ && allowed_.IsInterstitialAllowed ? &units_->interstitial : nullptr;
+        return interstitial.get();
     }
     Tarrow::Modules::Advertisement::Mediation::Api::AdUnits::IRewardedUnit* RewardedVideo() const override {
-        return made_ && allowed_.IsRewardedAllowed ? &units_->rewarded : nullptr;
+        return rewarded.get();
     }
-    bool IsInitialized() const override { return initialized_; }
-    std::string MediationName() const override { return "Fake Mediation"; }
-    std::string AdmobSDKVersion() const override { return "0.0"; }
+    bool IsInitialized() const override { return initialized; }
+    std::string MediationName() const override { return name; }
+    std::string AdmobSDKVersion() const override { return "SDKVersion fake"; }
     bool IsTestModeEnabled() const override { return false; }
     void SetIsTestModeEnabled(bool) override {}
     void UpdateTestDeviceStatus() override {}
     Engine::Task<> InitializeAsync() override {
-        initialized_ = true;
+        initialized = true;
         co_return;
     }
-    Engine::Task<> CreateAdUnitsAsync(AdsPermissions permissions) override {
-        allowed_ = permissions;
-        made_ = true;
+    Engine::Task<> CreateAdUnitsAsync(AdsPermissions) override {
+        footer = std::make_unique<FakeBannerUnit>();
+        mrec = std::make_unique<FakeBannerUnit>();
+        interstitial = std::make_unique<FakeInterstitialUnit>();
+        rewarded = std::make_unique<FakeRewardedUnit>();
         co_return;
     }
     Engine::Task<AdsPermissions> RecreateAdUnitsAsync() override {
-        allowed_ = permissions_ ? permissions_() : AdsPermissions{};
-        made_ = true;
-        co_return allowed_;
+        ++recreations;
+        // The replaced unit stays alive, as the real mediation keeps it, for a wrapper still pointing at it.
+        replaced.push_back(std::move(footer));
+        footer = std::make_unique<FakeBannerUnit>();
+        footer->id = "fake-banner-" + std::to_string(recreations);
+        if (failRecreate) throw std::runtime_error("recreation broke");
+        co_return resolver_ ? resolver_() : AdsPermissions();
     }
-    void Cleanup() override { made_ = false; }
+    void Cleanup() override {}
     void OpenAdInspector() override {}
 
+    std::unique_ptr<FakeBannerUnit> footer;
+    std::unique_ptr<FakeBannerUnit> mrec;
+    std::unique_ptr<FakeInterstitialUnit> interstitial;
+    std::unique_ptr<FakeRewardedUnit> rewarded;
+    std::vector<std::unique_ptr<FakeBannerUnit>> replaced;
+    bool initialized = false;
+    bool failRecreate = false;
+    int recreations = 0;
+    std::string name;
+
 private:
-    std::shared_ptr<FakeAdUnitSet> units_;
-    Ads::PermissionResolver permissions_;
-    AdsPermissions allowed_;
-    bool initialized_ = false;
-    bool made_ = false;
+    PermissionResolver resolver_;
 };

@@ -2,7 +2,7 @@
 // The ad module of the running world over hand-scripted units (FakeAdsMediation): an Android declination
 // with every kind switched on, the remote "AdsConfig" a test gives, the tracking decision made at once
 // (no prompt provider) and the overlay templates in an asset store of its own. Start steps the world until
-// the module is Ready; the units stay the test's.
+// the module is Ready and answers the mediation, whose units the test then scripts.
 
 #include <functional>
 #include <memory>
@@ -44,8 +44,8 @@ public:
     ScriptedAdsModule(const ScriptedAdsModule&) = delete;
     ScriptedAdsModule& operator=(const ScriptedAdsModule&) = delete;
 
-    // False when the module did not become Ready within `maxFrames` calls of `frame`.
-    bool Start(Engine::World& world, const std::string& adsConfig, const std::function<void()>& frame,
+    // None when the module did not become Ready within `maxFrames` calls of `frame`.
+    FakeAdsMediation* Start(Engine::World& world, const std::string& adsConfig, const std::function<void()>& frame,
                int maxFrames = 200) {
         if (!Tarrow::ServiceLocator<Engine::AssetStore>::Instance()) {
             auto assets = std::make_shared<Engine::AssetStore>(std::string{});
@@ -71,12 +71,16 @@ public:
         att.Initialize(&remote, events, android, nullptr, nullptr, std::make_unique<NoPrompt>());
 
         Ads& ads = *Ads::CreateInstance();
-        ads.SetMediationFactory(FakeAdsMediation::Factory(units));
+        ads.SetMediationFactory([](const Tarrow::Modules::Advertisement::AdsConfig&,
+                                   std::shared_ptr<Tarrow::Modules::Advertisement::Revenue::PaidEventsSender>,
+                                   Ads::Action, Ads::PermissionResolver permissions) {
+            return std::make_unique<FakeAdsMediation>(std::move(permissions));
+        });
         config_ = std::make_unique<Tarrow::TarrowConfig>();
         config_->Templates = templates_;
         ads.Initialize(&declination, &remote, nullptr, nullptr, nullptr, &att, config_.get());
         for (int i = 0; i < maxFrames && !ads.Ready(); ++i) frame();
-        return ads.Ready();
+        return ads.Ready() ? dynamic_cast<FakeAdsMediation*>(ads.Mediation()) : nullptr;
     }
 
     // The interstitials' tap blocker is up.
@@ -87,7 +91,6 @@ public:
         return blocker && blocker->Owner().ActiveInHierarchy();
     }
 
-    std::shared_ptr<FakeAdUnitSet> units = std::make_shared<FakeAdUnitSet>();
     Tarrow::Modules::RemoteConfigSystem::RemoteConfigSystemFake remote;
     Tarrow::EventManager events;
 
