@@ -29,6 +29,7 @@
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/InAppConsole/DebugConsoleManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Modules/Advertisement/Ui/AdsOverlayTemplates.h"
 #include "Tarrow/Modules/InAppConsole/InAppConsoleOverlay.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
@@ -85,6 +86,7 @@
 #include "platform/sdk/PlayInAppUpdates.h"
 #include "platform/sdk/SdkRecorder.h"
 #include "platform/sdk/Subscriptions.h"
+#include "ui_toolkit/Banner/BannerHeightProvider.h"
 #include "ui_toolkit/Audio/AudioManager.h"
 #include "ui_toolkit/EscButton/EscButton.h"
 #include "ui_toolkit/Services/ISoundSetting.h"
@@ -407,6 +409,9 @@ App::~App() {
     Sdk::SdkRecorder::Instance().SetDataFolder({});
     ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(nullptr);
     ServiceLocator<UiToolkit::IFooterBannerSource>::SetInstance(nullptr);
+    UiToolkit::BannerHeightProvider::ResetForNewProcess();
+    // The bans are process-wide: a screen still open at the end must not hide the next run's ads.
+    Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::Reset();
     ServiceLocator<Engine::AudioSystem>::SetInstance(nullptr);
     ServiceLocator<Hearts::IRecordImporters>::SetInstance(nullptr);
     ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr);

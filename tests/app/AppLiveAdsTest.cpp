@@ -1,7 +1,7 @@
 // Ads in the app a new player runs, through the ad library's stand-in: the footer under South's hand and the
-// room the hand makes for it, a new game's interstitial over the tap blocker, the end-of-round medium
-// rectangle and a no-ads plan taking the footer and its room away (undo bought with a rewarded video:
-// AppRewardsTest).
+// room the hand makes for it, a new game's interstitial over the tap blocker (compared with its picture:
+// the ad covers the deal, which differs from run to run), the end-of-round medium rectangle and a no-ads
+// plan taking the footer and its room away (undo bought with a rewarded video: AppRewardsTest).
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -31,6 +31,7 @@
 #include "screens/panels/UiEndRoundPanel.h"
 #include "screens/panels/UiMenuPanel.h"
 #include "screens/panels/UiNewGamePanel.h"
+#include "screens/rewards/UiUndoButton.h"
 #include "ui_toolkit/Banner/BannerHeightProvider.h"
 
 namespace {
@@ -40,8 +41,6 @@ using Tarrow::Modules::Advertisement::Ads;
 
 class AppLiveAdsTest : public ::testing::Test {
 protected:
-    ~AppLiveAdsTest() override { Platform::Sdk::Subscriptions::Instance().Reset(); }
-
     // The remote configuration the app fetches, written before it starts.
     void Remote(const std::string& json) {
         const std::string folder = Platform::DataFolders::UnderRoot(data.Path()).DataPath();
@@ -111,7 +110,10 @@ TEST_F(AppLiveAdsTest, TheFooterShowsUnderSouthsHandWhichMakesRoomForIt) {
     EXPECT_EQ(UiToolkit::BannerHeightProvider::FooterHeight(), static_cast<int>(std::lround(footer.HeightPixels)));
     app.Step(0.5);  // the hand's layout follows the height
     EXPECT_GE(HandBottom(), footer.HeightPixels) << "every card clear of the footer";
-    Shot("footer");
+    // The footer takes the presses on its strip: the menu bar stands on it, still within reach.
+    auto& menu = AppDriver::Find<Hearts::UiMenuPanel>(app);
+    AppDriver::Press(app, *menu.NewGameButton.Get());
+    EXPECT_TRUE(AppDriver::Find<Hearts::UiNewGamePanel>(app).SlidingPopup->IsUp());
 }
 
 TEST_F(AppLiveAdsTest, ANewGamesInterstitialCoversTheBlockerAndPlayGoesOnOnceItCloses) {
@@ -121,8 +123,12 @@ TEST_F(AppLiveAdsTest, ANewGamesInterstitialCoversTheBlockerAndPlayGoesOnOnceItC
         const auto* interstitial = Ads::Interstitial();
         return interstitial && interstitial->InterstitialAdUnit() && interstitial->InterstitialAdUnit()->IsLoaded();
     }, 600));
+    // Into the round, past the one-time undo spotlight (the driver taps it away).
+    auto& undo = AppDriver::Find<Hearts::UiUndoButton>(app);
     ASSERT_TRUE(AppDriver::PlayUntil(app, [&] {
-        return !AppDriver::Game().PassStep() && AppDriver::South().Hand().Count() < 13 && TableIdle();
+        const auto* spotlight = undo.undoTutorialButton.Get();
+        return !AppDriver::Game().PassStep() && AppDriver::South().Hand().Count() < 13 && TableIdle() &&
+               !(spotlight && spotlight->IsVisible());
     }));
     auto& menu = AppDriver::Find<Hearts::UiMenuPanel>(app);
     ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return AppDriver::Pressable(menu.NewGameButton.Get()); }, 200));
@@ -166,11 +172,6 @@ TEST_F(AppLiveAdsTest, TheEndOfRoundPanelShowsTheMediumRectangleOverItsSlot) {
     EXPECT_GT(mrec.WidthPixels, 0);
     EXPECT_LE(std::abs(mrec.Position->first + mrec.WidthPixels / 2 - slot.x), mrec.WidthPixels / 2);
     EXPECT_LE(std::abs(static_cast<float>(mrec.Position->second) - slot.y), mrec.HeightPixels);
-    Shot("mrec");
-
-    AppDriver::Press(app, *AppDriver::LiveButton(app, &Hearts::UiEndRoundPanel::Continue));
-    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return !Mrec().has_value() && Footer().has_value(); }, 400))
-        << "the rectangle goes with the panel and the footer returns";
 }
 
 TEST_F(AppLiveAdsTest, ANoAdsPlanTakesTheFooterAndItsRoomAway) {

@@ -87,8 +87,8 @@ TEST(AppRewardsTest, UndoSpendsTheRunsChargesDownToADAndARewardedVideoBuysMore) 
     ASSERT_TRUE(video.has_value());
     EXPECT_EQ(video->ClassName, Platform::Android::DesktopAdMediation::kRewardedClass);
     ASSERT_TRUE(library.CloseShowing());
-    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return undo->countText->GetText() == "3"; }, 100))
-        << "the video's reward: three charges";
+    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return undo->countText->GetText() == "1"; }, 100))
+        << "the video's reward, \"StoreRewardedVideo\" of the app's defaults: one charge";
     EXPECT_FALSE(library.ShowingFullScreen().has_value());
     EXPECT_TRUE(AlertDriver::NoneShows(app)) << "no no-video notice";
     AppDriver::PastStartUpChecks(app);

@@ -107,6 +107,10 @@ TEST_F(ConfirmationPanelsTest, ALoadedMrecKeepsYesAndNoInertForTheDelayAndSizesT
     Wait(popup.AppearTime + 0.1);
     EXPECT_TRUE(ads.mrec->visible);
     ASSERT_EQ(ads.mrec->positions.size(), 1u);
+    // Over the slot on screen: its top-left corner, y from the top.
+    const auto slot = popup.BannerPlaceholder->WorldPosition();
+    EXPECT_NEAR(ads.mrec->positions[0].X, slot.x, 1);
+    EXPECT_NEAR(ads.mrec->positions[0].Y, device.ScreenHeight - slot.y, 1);
     EXPECT_TRUE(ads.mrec->positions[0].TopLeft);
     const auto* canvas = popup.Panel->GetCanvas();
     const float unitsPerPixel = canvas->CanvasSize().y / canvas->ScreenSize().y;

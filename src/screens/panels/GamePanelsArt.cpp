@@ -35,6 +35,7 @@
 #include "screens/panels/UiQuitPanel.h"
 #include "screens/panels/UiScorePanel.h"
 #include "screens/panels/UiScorePanelAnim.h"
+#include "ui_toolkit/Adjuster/AdjusterSwitchRectTransformAPosWithBanner.h"
 
 namespace Hearts {
 
@@ -191,6 +192,14 @@ UiMenuPanel& MakeMenu(PanelArt& art, Engine::GameObject& canvas, UiNewGamePanel&
     barRect.SetPivot(PanelArt::BottomMiddle);
     barRect.SetSizeDelta({L::BarButtons * L::BarButtonWidth + (L::BarButtons - 1) * L::BarSpacing, L::BarButtonHeight});
     barRect.SetAnchoredPosition({0, L::BarBottom});
+    // The footer banner takes the bottom strip and its presses: the bar stands on it while ads show.
+    auto& aboveFooter = bar.AddComponent<UiToolkit::AdjusterSwitchRectTransformAPosWithBanner>();
+    for (auto* mode : {&aboveFooter.InPortrait, &aboveFooter.InLandscape, &aboveFooter.InPortraitWithBanner,
+                       &aboveFooter.InLandscapeWithBanner})
+        mode->AnchoredPosition = {0, L::BarBottom};
+    aboveFooter.UseFooterBannerModifier = true;
+    aboveFooter.FooterBannerModifier = {0, 1};
+    aboveFooter.CanvasRectTransform = &PanelArt::Rect(canvas);
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.SetSpacing(L::BarSpacing);
     row.SetChildControlSize(true, true);

@@ -16,6 +16,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "game/Animation/TableTweens.h"
 #include "game/session/GameTasks.h"
+#include "screens/panels/PanelMrec.h"
 #include "ui_toolkit/EscButton/EscButton.h"
 
 namespace Hearts {
@@ -69,7 +70,7 @@ void UiBottomSlidingPopup::PlaceMrec() {
         }
         if (element) element->SetPreferredSize(size);
         if (auto* root = RecalculateLayout.Get()) Engine::Ui::LayoutRebuilder::Rebuild(*root);
-        mrec->Show(*placeholder, false);
+        PanelMrec::ShowOver(*mrec, *placeholder);
         return;
     }
     if (element) element->SetPreferredHeight(1);

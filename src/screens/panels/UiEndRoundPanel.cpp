@@ -5,6 +5,7 @@
 #include "Tarrow/Modules/Advertisement/Wrappers/InterstitialAd.h"
 #include "Tarrow/Modules/Advertisement/Wrappers/MrecAd.h"
 #include "engine/World.h"
+#include "screens/panels/PanelMrec.h"
 #include "game/Events/IEndRoundPanelShow.h"
 #include "game/session/GameController.h"
 #include "game/Events/GameEventsDispatcher.h"
@@ -103,7 +104,7 @@ void UiEndRoundPanel::BannerStep() {
     auto* mrec = Ads::Mrec();
     if (mrec && !mrec->IsAvailable()) return;
     AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
-    if (auto* placeholder = BannerPlaceholder.Get(); mrec && placeholder) mrec->Show(*placeholder, false);
+    if (auto* placeholder = BannerPlaceholder.Get(); mrec && placeholder) PanelMrec::ShowOver(*mrec, *placeholder);
 }
 
 void UiEndRoundPanel::OnContinue() {
