@@ -1,5 +1,6 @@
 // The ad library's stand-in in the app the person runs: its classes are on the bridge, it answers on the
-// app's clock, the app makes no ad of its own yet, and what the library shows is drawn over the game.
+// app's clock, the app's ad module makes its units through it, and what the library shows is drawn over the
+// game.
 #include <gtest/gtest.h>
 
 #include "AppDriver.h"
@@ -41,7 +42,7 @@ protected:
 
 }  // namespace
 
-TEST_F(AppAdsTest, TheBridgeHoldsTheAdLibraryAndTheAppStartsNoAdsOfItsOwn) {
+TEST_F(AppAdsTest, TheBridgeHoldsTheAdLibraryAndTheAdModuleMakesItsUnitsThroughIt) {
     ASSERT_TRUE(AppDriver::OpenTable(app));
     auto& bridge = Platform::Android::AndroidBridge::Instance();
     for (const char* name : {DesktopAdMediation::kMediationClass, DesktopAdMediation::kConsentUtilClass,
@@ -49,11 +50,11 @@ TEST_F(AppAdsTest, TheBridgeHoldsTheAdLibraryAndTheAppStartsNoAdsOfItsOwn) {
                              DesktopAdMediation::kInterstitialClass, DesktopAdMediation::kRewardedClass})
         EXPECT_TRUE(bridge.HasClass(name)) << name;
     auto& ads = app.Android().AdMediation();
+    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return ads.LiveObjects(DesktopAdMediation::kRewardedClass) > 0; }, 600));
     for (const char* name : {DesktopAdMediation::kFooterClass, DesktopAdMediation::kMrecClass,
                              DesktopAdMediation::kInterstitialClass, DesktopAdMediation::kRewardedClass})
-        EXPECT_EQ(ads.ObjectsMade(name), 0) << name;
-    EXPECT_TRUE(bridge.CallsTo(DesktopAdMediation::kMediationClass).empty());
-    EXPECT_TRUE(Draw().empty());
+        EXPECT_EQ(ads.LiveObjects(name), 1) << name;
+    EXPECT_FALSE(bridge.CallsTo(DesktopAdMediation::kMediationClass).empty());
 }
 
 TEST_F(AppAdsTest, AFooterMadeThroughTheBridgeFillsAfterASecondAndShowsAsALabelledBox) {
@@ -101,7 +102,7 @@ TEST_F(AppAdsTest, AFullScreenAdIsAPanelThatAClickCloses) {
     Draw(middle);
     app.Step(0.1);
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(Draw().empty());
+    EXPECT_EQ(TextOf(Draw(), HeartsApp::DesktopAdsView::CloseText), nullptr);
 
     // Left alone, the panel closes by itself after a few seconds.
     interstitial.Destroy();
@@ -112,9 +113,9 @@ TEST_F(AppAdsTest, AFullScreenAdIsAPanelThatAClickCloses) {
         app, [&] { return next.IsLoaded(); }, 20));
     next.Show();
     app.Step(0.1);
-    EXPECT_FALSE(Draw().empty());
+    EXPECT_NE(TextOf(Draw(), HeartsApp::DesktopAdsView::CloseText), nullptr);
     ASSERT_TRUE(AppDriver::RunUntil(
         app, [&] { return closed == 2; }, 100));
-    EXPECT_TRUE(Draw().empty());
+    EXPECT_EQ(TextOf(Draw(), HeartsApp::DesktopAdsView::CloseText), nullptr);
     next.Destroy();
 }

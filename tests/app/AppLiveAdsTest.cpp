@@ -166,12 +166,22 @@ TEST_F(AppLiveAdsTest, TheEndOfRoundPanelShowsTheMediumRectangleOverItsSlot) {
     EXPECT_FALSE(Footer().has_value()) << "the panel bans the footer";
     const auto mrec = *Mrec();
     ASSERT_TRUE(mrec.Position.has_value());
-    // Over the slot: the unit's top-left corner, in pixels from the top, is where the slot's is.
+    // Standing on the slot above the board's buttons (the unit's top-left corner, pixels from the top):
+    // Continue stays free to press.
     auto& panel = AppDriver::Find<Hearts::UiEndRoundPanel>(app);
     const Engine::Vector2 slot = AppDriver::Middle(*panel.BannerPlaceholder.Get());
-    EXPECT_GT(mrec.WidthPixels, 0);
-    EXPECT_LE(std::abs(mrec.Position->first + mrec.WidthPixels / 2 - slot.x), mrec.WidthPixels / 2);
-    EXPECT_LE(std::abs(static_cast<float>(mrec.Position->second) - slot.y), mrec.HeightPixels);
+    EXPECT_NEAR(mrec.Position->first + mrec.WidthPixels / 2, slot.x, 1.5);
+    const auto* slotRect = panel.BannerPlaceholder.Get();
+    const float slotBottom = slot.y + slotRect->Height() / 2 * slotRect->GetCanvas()->RootCanvas().ScaleFactor();
+    EXPECT_NEAR(static_cast<float>(mrec.Position->second) + mrec.HeightPixels, slotBottom, 1.5);
+    const auto* continueRect = panel.Continue->Owner().GetComponent<Engine::Ui::RectTransform>();
+    const float continueTop = AppDriver::Middle(*continueRect).y -
+                              continueRect->Height() / 2 * continueRect->GetCanvas()->RootCanvas().ScaleFactor();
+    EXPECT_LE(static_cast<float>(mrec.Position->second) + mrec.HeightPixels, continueTop);
+
+    AppDriver::Press(app, *AppDriver::LiveButton(app, &Hearts::UiEndRoundPanel::Continue));
+    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return !Mrec().has_value() && Footer().has_value(); }, 400))
+        << "the rectangle goes with the panel and the footer returns";
 }
 
 TEST_F(AppLiveAdsTest, ANoAdsPlanTakesTheFooterAndItsRoomAway) {

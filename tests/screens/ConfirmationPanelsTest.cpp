@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "PanelsFixture.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/Ui/LayoutElement.h"
@@ -99,6 +101,7 @@ TEST_F(ConfirmationPanelsTest, ALoadedMrecKeepsYesAndNoInertForTheDelayAndSizesT
     Settle();
     auto& ads = StartAds();
     ads.mrec->sizeDp = {300, 250};
+    ads.mrec->sizePixels = {300 * Tarrow::Native::ConvertDPToPixels(1), 250 * Tarrow::Native::ConvertDPToPixels(1)};
     auto& popup = NewGamePopup();
     parts.NewGame->Show();
     Frame(FrameTime);
@@ -107,10 +110,14 @@ TEST_F(ConfirmationPanelsTest, ALoadedMrecKeepsYesAndNoInertForTheDelayAndSizesT
     Wait(popup.AppearTime + 0.1);
     EXPECT_TRUE(ads.mrec->visible);
     ASSERT_EQ(ads.mrec->positions.size(), 1u);
-    // Over the slot on screen: its top-left corner, y from the top.
-    const auto slot = popup.BannerPlaceholder->WorldPosition();
-    EXPECT_NEAR(ads.mrec->positions[0].X, slot.x, 1);
-    EXPECT_NEAR(ads.mrec->positions[0].Y, device.ScreenHeight - slot.y, 1);
+    // Over the slot, which has the ad's height: the unit is given the slot's middle (y from the top) and
+    // moves its corner from there.
+    const auto* slot = popup.BannerPlaceholder.Get();
+    const auto& root = slot->GetCanvas()->RootCanvas();
+    const auto corner = root.CanvasToScreen(slot->CanvasCorners()[0]);
+    const auto opposite = root.CanvasToScreen(slot->CanvasCorners()[2]);
+    EXPECT_NEAR(ads.mrec->positions[0].X, (corner.x + opposite.x) / 2, 1.5);
+    EXPECT_NEAR(ads.mrec->positions[0].Y, device.ScreenHeight - (corner.y + opposite.y) / 2, 1.5);
     EXPECT_TRUE(ads.mrec->positions[0].TopLeft);
     const auto* canvas = popup.Panel->GetCanvas();
     const float unitsPerPixel = canvas->CanvasSize().y / canvas->ScreenSize().y;
