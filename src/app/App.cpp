@@ -12,14 +12,12 @@
 #include "NativeAlertView.h"
 #include "NativeRatingView.h"
 #include "NotificationPermissionDialog.h"
-#include "NoVideoRewardedAd.h"
 #include "PreferenceStoreBridge.h"
 #include "Tarrow/Configuration/AppDeclinationManager.h"
 #include "Tarrow/Configuration/TarrowConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuOverlay.h"
 #include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
 #include "Tarrow/DebugMenu/DebugMenuSystemInitializer.h"
-#include "Tarrow/Adapters/IRewardedAd.h"
 #include "screens/weekly/WeeklyEventsManager.h"
 #include "screens/weekly/WeeklyPopupTemplates.h"
 #include "Tarrow/Framework/ServiceLocator.h"
@@ -31,6 +29,7 @@
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/InAppConsole/DebugConsoleManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Modules/Advertisement/Ui/AdsOverlayTemplates.h"
 #include "Tarrow/Modules/InAppConsole/InAppConsoleOverlay.h"
 #include "Tarrow/Modules/InstallationInfo/InstallationInfo.h"
@@ -87,6 +86,7 @@
 #include "platform/sdk/PlayInAppUpdates.h"
 #include "platform/sdk/SdkRecorder.h"
 #include "platform/sdk/Subscriptions.h"
+#include "ui_toolkit/Banner/BannerHeightProvider.h"
 #include "ui_toolkit/Audio/AudioManager.h"
 #include "ui_toolkit/EscButton/EscButton.h"
 #include "ui_toolkit/Services/ISoundSetting.h"
@@ -184,7 +184,6 @@ void App::FillServices() {
         configFolder + "/LocalizationSettings.json", setup_.SourceAssets + "/localization"));
 
     config_ = Hearts::GameConfig::Load(configFolder + "/GameConfig.json");
-    ServiceLocator<Tarrow::IRewardedAd>::SetInstance(std::make_shared<NoVideoRewardedAd>());
     // The inventory builds its hook table from the known kinds when the configuration applies.
     Hearts::InventoryHookAnyBackground::Register();
 
@@ -410,6 +409,9 @@ App::~App() {
     Sdk::SdkRecorder::Instance().SetDataFolder({});
     ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(nullptr);
     ServiceLocator<UiToolkit::IFooterBannerSource>::SetInstance(nullptr);
+    UiToolkit::BannerHeightProvider::ResetForNewProcess();
+    // The bans are process-wide: a screen still open at the end must not hide the next run's ads.
+    Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::Reset();
     ServiceLocator<Engine::AudioSystem>::SetInstance(nullptr);
     ServiceLocator<Hearts::IRecordImporters>::SetInstance(nullptr);
     ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr);
@@ -424,7 +426,6 @@ App::~App() {
     ServiceLocator<UiToolkit::IVipNoAdsSource>::SetInstance(nullptr);
     ServiceLocator<Platform::Android::DesktopUrlOpener>::SetInstance(nullptr);
     ServiceLocator<Engine::AssetStore>::SetInstance(nullptr);
-    ServiceLocator<Tarrow::IRewardedAd>::SetInstance(nullptr);
     ServiceLocator<Tarrow::DebugMenu::DebugMenuRemoteConfig>::SetInstance(nullptr);
     ServiceLocator<Tarrow::IDebugDeviceGate>::SetInstance(nullptr);
     ServiceLocator<Platform::IHttpClient>::SetInstance(nullptr);

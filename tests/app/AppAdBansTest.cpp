@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "Tarrow/Configuration/TarrowConfig.h"
 #include "Tarrow/Framework/ServiceLocator.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
 #include "Tarrow/Modules/Advertisement/Ui/AdsUi.h"
 #include "Tarrow/Modules/Advertisement/Ui/ImageRotator.h"
@@ -49,6 +50,13 @@ protected:
                 }};
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
+    // The ad module up and its footer shown: its start-up bans are over.
+    void OpenTableWithAds() {
+        ASSERT_TRUE(AppDriver::OpenTable(app));
+        using Tarrow::Modules::Advertisement::Ads;
+        ASSERT_TRUE(AppDriver::RunUntil(app, [] { return Ads::Instance() && Ads::Instance()->IsFooterVisible(); }, 600));
+        Take();
+    }
     bool Seen(const std::string& event) {
         return std::find(events.begin(), events.end(), event) != events.end();
     }
@@ -59,7 +67,7 @@ protected:
 };
 
 TEST_F(AppAdBansTest, SettingsAndTheSheetHoldTheirBansWhileOpen) {
-    ASSERT_TRUE(AppDriver::OpenTable(app));
+    OpenTableWithAds();
     auto& menu = AppDriver::Find<Hearts::UiMenuPanel>(app);
     ASSERT_TRUE(AppDriver::RunUntil(
         app, [&] { return AppDriver::Pressable(menu.SettingsButton.Get()); }, 200));
@@ -87,21 +95,20 @@ TEST_F(AppAdBansTest, SettingsAndTheSheetHoldTheirBansWhileOpen) {
 }
 
 TEST_F(AppAdBansTest, TheEndOfRoundPanelHoldsTheFootersBanUntilTheNextRoundStarts) {
-    ASSERT_TRUE(AppDriver::OpenTable(app));
-    ASSERT_TRUE(AppDriver::AdsStarted(app)) << "its own ban lifted";
-    Take();
+    OpenTableWithAds();
     ASSERT_TRUE(AppDriver::PlayUntil(app, [&] { return AppDriver::Game().RoundFinished(); }));
     ASSERT_TRUE(AppDriver::RunUntil(
         app, [&] { return Seen("added Banner End Round Panel"); }, 200, 0.05));
-    EXPECT_THAT(Take(), ElementsAre("added Banner End Round Panel"));
+    // The module adds its own while the medium rectangle shows.
+    EXPECT_THAT(Take(), ::testing::Contains("added Banner End Round Panel"));
     EXPECT_FALSE(AdVisibilityBanManager::CanBeShown(QVAdType::Banner));
     ASSERT_TRUE(AppDriver::RunUntil(
         app, [&] { return AppDriver::LiveButton(app, &Hearts::UiEndRoundPanel::Continue); }, 200, 0.05));
     AppDriver::Press(app, *AppDriver::LiveButton(app, &Hearts::UiEndRoundPanel::Continue));
     ASSERT_TRUE(AppDriver::RunUntil(
         app, [&] { return Seen("removed Banner End Round Panel"); }, 200, 0.05));
-    EXPECT_THAT(Take(), ElementsAre("removed Banner End Round Panel"));
-    EXPECT_TRUE(AdVisibilityBanManager::CanBeShown(QVAdType::Banner));
+    EXPECT_THAT(Take(), ::testing::Contains("removed Banner End Round Panel"));
+    ASSERT_TRUE(AppDriver::RunUntil(app, [] { return AdVisibilityBanManager::CanBeShown(QVAdType::Banner); }, 100));
 }
 
 TEST_F(AppAdBansTest, TheLibraryConfigurationFindsBothOverlayTemplates) {

@@ -62,9 +62,11 @@ TEST_F(AppAdsTest, TheAdModuleIsReadyAndTheFooterShowsAtTheBottomAfterItsFirstLo
     const auto* module = Tarrow::Modules::Advertisement::Ads::Instance();
     EXPECT_EQ(module->Status(), Tarrow::ModuleStatus::Ready);
     auto& ads = app.Android().AdMediation();
+    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return ads.LiveObjects(DesktopAdMediation::kRewardedClass) > 0; }, 600));
     for (const char* name : {DesktopAdMediation::kFooterClass, DesktopAdMediation::kMrecClass,
                              DesktopAdMediation::kInterstitialClass, DesktopAdMediation::kRewardedClass})
         EXPECT_EQ(ads.LiveObjects(name), 1) << name;
+    EXPECT_FALSE(bridge.CallsTo(DesktopAdMediation::kMediationClass).empty());
 
     app.Step(0.1);
     const auto commands = Draw();
@@ -122,7 +124,7 @@ TEST_F(AppAdsTest, AFullScreenAdIsAPanelThatAClickCloses) {
     Draw(middle);
     app.Step(0.1);
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(Draw().empty());
+    EXPECT_EQ(TextOf(Draw(), HeartsApp::DesktopAdsView::CloseText), nullptr);
 
     // Left alone, the panel closes by itself after a few seconds.
     interstitial.Destroy();
@@ -133,9 +135,9 @@ TEST_F(AppAdsTest, AFullScreenAdIsAPanelThatAClickCloses) {
         app, [&] { return next.IsLoaded(); }, 20));
     next.Show();
     app.Step(0.1);
-    EXPECT_FALSE(Draw().empty());
+    EXPECT_NE(TextOf(Draw(), HeartsApp::DesktopAdsView::CloseText), nullptr);
     ASSERT_TRUE(AppDriver::RunUntil(
         app, [&] { return closed == 2; }, 100));
-    EXPECT_TRUE(Draw().empty());
+    EXPECT_EQ(TextOf(Draw(), HeartsApp::DesktopAdsView::CloseText), nullptr);
     next.Destroy();
 }

@@ -1,10 +1,14 @@
-// The app's own weekly-theme popups and its undo button's video wrapper, which never has a video.
+// The app's own weekly-theme popups, and its undo button spent down to "AD" and bought back with a rewarded
+// video of the ad library's stand-in.
 #include <gmock/gmock.h>
 
 #include "AlertDriver.h"
 #include "AppDriver.h"
 #include "LogCapture.h"
-#include "Tarrow/Adapters/Ads.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/RewardedAd.h"
+#include "platform/android/DesktopAndroid.h"
+#include "screens/rewards/RewardedVideoNotification.h"
 #include "game/record/GameData.h"
 #include "game/record/Settings.h"
 #include "screens/rewards/UiUndoButton.h"
@@ -22,9 +26,6 @@ TEST(AppRewardsTest, TheWeeklyPopupsAreMadeAtStartAndOfferTheWeeksBackAtTheTable
     auto* weekly = Hearts::WeeklyEventsManager::weeklyChangeController();
     ASSERT_NE(weekly, nullptr) << "kept across the scene change";
     EXPECT_FALSE(weekly->Owner().ActiveSelf());
-    const auto* rewarded = Tarrow::Ads::Rewarded();
-    ASSERT_NE(rewarded, nullptr);
-    EXPECT_FALSE(rewarded->IsAvailable());
 
     std::vector<Hearts::ThumbnailData> accepted;
     weekly->onWeeklyEventAccepted.AddListener([&](Hearts::ThumbnailData offer) { accepted.push_back(offer); });
@@ -41,7 +42,7 @@ TEST(AppRewardsTest, TheWeeklyPopupsAreMadeAtStartAndOfferTheWeeksBackAtTheTable
     app.Quit();
 }
 
-TEST(AppRewardsTest, UndoSpendsTheRunsChargesDownToADAndThenTellsThereIsNoVideo) {
+TEST(AppRewardsTest, UndoSpendsTheRunsChargesDownToADAndARewardedVideoBuysMore) {
     TempFolder data;
     HeartsApp::App app(AppDriver::SetupFor(data));
     ASSERT_TRUE(AppDriver::OpenTable(app));
@@ -74,13 +75,22 @@ TEST(AppRewardsTest, UndoSpendsTheRunsChargesDownToADAndThenTellsThereIsNoVideo)
     // landed on the spotlight's copy of the button, shown once.
     EXPECT_THAT(shown, ::testing::ElementsAre("3", "2", "1"));
     EXPECT_TRUE(Hearts::Settings::Instance()->HasShownUndoTutorial());
+    using Tarrow::Modules::Advertisement::Ads;
+    ASSERT_TRUE(AppDriver::RunUntil(app, [] { return Ads::Rewarded() && Ads::Rewarded()->IsAvailable(); }, 600));
     AppDriver::Press(app, *undo->button.Get());
-    ASSERT_TRUE(AlertDriver::Shows(app)) << "no video is ever loaded in this build";
-    const auto notice = AlertDriver::Shown(app);
-    EXPECT_EQ(notice->Message, Hearts::UiUndoButton::NoVideoText);
-    EXPECT_FALSE(notice->NegativeText) << "a notice";
-    ASSERT_TRUE(AlertDriver::Press(app, "OK"));
-    EXPECT_TRUE(AlertDriver::NoneShows(app));
+    auto& confirmation = AppDriver::Find<Hearts::Ui::RewardedVideoNotification>(app);
+    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return AppDriver::Pressable(confirmation.watchButton.Get()); }, 100));
+    AppDriver::Press(app, *confirmation.watchButton.Get());
+    app.Step(0.1);
+    auto& library = app.Android().AdMediation();
+    const auto video = library.ShowingFullScreen();
+    ASSERT_TRUE(video.has_value());
+    EXPECT_EQ(video->ClassName, Platform::Android::DesktopAdMediation::kRewardedClass);
+    ASSERT_TRUE(library.CloseShowing());
+    ASSERT_TRUE(AppDriver::RunUntil(app, [&] { return undo->countText->GetText() == "1"; }, 100))
+        << "the video's reward, \"StoreRewardedVideo\" of the app's defaults: one charge";
+    EXPECT_FALSE(library.ShowingFullScreen().has_value());
+    EXPECT_TRUE(AlertDriver::NoneShows(app)) << "no no-video notice";
     AppDriver::PastStartUpChecks(app);
     app.Quit();
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "PanelsFixture.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/Ui/LayoutElement.h"
@@ -72,19 +74,20 @@ TEST_F(ConfirmationPanelsTest, BackKeyHidesThePopupUnlessItIgnoresIt) {
 
 TEST_F(ConfirmationPanelsTest, YesStartsOneNewGameAfterTheInterstitialCloses) {
     PlayIntoTheRound();
-    auto interstitial = std::make_shared<ScriptedInterstitial>();
-    Tarrow::ServiceLocator<Tarrow::IInterstitialAd>::SetInstance(interstitial);
+    // Only the new game's moment draws an ad.
+    auto& ads = StartAds(R"({"NewGameInterstitialProbability": 1, "MinSecondsBetweenInterstitials": 0})");
     Press(MenuNewGame());
     Wait(1);
     Press(*parts.NewGame->ButtonYes.Get());
     Press(*parts.NewGame->ButtonYes.Get());  // the second tap finds Yes inert
-    ASSERT_EQ(interstitial->moments.size(), 1u);
-    EXPECT_EQ(interstitial->moments[0], Tarrow::InterstitialShowEvent::NewGame);
+    ASSERT_EQ(ads.interstitial->shows, 1);
+    EXPECT_TRUE(Blocked()) << "the blocker lies under the ad";
     Wait(1);
     EXPECT_TRUE(NewGamePopup().IsUp());
     EXPECT_LT(South().Hand().Count(), 13);  // nothing restarted behind the ad
-    interstitial->Close();
+    ads.interstitial->Close();
     Frame(FrameTime);
+    EXPECT_FALSE(Blocked());
     EXPECT_FALSE(NewGamePopup().IsUp());
     Settle();
     EXPECT_FALSE(Paused());
@@ -96,15 +99,26 @@ TEST_F(ConfirmationPanelsTest, YesStartsOneNewGameAfterTheInterstitialCloses) {
 
 TEST_F(ConfirmationPanelsTest, ALoadedMrecKeepsYesAndNoInertForTheDelayAndSizesTheSlot) {
     Settle();
-    auto mrec = std::make_shared<ScriptedMrec>();
-    Tarrow::ServiceLocator<Tarrow::IMrecAd>::SetInstance(mrec);
+    auto& ads = StartAds();
+    ads.mrec->sizeDp = {300, 250};
+    ads.mrec->sizePixels = {300 * Tarrow::Native::ConvertDPToPixels(1), 250 * Tarrow::Native::ConvertDPToPixels(1)};
     auto& popup = NewGamePopup();
     parts.NewGame->Show();
     Frame(FrameTime);
     Press(*parts.NewGame->ButtonNo.Get());
     EXPECT_TRUE(popup.IsUp());  // inert
     Wait(popup.AppearTime + 0.1);
-    EXPECT_EQ(mrec->shows, 1);
+    EXPECT_TRUE(ads.mrec->visible);
+    ASSERT_EQ(ads.mrec->positions.size(), 1u);
+    // Over the slot, which has the ad's height: the unit is given the slot's middle (y from the top) and
+    // moves its corner from there.
+    const auto* slot = popup.BannerPlaceholder.Get();
+    const auto& root = slot->GetCanvas()->RootCanvas();
+    const auto corner = root.CanvasToScreen(slot->CanvasCorners()[0]);
+    const auto opposite = root.CanvasToScreen(slot->CanvasCorners()[2]);
+    EXPECT_NEAR(ads.mrec->positions[0].X, (corner.x + opposite.x) / 2, 1.5);
+    EXPECT_NEAR(ads.mrec->positions[0].Y, device.ScreenHeight - (corner.y + opposite.y) / 2, 1.5);
+    EXPECT_TRUE(ads.mrec->positions[0].TopLeft);
     const auto* canvas = popup.Panel->GetCanvas();
     const float unitsPerPixel = canvas->CanvasSize().y / canvas->ScreenSize().y;
     const auto* element = popup.BannerPlaceholderLE.Get();
@@ -115,20 +129,31 @@ TEST_F(ConfirmationPanelsTest, ALoadedMrecKeepsYesAndNoInertForTheDelayAndSizesT
     EXPECT_TRUE(popup.ButtonNo->Interactable());
     Press(*parts.NewGame->ButtonNo.Get());
     EXPECT_FALSE(popup.IsUp());
-    EXPECT_EQ(mrec->hides, 1);
+    EXPECT_FALSE(ads.mrec->visible);
     EXPECT_FALSE(Paused());
 }
 
 TEST_F(ConfirmationPanelsTest, WithoutAnMrecTheSlotCollapsesAndTheButtonsAreLiveAtOnce) {
     Settle();
     auto& popup = NewGamePopup();
-    popup.BannerPlaceholderLE->SetPreferredHeight(200);
-    parts.NewGame->Show();
-    EXPECT_TRUE(popup.ButtonYes->Interactable());
-    EXPECT_TRUE(popup.ButtonNo->Interactable());
-    Wait(popup.AppearTime + 0.1);
-    EXPECT_EQ(popup.BannerPlaceholderLE->PreferredSize(1), 1);
-    EXPECT_TRUE(popup.BannerPlaceholder->Owner().ActiveSelf());
+    // No ad module first, then a module whose medium rectangle has nothing loaded.
+    for (bool module : {false, true}) {
+        SCOPED_TRACE(module ? "nothing loaded" : "no module");
+        if (module) StartAds().mrec->loaded = false;
+        popup.BannerPlaceholderLE->SetPreferredHeight(200);
+        parts.NewGame->Show();
+        EXPECT_TRUE(popup.ButtonYes->Interactable());
+        EXPECT_TRUE(popup.ButtonNo->Interactable());
+        Wait(popup.AppearTime + 0.1);
+        EXPECT_EQ(popup.BannerPlaceholderLE->PreferredSize(1), 1);
+        EXPECT_TRUE(popup.BannerPlaceholder->Owner().ActiveSelf());
+        if (module) {
+            EXPECT_TRUE(adMediation->mrec->positions.empty());
+        }
+        Press(*parts.NewGame->ButtonNo.Get());
+        Wait(popup.AppearTime + 0.1);
+        ASSERT_FALSE(popup.IsUp());
+    }
 }
 
 TEST_F(ConfirmationPanelsTest, BackKeyOnTheBareTableAsksToQuitAndNoGoesBack) {

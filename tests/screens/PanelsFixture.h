@@ -1,15 +1,17 @@
 #pragma once
 // The game scene as the app builds it, with the panels around it and the back-key stack, pressed through
-// the UI event system at the buttons' screen positions. Ads are scripted through their adapters.
+// the UI event system at the buttons' screen positions. Ads come from the ad module over scripted units,
+// once a test starts it.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "RenderedTableFixture.h"
 #include "AdBans.h"
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
-#include "Tarrow/Adapters/IInterstitialAd.h"
-#include "Tarrow/Adapters/IMrecAd.h"
+#include "ScriptedAdsModule.h"
+#include "Tarrow/Native/NativeAndroid.h"
 #include "engine/Text/Font.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
@@ -21,36 +23,6 @@
 #include "platform/android/DesktopAndroid.h"
 #include "screens/TablePanels.h"
 #include "ui_toolkit/EscButton/EscButton.h"
-
-class ScriptedMrec final : public Tarrow::IMrecAd {
-public:
-    bool IsAvailable() const override { return loaded; }
-    Engine::Ui::Vec2 SizeInDp() const override { return sizeDp; }
-    bool Show(Engine::Ui::RectTransform&, bool) override {
-        ++shows;
-        return loaded;
-    }
-    void Hide() override { ++hides; }
-    bool loaded = true;
-    Engine::Ui::Vec2 sizeDp{300, 250};
-    int shows = 0, hides = 0;
-};
-
-// Keeps the close action until the test closes the ad.
-class ScriptedInterstitial final : public Tarrow::IInterstitialAd {
-public:
-    void Show(Tarrow::InterstitialShowEvent moment, std::function<void()> onClosed) override {
-        moments.push_back(moment);
-        pending.push_back(std::move(onClosed));
-    }
-    void Close() {
-        auto actions = std::move(pending);
-        pending.clear();
-        for (auto& action : actions) action();
-    }
-    std::vector<Tarrow::InterstitialShowEvent> moments;
-    std::vector<std::function<void()>> pending;
-};
 
 class PanelsFixture : public RenderedTableFixture {
 protected:
@@ -67,12 +39,10 @@ protected:
         android = std::make_unique<Platform::Android::DesktopAndroid>(std::make_shared<Platform::DeviceProfile>(device));
     }
     ~PanelsFixture() override {
-        Tarrow::ServiceLocator<Tarrow::IMrecAd>::SetInstance(nullptr);
-        Tarrow::ServiceLocator<Tarrow::IInterstitialAd>::SetInstance(nullptr);
         world_.reset();
         Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager::Reset();
         Quorvin::Localization::Core::LocalizationController::Reset();
-        // The facade's cached class belongs to this Android side.
+        // The ad module's start reaches the device through the facade's class handle, kept per process.
         Tarrow::NativeAndroid::ReleaseNativeClass();
         android.reset();
     }
@@ -82,6 +52,15 @@ protected:
         OpenScene();
         Hearts::GameData::Instance()->Config.EnableUndoTutorial = undoTutorial;
     }
+
+    // The ad module over scripted units, Ready; `adsConfig` is its remote "AdsConfig" (by default no
+    // moment draws an interstitial). The test fails at once without it.
+    FakeAdsMediation& StartAds(const std::string& adsConfig = ScriptedAdsModule::NoInterstitials) {
+        adMediation = adsModule.Start(World(), adsConfig, [this] { Frame(FrameTime); });
+        if (!adMediation) throw std::runtime_error("the ad module did not set up");
+        return *adMediation;
+    }
+    static bool Blocked() { return ScriptedAdsModule::Blocked(); }
 
     UiToolkit::EscButton& Esc() { return *UiToolkit::EscButton::Instance(); }
     bool Paused() { return Hearts::GameTasks::Instance()->IsPaused(); }
@@ -107,4 +86,6 @@ protected:
 
     // The Java side the app talks to: device sizes in dp and the activity.
     std::unique_ptr<Platform::Android::DesktopAndroid> android;
+    ScriptedAdsModule adsModule;
+    FakeAdsMediation* adMediation = nullptr;
 };

@@ -169,7 +169,8 @@ TEST_F(RewardViewsTest, CollectWithVideoWaitsForALoadedVideoAndClosesOnRewardOrC
         ASSERT_TRUE(panel.CollectWithVideo->IsInteractable());
         Press(*panel.CollectWithVideo.Get());
         EXPECT_TRUE(panel.Content->ActiveSelf()) << "open while the video plays";
-        rewardIt ? rewarded->Reward() : rewarded->Cancel();
+        rewardIt ? RewardVideo() : CancelVideo();
+        CloseVideo();
         EXPECT_FALSE(panel.Content->ActiveSelf());
         EXPECT_EQ(closed, 1);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The panels' scene with the library inventory behind both the undo button and the controller's charges,
-// a scripted rewarded video, recorded native notices and "StoreRewardedVideo" read from a scripted
+// the ad module over a scripted rewarded unit, recorded native notices and "StoreRewardedVideo" read from a scripted
 // remote configuration.
 #include <map>
 #include <memory>
@@ -11,7 +11,6 @@
 #include "PanelsFixture.h"
 #include "RecordingNativePopups.h"
 #include "Tarrow/Modules/NativePopups/INativePopups.h"
-#include "Tarrow/Adapters/IRewardedAd.h"
 #include "Tarrow/Modules/DataCloud/DataCloud.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "FakeOnlineTime.h"
@@ -20,27 +19,6 @@
 #include "Tarrow/Time/TimeProvider.h"
 #include "game/items/VirtualGoodsGiver.h"
 
-// Keeps the actions of a shown video until the test rewards or cancels it.
-class ScriptedRewarded final : public Tarrow::IRewardedAd {
-public:
-    bool IsAvailable() const override { return loaded; }
-    bool Show(RewardedActions actions) override {
-        ++shows;
-        if (!loaded) return false;
-        pending = std::move(actions);
-        return true;
-    }
-    void Reward() {
-        if (pending.OnRewardUser) pending.OnRewardUser();
-    }
-    void Cancel() {
-        if (pending.OnAdCancelled) pending.OnAdCancelled();
-    }
-    bool loaded = true;
-    int shows = 0;
-    RewardedActions pending;
-};
-
 class RewardsFixture : public PanelsFixture {
 protected:
     using Inventory = Tarrow::Modules::Inventory::Inventory;
@@ -48,7 +26,6 @@ protected:
     RewardsFixture() {
         // The charges come from the library inventory the test starts, not the table's double.
         Tarrow::ServiceLocator<Tarrow::Modules::Inventory::IInventory>::SetInstance(nullptr);
-        Tarrow::ServiceLocator<Tarrow::IRewardedAd>::SetInstance(rewarded);
         Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(notices);
         remoteConfig.Initialize(
             R"({"StoreRewardedVideo":{"RewardedVideo":[{"ItemId":"item_undo","Count":3}],"GameStart":[]}})");
@@ -58,7 +35,6 @@ protected:
     ~RewardsFixture() override {
         world_.reset();
         Hearts::VirtualGoodsGiver::ResetCacheForTests();
-        Tarrow::ServiceLocator<Tarrow::IRewardedAd>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr);
     }
 
@@ -71,11 +47,22 @@ protected:
         for (const auto& [id, count] : items) inventory.AddItem(id, count);
         Tarrow::ThreadManager::Create();
         OpenPanels(undoTutorial);
+        rewarded = StartAds().rewarded.get();
+    }
+    // The unit's reports as the ad layer makes them. The reward alone may come from another thread.
+    void RewardVideo() {
+        if (rewarded->callbacks.OnRewardUser) rewarded->callbacks.OnRewardUser();
+    }
+    void CancelVideo() {
+        if (rewarded->callbacks.OnAdCanceled) rewarded->callbacks.OnAdCanceled();
+    }
+    void CloseVideo() {
+        if (rewarded->callbacks.OnAdClosed) rewarded->callbacks.OnAdClosed(false);
     }
     Inventory& Items() { return *Inventory::Instance(); }
     int Held(const char* id) { return Items().GetItemsCount(id); }
 
-    std::shared_ptr<ScriptedRewarded> rewarded = std::make_shared<ScriptedRewarded>();
+    FakeRewardedUnit* rewarded = nullptr;
     std::shared_ptr<RecordingNativePopups> notices = std::make_shared<RecordingNativePopups>();
     std::shared_ptr<Tarrow::Modules::OnlineTime::FakeOnlineTime> onlineTime =
         std::make_shared<Tarrow::Modules::OnlineTime::FakeOnlineTime>();

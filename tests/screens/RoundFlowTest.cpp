@@ -19,6 +19,11 @@ using HeartsLogic::PlayerSeatType;
 
 class RoundFlowTest : public PanelsFixture {
 protected:
+    static constexpr const char* RoundAdsOnly = R"({"MinSecondsBetweenInterstitials": 0,
+        "EndRoundBeforeResultsInterstitialProbability": 1, "EndRoundAfterResultsInterstitialProbability": 1,
+        "EndGameBeforeResultsInterstitialProbability": 0, "EndGameAfterResultsInterstitialProbability": 0,
+        "NewGameInterstitialProbability": 0})";
+
     RoundFlowTest() {
         OpenPanels();
         log = &World().CreateObject("PanelEventLog").AddComponent<PanelEventLog>();
@@ -73,14 +78,14 @@ TEST_F(RoundFlowTest, ThePassButtonShowsOnlyWithThreeCardsAndPointsAtEachRoundsT
 }
 
 TEST_F(RoundFlowTest, TheResultsFollowTheRoundEndAndContinueDealsAfterTheInterstitialAndThePause) {
-    auto interstitial = std::make_shared<ScriptedInterstitial>();
-    Tarrow::ServiceLocator<Tarrow::IInterstitialAd>::SetInstance(interstitial);
+    // The round's two moments draw an ad each time; the game's never do.
+    auto& ads = StartAds(RoundAdsOnly);
     ASSERT_TRUE(PlayUntil([&] { return Game().RoundFinished(); }));
     const double finished = World().GetTime().ScaledTime();
     const size_t handlers = Esc().HandlerCount();
-    ASSERT_TRUE(PlayUntil([&] { return !interstitial->pending.empty(); }));
-    ASSERT_EQ(interstitial->moments.size(), 1u);
-    EXPECT_EQ(interstitial->moments[0], Tarrow::InterstitialShowEvent::EndRoundBeforeResults);
+    ASSERT_TRUE(PlayUntil([&] { return ads.interstitial->shows > 0; }));
+    ASSERT_EQ(ads.interstitial->shows, 1) << "before the results";
+    EXPECT_TRUE(Blocked());
     EXPECT_GE(World().GetTime().ScaledTime() - finished, EndRound().InitialDelay);
     EXPECT_FALSE(scene.View->ActivityIndicator->Image->Enabled()) << "behind the round-end animation";
     EXPECT_EQ(Esc().TopHandler(), &EndRound());
@@ -91,7 +96,7 @@ TEST_F(RoundFlowTest, TheResultsFollowTheRoundEndAndContinueDealsAfterTheInterst
     const bool wasEnabled = logs.IsEnabled();
     logs.SetEnabled(true);
     logs.StartCapture();
-    interstitial->Close();
+    ads.interstitial->Close();
     Frame(FrameTime);
     const auto* totals = EndRound().Rows[0].TotalScore.Get();
     EXPECT_FALSE(totals->Enabled()) << "the totals wait for the rows to pop in";
@@ -114,14 +119,13 @@ TEST_F(RoundFlowTest, TheResultsFollowTheRoundEndAndContinueDealsAfterTheInterst
 
     Press(*EndRound().Continue.Get());
     Press(*EndRound().Continue.Get());  // inert once pressed
-    ASSERT_EQ(interstitial->moments.size(), 2u);
-    EXPECT_EQ(interstitial->moments[1], Tarrow::InterstitialShowEvent::EndRoundAfterResults);
+    ASSERT_EQ(ads.interstitial->shows, 2) << "after the results";
     EXPECT_EQ(Esc().HandlerCount(), handlers);
     EXPECT_EQ(log->Count("round hidden"), 1);
     Wait(2);
     EXPECT_EQ(log->Count("round start"), 0) << "no deal before the ad closes";
     const double closed = World().GetTime().ScaledTime();
-    interstitial->Close();
+    ads.interstitial->Close();
     ASSERT_TRUE(PlayUntil([&] { return log->Count("round start") == 1; }, 300));
     const auto* start = log->Last("round start");
     EXPECT_GE(start->Time - closed, Hearts::UiEndRoundPanel::DelayToLetInterstitialShow - 0.05);
@@ -131,17 +135,17 @@ TEST_F(RoundFlowTest, TheResultsFollowTheRoundEndAndContinueDealsAfterTheInterst
 }
 
 TEST_F(RoundFlowTest, TheGameEndsOnItsPanelAndPlayAgainStartsOneNewGame) {
-    auto interstitial = std::make_shared<ScriptedInterstitial>();
-    Tarrow::ServiceLocator<Tarrow::IInterstitialAd>::SetInstance(interstitial);
+    // The round's two moments draw an ad each time; the game's never do.
+    auto& ads = StartAds(RoundAdsOnly);
     // Every ad closes at once until the last round's results.
     ASSERT_TRUE(PlayUntil([&] {
-        interstitial->Close();
+        ads.interstitial->Close();
         return Game().GameFinished() && Pressable(EndRound().Continue.Get());
     }, 400000));
-    const size_t moments = interstitial->moments.size();
+    const int shows = ads.interstitial->shows;
     const size_t handlers = Esc().HandlerCount();
     Press(*EndRound().Continue.Get());
-    EXPECT_EQ(interstitial->moments.size(), moments) << "no ad between the last results and the game's end";
+    EXPECT_EQ(ads.interstitial->shows, shows) << "no ad between the last results and the game's end";
     Wait(1);
     ASSERT_TRUE(EndGame().IsShown());
     EXPECT_EQ(log->Count("game shown"), 1);
@@ -159,10 +163,9 @@ TEST_F(RoundFlowTest, TheGameEndsOnItsPanelAndPlayAgainStartsOneNewGame) {
     EXPECT_EQ(Esc().HandlerCount(), handlers - 1) << "the round's and the game's results both gone";
     EXPECT_EQ(Esc().TopHandler(), parts.Quit);
     Wait(1);
-    ASSERT_EQ(interstitial->moments.size(), moments + 1);
-    EXPECT_EQ(interstitial->moments.back(), Tarrow::InterstitialShowEvent::EndRoundAfterResults);
+    ASSERT_EQ(ads.interstitial->shows, shows + 1) << "the round's after-results moment, not the game's";
     EXPECT_EQ(log->Count("game start"), starts) << "the new game waits for the ad";
-    interstitial->Close();
+    ads.interstitial->Close();
     Settle();
     Wait(1);
     EXPECT_EQ(log->Count("game start"), starts + 1);

@@ -85,6 +85,23 @@ TEST_F(UndoButtonTest, DepletedWithoutALoadedVideoTheNoticeShowsAndNothingElse) 
     EXPECT_EQ(rewarded->shows, 0);
 }
 
+TEST_F(UndoButtonTest, AVideoTheUnitRefusesEndsInTheNoticeAndNoReward) {
+    OpenWith({});
+    rewarded->accepts = false;
+    PlayToAnUndoOffer();
+    Press(UndoPress());
+    auto& dialog = *parts.Rewards.Notification;
+    ASSERT_TRUE(dialog.IsOpen()) << "a video is loaded: the offer is made";
+    Wait(0.6);
+    Press(*dialog.watchButton.Get());
+    EXPECT_EQ(rewarded->shows, 1);
+    EXPECT_THAT(notices->Messages,
+                ::testing::ElementsAre("No videos to watch at this time. Please try again later."));
+    Frame(FrameTime);
+    EXPECT_EQ(Held("item_undo"), 0);
+    EXPECT_EQ(Counter(), "AD");
+}
+
 TEST_F(UndoButtonTest, TheRewardFromAnotherThreadIsGrantedOnTheMainThreadAndTheSceneConfirmsOnce) {
     OpenWith({});
     PlayToAnUndoOffer();
@@ -96,11 +113,12 @@ TEST_F(UndoButtonTest, TheRewardFromAnotherThreadIsGrantedOnTheMainThreadAndTheS
     Press(*dialog.watchButton.Get());
     EXPECT_FALSE(dialog.IsOpen());
     ASSERT_EQ(rewarded->shows, 1);
-    std::thread adThread([&] { rewarded->Reward(); });
+    std::thread adThread([&] { RewardVideo(); });
     adThread.join();
     EXPECT_EQ(Held("item_undo"), 0) << "not granted on the ad's thread";
     Frame(FrameTime);
     EXPECT_EQ(Held("item_undo"), 3) << "\"StoreRewardedVideo\" gives 3";
+    CloseVideo();
     Frame(FrameTime);
     EXPECT_EQ(Counter(), "3");
 
@@ -111,7 +129,7 @@ TEST_F(UndoButtonTest, TheRewardFromAnotherThreadIsGrantedOnTheMainThreadAndTheS
     EXPECT_FALSE(dialog.IsOpen());
     EXPECT_EQ(rewarded->shows, 2);
     rewarded->loaded = false;
-    rewarded->pending = {};
+    rewarded->callbacks = {};
     Press(UndoPress());
     EXPECT_THAT(notices->Messages, ::testing::SizeIs(1)) << "no video loaded: the notice, not the video";
 }

@@ -145,8 +145,8 @@ TEST_F(UtilitySheetTest, RevealedBottomScreenWithoutTextControlSlidesThePrevious
 }
 
 TEST_F(UtilitySheetTest, ClosingLiftsEverythingAtOnceAndReportsAllHiddenAfterTheMove) {
-    auto interstitial = std::make_shared<ScriptedInterstitial>();
-    Tarrow::ServiceLocator<Tarrow::IInterstitialAd>::SetInstance(interstitial);
+    // Only the closed menu's moment draws an ad.
+    auto& ads = StartAds(R"({"CloseMenuInterstitialProbability": 1, "MinSecondsBetweenInterstitials": 0})");
     Open(*second);
     Open(*first);
     log->entries.clear();
@@ -158,15 +158,14 @@ TEST_F(UtilitySheetTest, ClosingLiftsEverythingAtOnceAndReportsAllHiddenAfterThe
     EXPECT_EQ(log->entries, (std::vector<std::string>{"hide 0"}));
     Wait(Sheet().MotionTime - 0.1);
     EXPECT_EQ(log->Count("all hidden"), 0);
-    EXPECT_TRUE(interstitial->moments.empty());
+    EXPECT_EQ(ads.interstitial->shows, 0);
     EXPECT_TRUE(SheetContent().Owner().ActiveSelf());
     Wait(0.2);
     EXPECT_EQ(log->Count("all hidden"), 1);
     EXPECT_FLOAT_EQ(SheetContent().AnchoredPosition().y, -2 * SheetContent().Height());
     EXPECT_FALSE(SheetContent().Owner().ActiveSelf());
     EXPECT_FALSE(Active(*first));
-    ASSERT_EQ(interstitial->moments.size(), 1u);
-    EXPECT_EQ(interstitial->moments[0], Tarrow::InterstitialShowEvent::CloseMenu);
+    EXPECT_EQ(ads.interstitial->shows, 1);
     EXPECT_FALSE(Sheet().IsOpen());
     Sheet().HideAll();  // nothing left
     Sheet().OnPressControl();

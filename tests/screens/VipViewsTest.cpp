@@ -171,24 +171,24 @@ TEST_F(VipViewsTest, ALockedThemeOpensTheVipScreen) {
 }
 
 TEST_F(VipViewsTest, TheRemoveAdsButtonOpensTheVipScreenAndThePanelReturnsWithoutItOnceAdsAreGone) {
-    auto mrec = std::make_shared<ScriptedMrec>();
-    Tarrow::ServiceLocator<Tarrow::IMrecAd>::SetInstance(mrec);
     Open({});
+    auto& mrec = *StartAds().mrec;
     auto& panel = *parts.EndRound;
     ASSERT_TRUE(PlayUntil([&] { return Pressable(panel.RemoveAds.Get()) && Pressable(panel.Continue.Get()); }));
-    const int hidesBefore = mrec->hides;
+    ASSERT_TRUE(mrec.visible);
     Press(*panel.RemoveAds.Get());
     Settle();
-    EXPECT_GT(mrec->hides, hidesBefore) << "the medium rectangle makes way";
+    EXPECT_FALSE(mrec.visible) << "the medium rectangle makes way";
     ASSERT_TRUE(Screen().IsShown);
 
     Subscriptions::Instance().SetActive("vip_gold", true);  // a plan without ads
-    const int showsBefore = mrec->shows;
+    const size_t placed = mrec.positions.size();
     Screen().Hide();
     Wait(3);
     EXPECT_FALSE(panel.RemoveAds->Owner().ActiveSelf()) << "no ads left to remove";
     EXPECT_TRUE(panel.Animation->Content->ActiveSelf()) << "the panel comes in again";
-    EXPECT_GT(mrec->shows, showsBefore) << "with the medium rectangle";
+    EXPECT_GT(mrec.positions.size(), placed);
+    EXPECT_TRUE(mrec.visible) << "with the medium rectangle";
     EXPECT_TRUE(Pressable(panel.Continue.Get()));
 }
 

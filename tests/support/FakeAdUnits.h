@@ -25,12 +25,14 @@ public:
     bool visible = false;
     std::vector<Position> positions;
     std::vector<std::string> placements;  // "top", "bottom"
+    Size sizePixels{320, 50};
+    Size sizeDp{160, 25};
 
     std::string AdUnitId() const override { return id; }
     bool IsLoaded() const override { return loaded; }
     void DestroyAdUnit() override {}
-    Size AdSizeInPixels() const override { return {320, 50}; }
-    Size AdSizeInDp() const override { return {160, 25}; }
+    Size AdSizeInPixels() const override { return sizePixels; }
+    Size AdSizeInDp() const override { return sizeDp; }
     bool CurrentlyVisible() const override { return visible; }
     std::string LatestAdResponseInfo() const override { return {}; }
     void SetPositionToTop() override { placements.push_back("top"); }

@@ -52,8 +52,10 @@
 #include "game/wrappers/CrossPromoPopupController.h"
 #include "game/wrappers/QVLibWrapperRateAppHandler.h"
 #include "game/wrappers/SharingProvider.h"
+#include "ui_toolkit/Adjuster/AdjusterDataProvider.h"
 #include "ui_toolkit/Adjuster/AdjusterSwitchSpriteLayout.h"
 #include "ui_toolkit/Adjuster/AdjusterTracker.h"
+#include "ui_toolkit/Banner/BannerHeightProvider.h"
 #include "ui_toolkit/Audio/GameSoundHandler.h"
 #include "ui_toolkit/SpriteLayout/SpriteHorizontalLayout.h"
 #include "ui_toolkit/SpriteLayout/SpriteSorting.h"
@@ -237,7 +239,11 @@ void MakeGameServices(Engine::World& world, const TableSceneOptions& options) {
     world.CreateObject("GameEventsDispatcher").AddComponent<GameEventsDispatcher>();
     // Before any layout switch: they subscribe to the toolkit's bus when they are created.
     world.CreateObject("GameEventBusBridge").AddComponent<GameEventBusBridge>();
+    // Whether ads show, for the layout switches; before the tracker, which reads it at its creation.
+    world.CreateObject("AdjusterDataProvider").AddComponent<UiToolkit::AdjusterDataProvider>();
     world.CreateObject("AdjusterTracker").AddComponent<UiToolkit::AdjusterTracker>();
+    // Feeds the footer's height from the ad module to the hands and the stretched content.
+    world.CreateObject("BannerHeightProvider").AddComponent<UiToolkit::BannerHeightProvider>();
     world.CreateObject("CustomEventsHandler").AddComponent<CustomEventsHandler>();
     world.CreateObject("QVLibWrapperRateAppHandler").AddComponent<QVLibWrapperRateAppHandler>();
     world.CreateObject("CrossPromoPopupController").AddComponent<CrossPromoPopupController>();

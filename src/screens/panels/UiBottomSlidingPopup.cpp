@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
-#include "Tarrow/Adapters/Ads.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/MrecAd.h"
 #include "Tarrow/Native/Native.h"
 #include "engine/GameObject.h"
 #include "engine/Tween/Tweener.h"
@@ -15,10 +16,12 @@
 #include "engine/Ui/RectTransform.h"
 #include "game/Animation/TableTweens.h"
 #include "game/session/GameTasks.h"
+#include "screens/panels/PanelMrec.h"
 #include "ui_toolkit/EscButton/EscButton.h"
 
 namespace Hearts {
 
+using Tarrow::Modules::Advertisement::Ads;
 using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
 
 using Tarrow::QVAdType;
@@ -42,7 +45,7 @@ void UiBottomSlidingPopup::Show() {
     if (auto* placeholder = BannerPlaceholder.Get()) placeholder->Owner().SetActive(false);
     AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
     if (auto* tasks = GameTasks::Instance()) tasks->Pause();
-    auto* mrec = Tarrow::Ads::Mrec();
+    auto* mrec = Ads::Mrec();
     if (mrec && mrec->IsAvailable() && tweens) {
         SetButtonsInteractable(false);
         tweens->Tweens().DelayedCall(this, ButtonActivationDelay, [this] { SetButtonsInteractable(true); });
@@ -56,10 +59,10 @@ void UiBottomSlidingPopup::PlaceMrec() {
     auto* placeholder = BannerPlaceholder.Get();
     if (placeholder) placeholder->Owner().SetActive(true);
     auto* element = BannerPlaceholderLE.Get();
-    auto* mrec = Tarrow::Ads::Mrec();
+    auto* mrec = Ads::Mrec();
     if (mrec && mrec->IsAvailable() && placeholder) {
-        Engine::Ui::Vec2 size{Tarrow::Native::ConvertDPToPixels(mrec->SizeInDp().x),
-                              Tarrow::Native::ConvertDPToPixels(mrec->SizeInDp().y)};
+        Engine::Ui::Vec2 size{Tarrow::Native::ConvertDPToPixels(mrec->SizeInDp().Width),
+                              Tarrow::Native::ConvertDPToPixels(mrec->SizeInDp().Height)};
         if (const auto* canvas = placeholder->GetCanvas()) {
             const auto screen = canvas->ScreenSize();
             const auto units = canvas->CanvasSize();
@@ -67,7 +70,7 @@ void UiBottomSlidingPopup::PlaceMrec() {
         }
         if (element) element->SetPreferredSize(size);
         if (auto* root = RecalculateLayout.Get()) Engine::Ui::LayoutRebuilder::Rebuild(*root);
-        mrec->Show(*placeholder, false);
+        PanelMrec::ShowOver(*mrec, *placeholder);
         return;
     }
     if (element) element->SetPreferredHeight(1);
@@ -96,7 +99,7 @@ void UiBottomSlidingPopup::Hide() {
         content->SetActive(false);
     }
     if (auto* esc = UiToolkit::EscButton::Instance()) esc->PopHandler(*this);
-    if (auto* mrec = Tarrow::Ads::Mrec()) mrec->Hide();
+    if (auto* mrec = Ads::Mrec()) mrec->Hide();
     AdVisibilityBanManager::RemoveBan(QVAdType::Banner, _footerBan);
     if (auto* tasks = GameTasks::Instance()) tasks->Resume();
     SetButtonsInteractable(false);

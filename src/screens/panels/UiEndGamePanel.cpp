@@ -4,9 +4,10 @@
 #include <string>
 
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
-#include "Tarrow/Adapters/Ads.h"
 #include "Tarrow/Modules/CrossPromotion/CrossPromo.h"
 #include "Tarrow/Modules/CrossPromotion/Ui/MoreGamesIconsPanel/UiMoreGamesIconsPanel.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/InterstitialAd.h"
 #include "Tarrow/Modules/DeviceApps/DeviceApps.h"
 #include "Tarrow/Modules/Sharing/ShareManager.h"
 #include "Tarrow/Logging/Debug.h"
@@ -23,6 +24,8 @@
 
 namespace Hearts {
 
+using Tarrow::Modules::Advertisement::Ads;
+using Tarrow::Modules::Advertisement::Wrappers::InterstitialShowEvent;
 using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
 
 using Tarrow::QVAdType;
@@ -178,8 +181,8 @@ void UiEndGamePanel::Hide() {
     };
     // The new game's deal gathers the finished game's piles while the board leaves: started after the
     // slide, the piles and the plates of the old game showed through the fading board and then lay there.
-    if (auto* interstitial = Tarrow::Ads::Interstitial())
-        interstitial->Show(Tarrow::InterstitialShowEvent::EndRoundAfterResults, [this] { NewGameStep(); });
+    if (auto* interstitial = Ads::Interstitial())
+        interstitial->Show(InterstitialShowEvent::EndRoundAfterResults, [this] { NewGameStep(); });
     else
         NewGameStep();
     if (auto* panel = Panel.Get(); panel && tweens) {

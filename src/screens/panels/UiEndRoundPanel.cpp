@@ -1,8 +1,11 @@
 #include "screens/panels/UiEndRoundPanel.h"
 
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
-#include "Tarrow/Adapters/Ads.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/InterstitialAd.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/MrecAd.h"
 #include "engine/World.h"
+#include "screens/panels/PanelMrec.h"
 #include "game/Events/IEndRoundPanelShow.h"
 #include "game/session/GameController.h"
 #include "game/Events/GameEventsDispatcher.h"
@@ -14,6 +17,8 @@
 
 namespace Hearts {
 
+using Tarrow::Modules::Advertisement::Ads;
+using Tarrow::Modules::Advertisement::Wrappers::InterstitialShowEvent;
 using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
 
 using Tarrow::QVAdType;
@@ -47,7 +52,7 @@ void UiEndRoundPanel::RefreshRemoveAds() {
 
 // The panel comes in again when the VIP screen goes, without the button if ads are gone now.
 void UiEndRoundPanel::OnRemoveAds() {
-    if (auto* mrec = Tarrow::Ads::Mrec()) mrec->Hide();
+    if (auto* mrec = Ads::Mrec()) mrec->Hide();
     if (auto* vip = vipPanel.Get()) vip->Show([this] { Appear(); });
 }
 
@@ -83,8 +88,8 @@ void UiEndRoundPanel::ResultsStep() {
         if (button) button->SetInteractable(true);
     const auto* controller = GameController::Instance();
     UpdateRows(controller && controller->Logic() ? &controller->Logic()->Score() : nullptr);
-    if (auto* interstitial = Tarrow::Ads::Interstitial())
-        interstitial->Show(Tarrow::InterstitialShowEvent::EndRoundBeforeResults, [this] { Appear(); });
+    if (auto* interstitial = Ads::Interstitial())
+        interstitial->Show(InterstitialShowEvent::EndRoundBeforeResults, [this] { Appear(); });
     else
         Appear();
     Announce(true);
@@ -96,10 +101,10 @@ void UiEndRoundPanel::Appear() {
 }
 
 void UiEndRoundPanel::BannerStep() {
-    auto* mrec = Tarrow::Ads::Mrec();
+    auto* mrec = Ads::Mrec();
     if (mrec && !mrec->IsAvailable()) return;
     AdVisibilityBanManager::AddBan(QVAdType::Banner, _footerBan);
-    if (auto* placeholder = BannerPlaceholder.Get(); mrec && placeholder) mrec->Show(*placeholder, false);
+    if (auto* placeholder = BannerPlaceholder.Get(); mrec && placeholder) PanelMrec::ShowOver(*mrec, *placeholder);
 }
 
 void UiEndRoundPanel::OnContinue() {
@@ -115,15 +120,15 @@ void UiEndRoundPanel::OnContinue() {
         if (auto* endGame = EndGamePanel.Get()) endGame->Show();
         return;
     }
-    if (auto* interstitial = Tarrow::Ads::Interstitial())
-        interstitial->Show(Tarrow::InterstitialShowEvent::EndRoundAfterResults, [this] { NextRoundStep(); });
+    if (auto* interstitial = Ads::Interstitial())
+        interstitial->Show(InterstitialShowEvent::EndRoundAfterResults, [this] { NextRoundStep(); });
     else
         NextRoundStep();
 }
 
 void UiEndRoundPanel::Hide() {
     if (auto* animation = Animation.Get()) animation->HideAnimation();
-    if (auto* mrec = Tarrow::Ads::Mrec()) mrec->Hide();
+    if (auto* mrec = Ads::Mrec()) mrec->Hide();
     Announce(false);
     if (auto* esc = UiToolkit::EscButton::Instance()) esc->PopHandler(*this);
 }

@@ -1,6 +1,7 @@
 #include "screens/panels/UiNewGamePanel.h"
 
-#include "Tarrow/Adapters/Ads.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/InterstitialAd.h"
 #include "engine/Ui/Button.h"
 #include "game/Events/INewGamePanelShow.h"
 #include "game/session/GameController.h"
@@ -8,6 +9,9 @@
 #include "screens/panels/UiBottomSlidingPopup.h"
 
 namespace Hearts {
+
+using Tarrow::Modules::Advertisement::Ads;
+using Tarrow::Modules::Advertisement::Wrappers::InterstitialShowEvent;
 
 namespace {
 
@@ -37,8 +41,8 @@ void UiNewGamePanel::OnYes() {
     // Yes and No go inert with the hide, so one showing starts one game.
     if (auto* yes = ButtonYes.Get()) yes->SetInteractable(false);
     if (auto* no = ButtonNo.Get()) no->SetInteractable(false);
-    if (auto* interstitial = Tarrow::Ads::Interstitial())
-        interstitial->Show(Tarrow::InterstitialShowEvent::NewGame, [this] { Confirm(); });
+    if (auto* interstitial = Ads::Interstitial())
+        interstitial->Show(InterstitialShowEvent::NewGame, [this] { Confirm(); });
     else
         Confirm();
 }

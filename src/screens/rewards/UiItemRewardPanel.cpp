@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "Tarrow/Adapters/Ads.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/RewardedAd.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Native/Native.h"
 #include "Tarrow/Utilities/TextFormat.h"
@@ -14,6 +15,8 @@
 
 namespace Hearts {
 
+using Tarrow::Modules::Advertisement::Ads;
+using Tarrow::Modules::Advertisement::Wrappers::RewardedAd;
 using Tarrow::Modules::Inventory::Inventory;
 
 namespace {
@@ -115,18 +118,18 @@ void UiItemRewardPanel::SetupContent() {
 void UiItemRewardPanel::Update() {
     auto* video = CollectWithVideo.Get();
     if (!video || !video->Owner().ActiveInHierarchy()) return;
-    const auto* rewarded = Tarrow::Ads::Rewarded();
+    const auto* rewarded = Ads::Rewarded();
     video->SetInteractable(rewarded && rewarded->IsAvailable() && Tarrow::Native::IsNetworkAvailable());
 }
 
 void UiItemRewardPanel::CollectWatchingVideo() {
-    auto* rewarded = Tarrow::Ads::Rewarded();
+    auto* rewarded = Ads::Rewarded();
     if (!rewarded || !rewarded->IsAvailable()) return;
     Engine::Handle<UiItemRewardPanel> self = this;
     auto hide = [self] {
         if (auto* panel = self.Get()) panel->Hide();
     };
-    Tarrow::IRewardedAd::RewardedActions actions;
+    RewardedAd::RewardedActions actions;
     actions.OnRewardUser = hide;
     actions.OnAdCancelled = hide;
     rewarded->Show(std::move(actions));

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "Tarrow/Adapters/Ads.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/RewardedAd.h"
 #include "Tarrow/Modules/NativePopups/NativePopups.h"
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Logging/Debug.h"
@@ -18,6 +19,9 @@
 #include "screens/vip/UiVipDailyBonusPopup.h"
 
 namespace Hearts {
+
+using Tarrow::Modules::Advertisement::Ads;
+using Tarrow::Modules::Advertisement::Wrappers::RewardedAd;
 
 namespace {
 
@@ -100,7 +104,7 @@ void UiUndoButton::OnClick() {
         controller->Undo();
         return;
     }
-    auto* rewarded = Tarrow::Ads::Rewarded();
+    auto* rewarded = Ads::Rewarded();
     if (rewarded && !rewarded->IsAvailable()) {
         NotifyNoVideo();
         return;
@@ -112,10 +116,10 @@ void UiUndoButton::OnClick() {
 }
 
 void UiUndoButton::ShowVideo() {
-    auto* rewarded = Tarrow::Ads::Rewarded();
+    auto* rewarded = Ads::Rewarded();
     if (!rewarded) return;
     // The ad layer may report the reward from its own thread.
-    Tarrow::IRewardedAd::RewardedActions actions;
+    RewardedAd::RewardedActions actions;
     actions.OnRewardUser = [] { Tarrow::ThreadManager::RunOnMainThread([] { VirtualGoodsGiver::AwardRewardedVideo(); }); };
     if (!rewarded->Show(std::move(actions))) NotifyNoVideo();
 }

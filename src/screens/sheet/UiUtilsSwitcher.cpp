@@ -1,7 +1,8 @@
 #include "screens/sheet/UiUtilsSwitcher.h"
 
 #include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
-#include "Tarrow/Adapters/Ads.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/InterstitialAd.h"
 #include "Tarrow/Modules/Consent/ConsentManager.h"
 #include "engine/Routine.h"
 #include "engine/Tween/Tweener.h"
@@ -14,6 +15,8 @@
 
 namespace Hearts {
 
+using Tarrow::Modules::Advertisement::Ads;
+using Tarrow::Modules::Advertisement::Wrappers::InterstitialShowEvent;
 using Tarrow::Modules::Advertisement::Common::AdVisibilityBanManager;
 using Tarrow::QVAdType;
 
@@ -250,8 +253,8 @@ void UiUtilsSwitcher::HideMainBody(UiUtilsBody& body) {
         if (auto* curtains = Curtains.Get()) curtains->SetActive(false);
         if (auto* bus = GameEventsDispatcher::Instance())
             bus->Emit<IUtilityPanelAllHidden>([](IUtilityPanelAllHidden& listener) { listener.OnUtilityPanelAllHidden(); });
-        if (auto* interstitial = Tarrow::Ads::Interstitial())
-            interstitial->Show(Tarrow::InterstitialShowEvent::CloseMenu, nullptr);
+        if (auto* interstitial = Ads::Interstitial())
+            interstitial->Show(InterstitialShowEvent::CloseMenu, nullptr);
         RemoveBans();
     };
     if (content)
