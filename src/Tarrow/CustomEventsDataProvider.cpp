@@ -1,19 +1,29 @@
 #include "Tarrow/CustomEventsDataProvider.h"
 
+#include "Tarrow/Modules/Advertisement/Ads.h"
+#include "Tarrow/Modules/Advertisement/Stats/AdsStats.h"
+
 namespace Tarrow {
 
-// No ads module exists in this build: every figure is the none-yet answer.
+namespace {
+
+using Modules::Advertisement::Ads;
+
+}  // namespace
 
 float CustomEventsDataProvider::InterstitialRatio() {
-    return 0;
+    const Ads* ads = Ads::Instance();
+    return ads ? ads->Stats().GetSuccessShowRatioOfAdType(QVAdType::Interstitial) : 0.0f;
 }
 
 float CustomEventsDataProvider::AllAdsRatio() {
-    return 0;
+    const Ads* ads = Ads::Instance();
+    return ads ? ads->Stats().GetSuccessShowRatioOfAllAds() : 0.0f;
 }
 
 std::int64_t CustomEventsDataProvider::CumulativeLtv() {
-    return 0;
+    const Ads* ads = Ads::Instance();
+    return ads ? ads->Stats().CumulativeLtv() : 0;
 }
 
 }  // namespace Tarrow

@@ -1,8 +1,7 @@
 #pragma once
 // The custom-events module's view of the ads statistics: the shown-to-wanted ratio of interstitials and
 // of all ads, and the cumulative ad revenue, each read from the existing ads module (never creating it)
-// and 0 while there is none. The ads module is not part of the library yet, so there never is one and
-// every figure is 0; its statistics are read here once it exists.
+// and 0 while there is none.
 
 #include <cstdint>
 

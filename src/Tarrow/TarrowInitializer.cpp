@@ -13,6 +13,7 @@
 #include "Tarrow/Framework/InitializeModuleException.h"
 #include "Tarrow/Logging/Debug.h"
 #include "Tarrow/Logging/ExceptionText.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
 #include "Tarrow/Modules/Analytics/Analytics.h"
 #include "Tarrow/Modules/AnrWatchCat/AnrWatchCatController.h"
 #include "Tarrow/Modules/AppRating/AppRating.h"
@@ -75,14 +76,6 @@ std::string MessageOf(const std::exception_ptr& error) {
         return "Unknown exception";
     }
     return {};
-}
-
-// The init action of a module whose own code comes in a later step.
-std::function<void()> NotBuiltYet(std::string name) {
-    return [name = std::move(name)] {
-        Debug::LogWarning(name + ": not built yet, the module stays disabled");
-        throw DisableModuleException();
-    };
 }
 
 }  // namespace
@@ -346,7 +339,17 @@ void TarrowInitializer::RegisterLibraryModules() {
                 .Initialize(RemoteConfigSystem::Instance(), std::make_shared<CustomEventsDataProvider>(),
                             CustomEvents::DefaultFrameworks::Instance(), EventManager::Instance());
         });
-    AddModule("Ads", NotBuiltYet("Ads"), {}, {}, async);
+    // The initializer does not wait for the ad set-up: the module reports its own status.
+    AddModule(
+        "Ads",
+        [this, vipEnabled = declination_.VipEnabled] {
+            Require(Modules::Advertisement::Ads::CreateInstance(), "Ads")
+                .Initialize(AppDeclinationManager::Instance(), RemoteConfigSystem::Instance(),
+                            vipEnabled ? Modules::VipStatus::VipStatus::Instance() : nullptr,
+                            Modules::Inventory::Inventory::Instance(), CustomEvents::CustomEventLib::Instance(),
+                            Modules::Att::AttManager::Instance(), config_);
+        },
+        [] { return static_cast<IModuleStatus*>(Modules::Advertisement::Ads::Instance()); }, {}, async);
     AddModule<Modules::LogAI::AiLogger>(
         "AiLogger", [] { return Modules::LogAI::AiLogger::CreateInstance(); },
         [] { Require(Modules::LogAI::AiLogger::Instance(), "AiLogger").Initialize(); });

@@ -57,6 +57,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/World/WorldRenderer.h"
 #include "game/Adapters/SettingsSoundSetting.h"
+#include "game/Adapters/AdsFooterBannerSource.h"
 #include "game/Adapters/InventoryNoAdsSource.h"
 #include "game/Adapters/VipNoAdsSource.h"
 #include "game/session/GameController.h"
@@ -227,7 +228,11 @@ void App::FillServices() {
     // The speakers with a window; elsewhere every play is only recorded.
     audio_ = window ? Engine::AudioSystem::OpenDefault()
                     : std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudio>());
+    // The app owns the audio; the slot only points at it, for the reset after full-screen ads.
+    ServiceLocator<Engine::AudioSystem>::SetInstance(
+        std::shared_ptr<Engine::AudioSystem>(std::shared_ptr<Engine::AudioSystem>(), audio_.get()));
     ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(std::make_shared<Hearts::SettingsSoundSetting>());
+    ServiceLocator<UiToolkit::IFooterBannerSource>::SetInstance(std::make_shared<Hearts::AdsFooterBannerSource>());
     ServiceLocator<Hearts::IRecordImporters>::SetInstance(std::make_shared<Hearts::IosRecordImporters>());
 }
 
@@ -404,6 +409,8 @@ App::~App() {
     Sdk::SdkRecorder::Instance().Clear();
     Sdk::SdkRecorder::Instance().SetDataFolder({});
     ServiceLocator<UiToolkit::ISoundSetting>::SetInstance(nullptr);
+    ServiceLocator<UiToolkit::IFooterBannerSource>::SetInstance(nullptr);
+    ServiceLocator<Engine::AudioSystem>::SetInstance(nullptr);
     ServiceLocator<Hearts::IRecordImporters>::SetInstance(nullptr);
     ServiceLocator<Tarrow::Modules::NativePopups::INativePopups>::SetInstance(nullptr);
     ServiceLocator<Tarrow::Modules::NativeSharing::Interfaces::INativeSharing>::SetInstance(nullptr);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Tarrow/Modules/Advertisement/Ads.h"
 #include "Tarrow/Modules/Sharing/ShareManager.h"
 #include "Tarrow/Modules/VipStatus/VipStatus.h"
 #include "StartupFixture.h"
@@ -52,13 +53,13 @@ const std::vector<std::string> kModuleOrder = {"Firebase",
                                                "AiLogger"};
 const std::vector<std::string> kAsynchronous = {"RemoteConfigSystem", "Store",      "VIP Status", "Sharing",
                                                 "AppsFlyer",          "CrossPromo", "Ads"};
-// Built here, or switched off in the declination; every other module is a placeholder.
+// Built here, or switched off in the declination; every other module is disabled.
 const std::vector<std::string> kReadyModules = {
     "Firebase",    "ThreadManager", "RemoteConfigSystem", "OnlineTime", "FileCache", "DataCloud",
     "Inventory",   "Store",         "WebResources",       "VIP Status", "Sharing",   "AppsFlyer",
     "FacebookManager", "Analytics", "DefaultFrameworks", "CustomEventLib", "ANRWatchCat", "NativePopups",
     "NativeSharing", "Native logger",
-    "LocalNotifications", "AppRating", "ATT", "CrossPromo"};
+    "LocalNotifications", "AppRating", "ATT", "CrossPromo", "Ads"};
 
 std::vector<std::string> Names(const TarrowInitializer::ModuleTable& table) {
     std::vector<std::string> names;
@@ -90,8 +91,12 @@ protected:
         return info ? info->GetStatus() : ModuleStatus::WaitingInitialization;
     }
     void ExpectFinalStatuses(const TarrowInitializer& initializer) {
-        // Analytics is ready once its backends have answered, a few frames after its init action.
-        RunUntil([&] { return StatusOf(initializer, "Analytics") != ModuleStatus::Initializing; });
+        // Analytics is ready once its backends have answered, a few frames after its init action; the ad
+        // module once its set-up has run on its own.
+        RunUntil([&] {
+            return StatusOf(initializer, "Analytics") != ModuleStatus::Initializing &&
+                   StatusOf(initializer, "Ads") != ModuleStatus::Initializing;
+        });
         for (const auto& name : kModuleOrder) {
             // The reasoning log waits for a debug device, which this gate does not report.
             const ModuleStatus expected = name == "AiLogger"                ? ModuleStatus::Initializing
@@ -152,7 +157,6 @@ TEST_F(StartupTest, SynchronousStartWaitsForFirebaseThenTheFirstFetch) {
     EXPECT_LT(waitRemote, remoteDone);
     EXPECT_LT(remoteDone, anr);
     EXPECT_LT(anr, aiLogger);
-    EXPECT_TRUE(Logged("Ads: not built yet, the module stays disabled"));
 
     World().AddScene("Game", [](Engine::World&) {});
     World().LoadScene("Game");
@@ -180,9 +184,11 @@ TEST_F(StartupTest, TheCrashLogStartsWithTheLibraryVersionAndOnlyThoseModulesHav
                                                   "LocalNotifications", "InAppUpdates"};
     for (const auto& info : initializer.AllModules())
         EXPECT_EQ(static_cast<bool>(info->CreateInstance), Contains(withFactory, info->Name)) << info->Name;
-    EXPECT_FALSE(TarrowInitializer::Find(initializer.AllModules(), "Ads")->Instance)
-        << "a module not built yet has no instance";
     ASSERT_TRUE(RunUntil([&] { return initializer.AsyncInitialized(); }));
+    const auto ads = TarrowInitializer::Find(initializer.AllModules(), "Ads");
+    ASSERT_TRUE(ads->StatusProvider);
+    EXPECT_NE(ads->StatusProvider(), nullptr);
+    EXPECT_EQ(ads->StatusProvider(), Modules::Advertisement::Ads::Instance()) << "the module's own status";
     ExpectFinalStatuses(initializer);
     const auto after = Platform::Sdk::Crashlytics::Instance().LogLines();
     EXPECT_EQ(std::count(after.begin(), after.end(), "QV 4.2.0"), 1) << "once a start";

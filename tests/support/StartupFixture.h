@@ -14,6 +14,7 @@
 #include "Tarrow/DebugMenu/DebugMenuRemoteConfig.h"
 #include "Tarrow/Logging/IDebugDeviceGate.h"
 #include "Tarrow/Logging/InMemoryPreferenceStore.h"
+#include "Tarrow/Modules/Advertisement/Mediation/Implementation/Clients/QVAdmobMediation.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigDefaults.h"
 #include "platform/DeviceProfile.h"
 #include "platform/android/DesktopAndroid.h"
@@ -47,6 +48,9 @@ protected:
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(device_);
         // The Java side answers from this device (installed apps among others).
         android_ = std::make_unique<Platform::Android::DesktopAndroid>(device_);
+        // The ad library answers on the test's clock; its due callbacks go out at each frame's events step.
+        android_->AdMediation().SetClock([this] { return clock_->Now(); });
+        world_->SetHook(Engine::FrameHook::Events, [this] { android_->AdMediation().ReleaseDue(); });
         Tarrow::ServiceLocator<Platform::DataFolders>::SetInstance(
             std::make_shared<Platform::DataFolders>(folders_));
         declination_ =
@@ -56,6 +60,10 @@ protected:
         defaults_->OnEnable();
     }
     ~StartupFixture() override {
+        // The modules, the ad module's units among them, go while the services they use are still set.
+        android_->CallbackThread().WaitIdle();
+        EndWorld();
+        Tarrow::Modules::Advertisement::Mediation::Implementation::Clients::QVAdmobMediation::Release();
         ResetAnalytics();
         Tarrow::ServiceLocator<Tarrow::IPreferenceStore>::SetInstance(nullptr);
         Tarrow::ServiceLocator<Platform::DeviceProfile>::SetInstance(nullptr);

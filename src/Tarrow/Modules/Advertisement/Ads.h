@@ -15,6 +15,7 @@
 #include "Tarrow/Modules/Advertisement/Config/AdsConfig.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Api/AdsPermissions.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Api/IAdsMediation.h"
+#include "engine/Routine.h"
 
 namespace Tarrow {
 class AppDeclinationManager;
@@ -37,6 +38,9 @@ class AttManager;
 }
 namespace Tarrow::Modules::Advertisement::Revenue {
 class PaidEventsSender;
+}
+namespace Tarrow::Modules::Advertisement::Common {
+class StartupFooterLoadBanHandler;
 }
 namespace Tarrow::Modules::Advertisement::Ui {
 class AdsUi;
@@ -64,6 +68,7 @@ public:
 
     static constexpr const char* NoMediationName = "No Mediation";
     static constexpr const char* AggregatorObjectName = "PaidEventsAggregator";
+    static constexpr const char* ReinitializedText = "Ads reinitialized";
 
     Ads();
     ~Ads() override;
@@ -123,7 +128,48 @@ public:
     // Where the set-up's mediation comes from; by default the platform SDK's one.
     void SetMediationFactory(MediationFactory factory) { _mediationFactory = std::move(factory); }
 
+    // A reinitialisation is running or waiting for the set-up; for the debug pages and tests.
+    bool IsReinitializing() const { return _reinitializing || _reinitializePending; }
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
 private:
+    void ApplyConfig();
+    void SubscribeToVip();
+    void SubscribeToInventory();
+    void OnModuleReady();
+    void OnAttStatusChangedHandler();
+    void OnVipGranted();
+    void ReinitializeAdsIfAdsItemsStatusChanged(const std::string& itemId);
+    // Starts a reinitialisation, or notes one for when the running one (or the set-up) has ended.
+    void ReinitializeAdsAsync();
+    std::unique_ptr<Mediation::Api::IAdsMediation> MakeMediation();
+    Engine::Routine SetupMediationAsync();
+    Engine::Routine SetupMediationSteps();
+    Engine::Routine ReinitializeLoop();
+    Engine::Routine ReinitializeOnce();
+    void SetupAds();
+    void MakeAdsUi(bool hasFast);
+    void SetDefaultAdBans();
+    void FinalizeModule();
+    // Logs `failure` and reports it to the crash reporter as handled.
+    void Report(const std::exception_ptr& failure, const std::string& what);
+    Engine::Routine RemoveLostFocusBanAtEndOfFrame();
+
+    AppDeclinationManager* _appDeclination = nullptr;
+    RemoteConfigSystem::IRemoteConfigSystem* _remoteConfigSystem = nullptr;
+    CustomEvents::ICustomEventLib* _customEvents = nullptr;
+    Att::AttManager* _attManager = nullptr;
+    const TarrowConfig* _config = nullptr;
+    bool _showFooterOnInitialize = false;
+    bool _configApplied = false;
+    bool _settingUp = false;
+    bool _reinitializing = false;
+    bool _reinitializePending = false;
+    bool _defaultBansWired = false;
+    std::unique_ptr<Common::StartupFooterLoadBanHandler> _footerLoadBanHandler;
     AdsConfig Config_;
     std::unique_ptr<AdsStats> Stats_;
     std::unique_ptr<Mediation::Api::IAdsMediation> _mediation;

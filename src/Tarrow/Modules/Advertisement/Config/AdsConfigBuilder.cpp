@@ -33,6 +33,15 @@ AdsConfigRemote AdsConfigBuilder::ReadRemote(
     }
 }
 
+bool AdsConfigBuilder::IsRemoteReadable(const RemoteConfigSystem::IRemoteConfigSystem& remoteConfigSystem) {
+    try {
+        remoteConfigSystem.GetValue<AdsConfigRemote>(AdsConfigRemote::RemoteKey);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 AdsConfigBuilder::Device AdsConfigBuilder::RunningDevice() {
     return {Native::RunningPlatform(), Native::IsPhone(), Native::IsTablet()};
 }

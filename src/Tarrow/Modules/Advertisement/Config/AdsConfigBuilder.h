@@ -37,6 +37,8 @@ public:
 
     // The remote record, or the default one when the value is absent, empty or unreadable (logged).
     static AdsConfigRemote ReadRemote(const RemoteConfigSystem::IRemoteConfigSystem& remoteConfigSystem);
+    // False when a value is there and does not read; an absent or empty one reads as the defaults.
+    static bool IsRemoteReadable(const RemoteConfigSystem::IRemoteConfigSystem& remoteConfigSystem);
     static Device RunningDevice();
 };
 
