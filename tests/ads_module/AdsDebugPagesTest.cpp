@@ -66,12 +66,13 @@ TEST_F(AdsDebugPagesTest, CommonBlockNamesWhatIsMissingBeforeTheSetUp) {
     Menu& menu = MakeMenu();
     auto& page = ShowPage<AdsDebugPage>(menu);
     EXPECT_EQ(CommonBlock(page), std::vector<std::string>(4, Gray("STATUS: Ads module not instantiated")));
-    EXPECT_EQ(Text(page, "").getValueFunc(), Gray("STATUS: Ads module not instantiated"));
+    EXPECT_EQ(page.General()->GetInfo(), Gray("STATUS: Ads module not instantiated"));
 
     Ads::CreateInstance();
     EXPECT_EQ(CommonBlock(page), std::vector<std::string>(4, Gray("STATUS: Mediation not initialized")));
+    EXPECT_EQ(page.General()->GetInfo(), Gray("STATUS: Mediation not initialized"));
     EXPECT_EQ(Refreshed(Text(page, "")), Gray("STATUS: Mediation not initialized"))
-        << "the row itself re-reads its value";
+        << "the footer's row itself re-reads its value";
     EXPECT_EQ(Value(page, "Test device enabled:"), "");
     // Every button with nothing to drive does nothing.
     for (const char* name : {"Open An Inspector", "Switch test device status"}) Button(page, name).Click();
