@@ -2,6 +2,7 @@
 // mediation over the Java ad stand-in, or a mediation of the do-nothing units.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -213,6 +214,33 @@ TEST_F(AdsDebugPagesSetUpTest, GeneralTabDrivesTheMediationAndTheBlocker) {
     Frame();
     page.PopulateAndRecreateButtons(*page.General(), 0);
     EXPECT_TRUE(Row<ToggleControl>(page, "Fullscreen blocker visible").Toggle->IsOn()) << "starts at the blocker's state";
+}
+
+TEST_F(AdsDebugPagesSetUpTest, RewardedShowsFromThePageLogEachStepAndTheForcedOneIsOnDemand) {
+    declination->Android.AndroidFastRewardedVideoAdUnit = "fast-unit";
+    Menu& menu = MakeMenu();
+    auto& page = ShowPage<AdsDebugPage>(menu);
+    StartAds();
+    ASSERT_TRUE(RunUntilReady());
+    Run(3);
+    page.PopulateAndRecreateButtons(*page.Rewarded(), 4);
+    EXPECT_EQ(Value(page, "Current Ad Unit Ids"), "<b>ID of Rewarded</b> " + std::string(RewardedUnit) +
+                                                      "\n<b>ID of Fast Rewarded</b> fast-unit");
+    InfoLines();
+    Press(page, "Show Rewarded");
+    Run(6);
+    const auto shown = InfoLines();
+    for (const char* line : {"Reward User from Normal rewarded", "Should reward the user", "Normal rewarded ad closed"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line;
+
+    const int fastMade = android.AdMediation().ObjectsMade(Platform::Android::DesktopAdMediation::kRewardedClass);
+    Press(page, "Force Show FastRewarded");
+    Run(6);
+    const auto forced = InfoLines();
+    EXPECT_NE(std::find(forced.begin(), forced.end(), "Fast rewarded ad was requested"), forced.end());
+    EXPECT_NE(std::find(forced.begin(), forced.end(), "Reward User from Fast rewarded"), forced.end());
+    EXPECT_GT(android.AdMediation().ObjectsMade(Platform::Android::DesktopAdMediation::kRewardedClass), fastMade)
+        << "an on-demand ad although a regular one is loaded";
 }
 
 TEST_F(AdsDebugPagesSetUpTest, PaidEventsPageReadsTheAggregatorAndForcesItsSummary) {
