@@ -96,7 +96,8 @@ void TimerDebugger::Awake() {
 void TimerDebugger::OnEnable() { Hook(); }
 
 void TimerDebugger::Hook() {
-    if (_isHooked) return;
+    // A module made again (its old one gone) is followed too.
+    if (_isHooked && _hookedAds.Get()) return;
     Ads* ads = Ads::Instance();
     if (!ads) return;
     ads->OnAdsReinitialized.Subscribe(
