@@ -20,14 +20,27 @@ void DesktopAdsView::OnGUI(Engine::Gui::ImmediateGui& gui) {
     gui.SetSkin(skin);
     DrawBanners(gui);
     DrawFullScreen(gui);
+    drawnBanners_ = BannersShown();
 }
 
 bool DesktopAdsView::HasSomethingToDraw() const {
     if (!ads_) return false;
     if (ads_->ShowingFullScreen()) return true;
-    for (const auto& banner : ads_->VisibleBanners())
-        if (banner.WidthPixels > 0 && banner.HeightPixels > 0) return true;
-    return false;
+    return BannersShown() != drawnBanners_;
+}
+
+std::string DesktopAdsView::BannersShown() const {
+    std::string shown;
+    for (const auto& banner : ads_->VisibleBanners()) {
+        if (banner.WidthPixels <= 0 || banner.HeightPixels <= 0) continue;
+        shown += banner.ClassName + ' ' + banner.AdUnitId + ' ' + banner.AdapterName + ' ' +
+                 std::to_string(banner.WidthPixels) + 'x' + std::to_string(banner.HeightPixels) + ' ' +
+                 (banner.AtTop ? "top" : "bottom");
+        if (banner.Position)
+            shown += " at " + std::to_string(banner.Position->first) + ',' + std::to_string(banner.Position->second);
+        shown += '\n';
+    }
+    return shown;
 }
 
 void DesktopAdsView::DrawBanners(Engine::Gui::ImmediateGui& gui) {

@@ -3,6 +3,8 @@
 // GUI: each visible banner as a labelled box where the library places it, and a full-screen ad as a
 // panel over the whole screen that a click on its button closes (it also closes by itself after the
 // stand-in's few seconds).
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Gui/IGuiDrawer.h"
 #include "engine/Render/Color.h"
@@ -32,12 +34,17 @@ public:
     void SetAds(Platform::Android::DesktopAdMediation* ads) { ads_ = ads; }
 
     void OnGUI(Engine::Gui::ImmediateGui& gui) override;
+    // A full-screen ad always (it runs its own countdown and takes clicks); banners only when they changed
+    // since the last drawing: a footer standing still would otherwise walk the scene every frame.
     bool HasSomethingToDraw() const override;
 
 private:
+    // What the visible banners look like, to tell a change.
+    std::string BannersShown() const;
     void DrawBanners(Engine::Gui::ImmediateGui& gui);
     void DrawFullScreen(Engine::Gui::ImmediateGui& gui);
 
+    std::string drawnBanners_;
     Platform::Android::DesktopAdMediation* ads_ = nullptr;
 };
 

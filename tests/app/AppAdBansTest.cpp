@@ -63,6 +63,7 @@ TEST_F(AppAdBansTest, SettingsAndTheSheetHoldTheirBansWhileOpen) {
     auto& menu = AppDriver::Find<Hearts::UiMenuPanel>(app);
     ASSERT_TRUE(AppDriver::RunUntil(
         app, [&] { return AppDriver::Pressable(menu.SettingsButton.Get()); }, 200));
+    ASSERT_TRUE(AppDriver::AdsStarted(app)) << "its own ban lifted";
     Take();
     AppDriver::Press(app, *menu.SettingsButton.Get());
     auto& settings = AppDriver::Find<Hearts::UiUtilitySettings>(app);
@@ -87,6 +88,8 @@ TEST_F(AppAdBansTest, SettingsAndTheSheetHoldTheirBansWhileOpen) {
 
 TEST_F(AppAdBansTest, TheEndOfRoundPanelHoldsTheFootersBanUntilTheNextRoundStarts) {
     ASSERT_TRUE(AppDriver::OpenTable(app));
+    ASSERT_TRUE(AppDriver::AdsStarted(app)) << "its own ban lifted";
+    Take();
     ASSERT_TRUE(AppDriver::PlayUntil(app, [&] { return AppDriver::Game().RoundFinished(); }));
     ASSERT_TRUE(AppDriver::RunUntil(
         app, [&] { return Seen("added Banner End Round Panel"); }, 200, 0.05));

@@ -1,10 +1,12 @@
 // The ad library's stand-in in the app the person runs: its classes are on the bridge, it answers on the
-// app's clock, the app makes no ad of its own yet, and what the library shows is drawn over the game.
+// app's clock, the ad module sets up over it and shows the footer, and what the library shows is drawn
+// over the game.
 #include <gtest/gtest.h>
 
 #include "AppDriver.h"
 #include "DesktopAdsView.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Implementation/Clients/QVAdmobFooter.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/FooterAd.h"
 #include "Tarrow/Modules/Advertisement/Mediation/Implementation/Clients/QVAdmobInterstitial.h"
 #include "Tarrow/Threading/ThreadManager.h"
 #include "engine/Gui/ImmediateGui.h"
@@ -34,6 +36,14 @@ protected:
         return nullptr;
     }
 
+    // The view tests draw ads of their own: the ad module's footer is hidden first.
+    void PutTheModulesFooterAway() {
+        ASSERT_TRUE(AppDriver::AdsStarted(app));
+        Tarrow::Modules::Advertisement::Ads::Footer()->Hide();
+        app.Step(0.1);
+        ASSERT_TRUE(Draw().empty());
+    }
+
     TempFolder data;
     HeartsApp::App app{AppDriver::SetupFor(data)};
     std::unique_ptr<Engine::Font> font = Engine::Font::DejaVuSans();
@@ -41,23 +51,33 @@ protected:
 
 }  // namespace
 
-TEST_F(AppAdsTest, TheBridgeHoldsTheAdLibraryAndTheAppStartsNoAdsOfItsOwn) {
+TEST_F(AppAdsTest, TheAdModuleIsReadyAndTheFooterShowsAtTheBottomAfterItsFirstLoad) {
     ASSERT_TRUE(AppDriver::OpenTable(app));
     auto& bridge = Platform::Android::AndroidBridge::Instance();
     for (const char* name : {DesktopAdMediation::kMediationClass, DesktopAdMediation::kConsentUtilClass,
                              DesktopAdMediation::kFooterClass, DesktopAdMediation::kMrecClass,
                              DesktopAdMediation::kInterstitialClass, DesktopAdMediation::kRewardedClass})
         EXPECT_TRUE(bridge.HasClass(name)) << name;
+    ASSERT_TRUE(AppDriver::AdsStarted(app));
+    const auto* module = Tarrow::Modules::Advertisement::Ads::Instance();
+    EXPECT_EQ(module->Status(), Tarrow::ModuleStatus::Ready);
     auto& ads = app.Android().AdMediation();
     for (const char* name : {DesktopAdMediation::kFooterClass, DesktopAdMediation::kMrecClass,
                              DesktopAdMediation::kInterstitialClass, DesktopAdMediation::kRewardedClass})
-        EXPECT_EQ(ads.ObjectsMade(name), 0) << name;
-    EXPECT_TRUE(bridge.CallsTo(DesktopAdMediation::kMediationClass).empty());
-    EXPECT_TRUE(Draw().empty());
+        EXPECT_EQ(ads.LiveObjects(name), 1) << name;
+
+    app.Step(0.1);
+    const auto commands = Draw();
+    const auto* label = TextOf(commands, HeartsApp::DesktopAdsView::FooterLabel);
+    ASSERT_NE(label, nullptr) << "the footer shows as soon as its first ad has loaded";
+    const float bottom = static_cast<float>(app.Device().ScreenHeight);
+    EXPECT_GT(label->rect.y, bottom - 50 * app.Device().Density) << "at the bottom of the screen";
+    EXPECT_TRUE(Tarrow::Modules::Advertisement::Ads::Footer()->IsAvailable());
 }
 
 TEST_F(AppAdsTest, AFooterMadeThroughTheBridgeFillsAfterASecondAndShowsAsALabelledBox) {
     ASSERT_TRUE(AppDriver::OpenTable(app));
+    PutTheModulesFooterAway();
     ASSERT_NE(Tarrow::ThreadManager::UnsafeInstance(), nullptr);
     QVAdmobFooter footer("footer-unit");
     int loaded = 0;
@@ -85,6 +105,7 @@ TEST_F(AppAdsTest, AFooterMadeThroughTheBridgeFillsAfterASecondAndShowsAsALabell
 
 TEST_F(AppAdsTest, AFullScreenAdIsAPanelThatAClickCloses) {
     ASSERT_TRUE(AppDriver::OpenTable(app));
+    PutTheModulesFooterAway();
     QVAdmobInterstitial interstitial("inter-unit");
     int closed = 0;
     interstitial.OnAdClosed().Subscribe([&] { ++closed; });

@@ -3,12 +3,16 @@
 // actor as taps would: three cards to pass, the first playable card, and the panels' pass, Continue
 // and Play again buttons pressed through the UI event system. Android's notification question, when it
 // comes, is declined on its button, as a player who wants no notifications would.
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 
 #include "App.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
+#include "Tarrow/Modules/Advertisement/Bans/AdVisibilityBanManager.h"
+#include "Tarrow/Modules/Advertisement/Bans/StartupFooterLoadBanHandler.h"
 #include "NotificationPermissionDialog.h"
 #include "TempFolder.h"
 #include "engine/Gui/GuiInput.h"
@@ -66,6 +70,21 @@ public:
     // The logging switch looks for the debug gate every 5 s from the start: a session ends once that look
     // has been made, as a played one would.
     static void PastStartUpChecks(HeartsApp::App& app) { app.Step(5.0); }
+
+    // The ad module set up and its footer's first ad loaded, which lifts the ban the set-up holds.
+    static bool AdsStarted(HeartsApp::App& app, int maxFrames = 100) {
+        using namespace Tarrow::Modules::Advertisement;
+        return RunUntil(app, [] {
+            const Ads* ads = Ads::Instance();
+            if (!ads || ads->Status() != Tarrow::ModuleStatus::Ready || !Ads::Footer()) return false;
+            const auto& bans = Common::AdVisibilityBanManager::BanMap();
+            const auto banner = bans.find(Tarrow::QVAdType::Banner);
+            return banner == bans.end() ||
+                   std::none_of(banner->second.begin(), banner->second.end(), [](const auto* ban) {
+                       return ban->BanReason() == Common::StartupFooterLoadBanHandler::BanReason;
+                   });
+        }, maxFrames);
+    }
 
     // The first of its kind in the app's world, inactive ones included; the test fails without one.
     template <class T>

@@ -11,7 +11,8 @@ class IGuiDrawer {
 public:
     virtual ~IGuiDrawer() = default;
     virtual void OnGUI(ImmediateGui& gui) = 0;
-    // False while the drawer would draw nothing, so an idle frame need not walk the scene for it.
+    // False while the drawer would draw nothing new (nothing at all, or just what the last drawn frame
+    // already shows), so an idle frame need not walk the scene for it.
     virtual bool HasSomethingToDraw() const { return true; }
 };
 

@@ -35,6 +35,7 @@
 #include "screens/panels/UiQuitPanel.h"
 #include "screens/panels/UiScorePanel.h"
 #include "screens/panels/UiScorePanelAnim.h"
+#include "ui_toolkit/Banner/AboveFooterBanner.h"
 
 namespace Hearts {
 
@@ -191,6 +192,10 @@ UiMenuPanel& MakeMenu(PanelArt& art, Engine::GameObject& canvas, UiNewGamePanel&
     barRect.SetPivot(PanelArt::BottomMiddle);
     barRect.SetSizeDelta({L::BarButtons * L::BarButtonWidth + (L::BarButtons - 1) * L::BarSpacing, L::BarButtonHeight});
     barRect.SetAnchoredPosition({0, L::BarBottom});
+    // The footer banner is drawn over the screen's bottom edge: the bar stands on it while it shows.
+    auto& aboveFooter = bar.AddComponent<UiToolkit::AboveFooterBanner>();
+    aboveFooter.Bottom = L::BarBottom;
+    aboveFooter.CanvasRectTransform = &PanelArt::Rect(canvas);
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.SetSpacing(L::BarSpacing);
     row.SetChildControlSize(true, true);
