@@ -6,6 +6,7 @@
 // - Remote Config's first showing: from the tab's selection to the drawn frame that lists every key;
 // - a frame of the table with the menu closed and with it open on Main, each either as the app runs
 //   (unchanged frames skip the rasterizer) or drawn every frame (argument 1).
+// - a frame of the table with the menu open on the Ads page's General tab and the ad-timers overlay on;
 // - one inventory change with the Inventory page built and hidden: its subscription rebuilds the item rows
 //   at once, on the main thread.
 // `frames` says how many frames one iteration spans.
@@ -20,6 +21,7 @@
 #include "AppBenchSteps.h"
 #include "Tarrow/DebugMenu/DebugMenuSystem.h"
 #include "Tarrow/DebugMenu/DebugMenuSystemInitializer.h"
+#include "Tarrow/Modules/Advertisement/DebugPages/AdsDebugPage.h"
 #include "Tarrow/Modules/Inventory/Inventory.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystem.h"
 #include "Tarrow/Modules/RemoteConfigSystem/RemoteConfigSystemDebugMenu.h"
@@ -95,12 +97,14 @@ public:
         Menu().OpenMenu();
         app_->Step();
     }
-    static int RemoteConfigTab() {
+    template <class Page>
+    static int TabOf() {
         const auto& pages = Menu().Pages();
         for (size_t i = 0; i < pages.size(); ++i)
-            if (dynamic_cast<RemoteConfigSystemDebugMenu*>(pages[i].Get())) return static_cast<int>(i);
+            if (dynamic_cast<Page*>(pages[i].Get())) return static_cast<int>(i);
         return -1;
     }
+    static int RemoteConfigTab() { return TabOf<RemoteConfigSystemDebugMenu>(); }
 
 private:
     std::string folder_;
@@ -192,15 +196,34 @@ void BM_InventoryChangeWithTheInventoryPageHidden(benchmark::State& state) {
 }
 BENCHMARK(BM_InventoryChangeWithTheInventoryPageHidden)->Unit(benchmark::kMicrosecond);
 
+enum class Shown { Closed, Main, AdsGeneralWithTimers };
+
+// The Ads page's General tab and its timers overlay; false when there is no such page.
+bool ShowAdsGeneralWithTimers(MenuApp& app) {
+    using Tarrow::Modules::Advertisement::DebugPages::AdsDebugPage;
+    const int tab = MenuApp::TabOf<AdsDebugPage>();
+    if (tab < 0) return false;
+    MenuApp::Menu().OnTabSelected(tab);
+    app.App().Step();
+    auto* general = static_cast<AdsDebugPage*>(MenuApp::Menu().Pages()[tab].Get())->General();
+    if (!general) return false;
+    general->SetTimersShown(true);
+    return true;
+}
+
 // Argument 0: frames as the app runs them; 1: each frame drawn whether or not it changed.
-void IdleFrames(benchmark::State& state, bool open) {
+void IdleFrames(benchmark::State& state, Shown shown) {
     MenuApp& app = SharedApp();
     if (!app.Ready(state)) return;
-    if (open) {
+    if (shown == Shown::Closed) {
+        MenuApp::Menu().CloseMenu();
+    } else {
         app.Recreate();
         app.FirstFrames();
-    } else {
-        MenuApp::Menu().CloseMenu();
+    }
+    if (shown == Shown::AdsGeneralWithTimers && !ShowAdsGeneralWithTimers(app)) {
+        state.SkipWithError("no Ads page");
+        return;
     }
     for (int i = 0; i < 120; ++i) app.App().Step();  // past the rows' first refresh
     const int64_t before = app.App().Frames().FramesPassed();
@@ -210,12 +233,18 @@ void IdleFrames(benchmark::State& state, bool open) {
     }
     state.counters["drawn_share"] =
         static_cast<double>(app.App().Frames().FramesPassed() - before) / static_cast<double>(state.iterations());
+    if (shown == Shown::AdsGeneralWithTimers) {
+        using Tarrow::Modules::Advertisement::DebugPages::AdsDebugPage;
+        static_cast<AdsDebugPage*>(MenuApp::Menu().Pages()[MenuApp::TabOf<AdsDebugPage>()].Get())->General()->SetTimersShown(false);
+    }
     MenuApp::Menu().CloseMenu();
 }
-void BM_TableFrameMenuClosed(benchmark::State& state) { IdleFrames(state, false); }
-void BM_TableFrameMenuOpenOnMain(benchmark::State& state) { IdleFrames(state, true); }
+void BM_TableFrameMenuClosed(benchmark::State& state) { IdleFrames(state, Shown::Closed); }
+void BM_TableFrameMenuOpenOnMain(benchmark::State& state) { IdleFrames(state, Shown::Main); }
+void BM_TableFrameAdsGeneralWithTimers(benchmark::State& state) { IdleFrames(state, Shown::AdsGeneralWithTimers); }
 BENCHMARK(BM_TableFrameMenuClosed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableFrameMenuOpenOnMain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrameAdsGeneralWithTimers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

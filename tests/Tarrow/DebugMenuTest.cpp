@@ -21,19 +21,14 @@ using Controls::TextControl;
 
 namespace {
 
-// Page classes named as other subsystems' pages are: their places in the tab order.
-class AdsDebugPage : public DebugMenuPage {
-    ENGINE_TYPE_NAME("Tests.AdsDebugPage")
-public:
-    std::string GetPageTitle() const override { return "Ads"; }
-};
+// A page class named as another subsystem's page is: its place in the tab order after the library's own
+// "Ads" page (AdsDebugPage).
 class AiLoggerDebugPage : public DebugMenuPage {
     ENGINE_TYPE_NAME("Tests.AiLoggerDebugPage")
 public:
     std::string GetPageTitle() const override { return "AiLogger"; }
 };
 const DebugPageRegistrar<AiLoggerDebugPage> aiLoggerPage;
-const DebugPageRegistrar<AdsDebugPage> adsPage;
 
 // A page whose rows the tests add themselves.
 class ScratchPage : public DebugMenuPage {

@@ -49,12 +49,12 @@ TEST_F(AppDebugMenuTest, EveryExpectedPageJoinsTheMenu) {
     std::vector<std::string> names;
     for (const auto& type : Tarrow::DebugMenu::DebugPageRegistry::Sorted()) names.push_back(type.ShortName);
     const std::vector<std::string> expected = {
-        "AiLoggerDebugPage", "AnalyticsDebugMenu", "AnrWatchCatDebugPage", "AppRatingDebugMenu", "ConsentDebugMenu",
+        "AdsDebugPage", "AiLoggerDebugPage", "AnalyticsDebugMenu", "AnrWatchCatDebugPage", "AppRatingDebugMenu", "AttDebugMenu", "ConsentDebugMenu",
         "CrashlyticsDebugMenu", "CrossPromoDebugMenu", "CustomEventLibDebugMenu", "DebugConsoleDebugMenuPage",
         "DebugDeviceDebugMenuPage", "DependencyManagerDebugMenuPage", "DeviceAppsDebugMenuPage",
         "EventManagerDebugMenu", "ExternalPage", "FileCacheDebugMenu", "GameDebugMenu", "InAppUpdateDebugPage",
         "InfoPage", "InstallationInfoDebugPage", "InventoryDebugMenu", "LocalizationControllerDebugMenu",
-        "LocalNotificationsDebugMenu", "MainPage", "NativePopupsDebugMenu", "NativeUtilsDebugMenu",
+        "LocalNotificationsDebugMenu", "MainPage", "NativePopupsDebugMenu", "NativeUtilsDebugMenu", "PaidEventsAggregatorDebugMenu",
         "RemoteConfigSystemDebugMenu", "SafeAreaPage", "SharingDebugMenu", "StatusBarDebugPage", "StoreDebugMenu", "VipStatusDebugMenu"};
     EXPECT_EQ(names, expected);
 }

@@ -62,6 +62,8 @@ public:
     double ThresholdInMicrodollars() const { return _thresholdInMicrodollars; }
     bool ShouldSendToFacebookAsIap() const { return _shouldSendToFacebookAsIap; }
     const PaidData& Data() const { return _data; }
+    // For the paid events debug page, which clears the sums in memory.
+    PaidData& MutableData() { return _data; }
 
     // The network name of an adapter class: the text after its last dot; "unknown" for no name.
     static std::string EnsureClassNameOnly(const std::string& mediationAdapterClassName);
