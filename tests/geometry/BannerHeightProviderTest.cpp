@@ -5,6 +5,7 @@
 
 #include "GeometryFixture.h"
 #include "engine/Ui/RectTransform.h"
+#include "ui_toolkit/Banner/AboveFooterBanner.h"
 #include "ui_toolkit/Banner/BannerHeightProvider.h"
 #include "ui_toolkit/Banner/IFooterBannerSource.h"
 
@@ -226,6 +227,35 @@ TEST_F(BannerHeightProviderTest, ASecondProviderRemovesItself) {
     Frame();
     EXPECT_EQ(BannerHeightProvider::Instance(), &first);
     EXPECT_EQ(World().FindObjectsOfType<BannerHeightProvider>().size(), 1u);
+}
+
+// A bar 36 canvas units above the bottom, on a canvas half as tall as the 2340 px screen: the 148 px
+// footer room is 74 canvas units, which the bar stands on only while a footer is there and allowed.
+TEST_F(BannerHeightProviderTest, ABottomRectangleStandsOnTheFooterRoomOnlyWhileAFooterIsAllowed) {
+    auto& canvas = World().CreateObject("Canvas").AddComponent<Engine::Ui::RectTransform>();
+    canvas.SetSizeDelta({540, 1170});
+    auto& barObject = World().CreateObject("Bar", &canvas.Owner());
+    auto& bar = barObject.AddComponent<Engine::Ui::RectTransform>();
+    auto& lift = barObject.AddComponent<UiToolkit::AboveFooterBanner>();
+    lift.Bottom = 36;
+    lift.CanvasRectTransform = &canvas;
+    Frame();
+    EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 36) << "no ad module";
+
+    auto& ads = InstallAds();
+    ads.hasFooter = false;
+    Frame();
+    EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 36) << "no footer wrapper yet";
+    ads.hasFooter = true;
+    Frame();
+    EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 74);
+    ads.allowed = false;
+    Frame();
+    EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 36);
+    ads.allowed = true;
+    BannerHeightProvider::SetFooterHeight(40);
+    Frame();
+    EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 36) << "a lower footer room leaves the bar's own distance";
 }
 
 }  // namespace

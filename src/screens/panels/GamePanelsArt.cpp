@@ -35,7 +35,7 @@
 #include "screens/panels/UiQuitPanel.h"
 #include "screens/panels/UiScorePanel.h"
 #include "screens/panels/UiScorePanelAnim.h"
-#include "ui_toolkit/Adjuster/AdjusterSwitchRectTransformAPosWithBanner.h"
+#include "ui_toolkit/Banner/AboveFooterBanner.h"
 
 namespace Hearts {
 
@@ -192,13 +192,9 @@ UiMenuPanel& MakeMenu(PanelArt& art, Engine::GameObject& canvas, UiNewGamePanel&
     barRect.SetPivot(PanelArt::BottomMiddle);
     barRect.SetSizeDelta({L::BarButtons * L::BarButtonWidth + (L::BarButtons - 1) * L::BarSpacing, L::BarButtonHeight});
     barRect.SetAnchoredPosition({0, L::BarBottom});
-    // The footer banner takes the bottom strip and its presses: the bar stands on it while ads show.
-    auto& aboveFooter = bar.AddComponent<UiToolkit::AdjusterSwitchRectTransformAPosWithBanner>();
-    for (auto* mode : {&aboveFooter.InPortrait, &aboveFooter.InLandscape, &aboveFooter.InPortraitWithBanner,
-                       &aboveFooter.InLandscapeWithBanner})
-        mode->AnchoredPosition = {0, L::BarBottom};
-    aboveFooter.UseFooterBannerModifier = true;
-    aboveFooter.FooterBannerModifier = {0, 1};
+    // The footer banner is drawn over the screen's bottom edge: the bar stands on it while it shows.
+    auto& aboveFooter = bar.AddComponent<UiToolkit::AboveFooterBanner>();
+    aboveFooter.Bottom = L::BarBottom;
     aboveFooter.CanvasRectTransform = &PanelArt::Rect(canvas);
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.SetSpacing(L::BarSpacing);
