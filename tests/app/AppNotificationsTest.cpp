@@ -10,6 +10,9 @@
 #include "NotificationPermissionDialog.h"
 #include "Tarrow/Data/DataCache.h"
 #include "Tarrow/DebugMenu/DebugMenuSystem.h"
+#include "Tarrow/Modules/Advertisement/Ads.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/FooterAd.h"
+#include "Tarrow/Modules/Advertisement/Wrappers/MrecAd.h"
 #include "Tarrow/Modules/LocalNotifications/AndroidLocalNotificationsPlatform.h"
 #include "Tarrow/Modules/LocalNotifications/LocalNotifications.h"
 #include "Tarrow/Modules/LocalNotifications/LocalNotificationsDebugMenu.h"
@@ -90,7 +93,10 @@ TEST(AppNotificationsTest, TheSeventhRoundEndAsksAndAllowingLeavesThirtyNineAfte
     ASSERT_TRUE(onDisk);
     EXPECT_NE(onDisk->find("Keep your score low"), std::string::npos) << "the package keeps them across runs";
 
-    // The debug page lists them.
+    // The debug page lists them. The round's medium rectangle and the footer float over the menu and take the
+    // presses under them, as native ad views do on a phone: a tester hides them first.
+    if (auto* mrec = Tarrow::Modules::Advertisement::Ads::Mrec()) mrec->Hide();
+    if (auto* footer = Tarrow::Modules::Advertisement::Ads::Footer()) footer->Hide();
     DebugMenuSystem& menu = *DebugMenuSystem::Instance();
     app.World().PostAfter(std::chrono::nanoseconds{0}, [&app] { app.World().GetKeyboard().Press('d'); });
     app.Step(0.05);
