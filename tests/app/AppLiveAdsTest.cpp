@@ -22,6 +22,7 @@
 #include "engine/World/SpriteRenderer.h"
 #include "engine/World/Transform.h"
 #include "game/View/CardView.h"
+#include "game/record/Settings.h"
 #include "game/session/PlayerController.h"
 #include "platform/DataFolders.h"
 #include "platform/Files.h"
@@ -123,7 +124,10 @@ TEST_F(AppLiveAdsTest, ANewGamesInterstitialCoversTheBlockerAndPlayGoesOnOnceItC
         const auto* interstitial = Ads::Interstitial();
         return interstitial && interstitial->InterstitialAdUnit() && interstitial->InterstitialAdUnit()->IsLoaded();
     }, 600));
-    // Into the round, past the one-time undo spotlight (the driver taps it away).
+    // The one-time undo spotlight comes once undo is first possible, which depends on the deal, and would
+    // take the press on New game: this player has seen it before.
+    Hearts::Settings::Instance()->SetHasShownUndoTutorial(true);
+    // Into the round.
     auto& undo = AppDriver::Find<Hearts::UiUndoButton>(app);
     ASSERT_TRUE(AppDriver::PlayUntil(app, [&] {
         const auto* spotlight = undo.undoTutorialButton.Get();
