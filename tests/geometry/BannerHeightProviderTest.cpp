@@ -231,7 +231,7 @@ TEST_F(BannerHeightProviderTest, ASecondProviderRemovesItself) {
 
 // A bar 36 canvas units above the bottom, on a canvas half as tall as the 2340 px screen: the 148 px
 // footer room is 74 canvas units, which the bar stands on only while a footer is there and allowed.
-TEST_F(BannerHeightProviderTest, ABottomRectangleStandsOnTheFooterRoomOnlyWhileAFooterIsAllowed) {
+TEST_F(BannerHeightProviderTest, ABottomRectangleKeepsItsDistanceAboveTheFooterRoomOnlyWhileAFooterIsAllowed) {
     auto& canvas = World().CreateObject("Canvas").AddComponent<Engine::Ui::RectTransform>();
     canvas.SetSizeDelta({540, 1170});
     auto& barObject = World().CreateObject("Bar", &canvas.Owner());
@@ -248,14 +248,14 @@ TEST_F(BannerHeightProviderTest, ABottomRectangleStandsOnTheFooterRoomOnlyWhileA
     EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 36) << "no footer wrapper yet";
     ads.hasFooter = true;
     Frame();
-    EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 74);
+    EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 36 + 74) << "148 px of a 2340 px screen on a 1170 unit canvas";
     ads.allowed = false;
     Frame();
     EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 36);
     ads.allowed = true;
     BannerHeightProvider::SetFooterHeight(40);
     Frame();
-    EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 36) << "a lower footer room leaves the bar's own distance";
+    EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 36 + 20) << "the room follows the footer's height";
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "ui_toolkit/Banner/AboveFooterBanner.h"
 
-#include <algorithm>
-
 #include "Tarrow/Framework/ServiceLocator.h"
 #include "Tarrow/Utilities/SafeArea/DeviceScreen.h"
 #include "ui_toolkit/Banner/BannerHeightProvider.h"
@@ -16,7 +14,7 @@ float AboveFooterBanner::CurrentBottom() const {
     if (!ads || !ads->HasFooter() || !ads->IsFooterAllowed() || !canvas || screenHeight <= 0) return Bottom;
     const float room =
         canvas->Height() * static_cast<float>(BannerHeightProvider::FooterHeight()) / static_cast<float>(screenHeight);
-    return std::max(Bottom, room);
+    return Bottom + room;
 }
 
 void AboveFooterBanner::Update() {

@@ -1,8 +1,8 @@
 #pragma once
 // Keeps a bottom-anchored rectangle clear of the footer banner: while the ad module has a footer that
-// the permissions allow, the rectangle's bottom stands at least on the footer room's top edge; otherwise
-// it keeps its own distance from the screen's bottom. The banner is drawn over everything at the
-// screen's bottom edge, so what lies under it could not be pressed.
+// the permissions allow, the rectangle keeps its own distance above the footer room's top edge, as South's
+// hand is raised by the same room; otherwise it keeps that distance from the screen's bottom. The banner
+// is drawn over everything at the screen's bottom edge, so what lies under it could not be pressed.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
